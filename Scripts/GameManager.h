@@ -1,0 +1,103 @@
+#pragma once
+// The application's one controller: every piece of state and every handler. Handlers read and
+// write widgets of the tree, call storage/ for files, and are registered once in a table by name,
+// which layout bindings, relay components and scripted runs all deliver through.
+//
+// Public handler names are the system's own (Spanish, lower camel case). Each subsystem keeps its
+// handlers in a file of its own: game_manager_startup.cpp, game_manager_roster.cpp,
+// game_manager_settings.cpp.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ui/messages.h"
+#include "ui/platform.h"
+#include "ui/tree.h"
+
+class GameManager {
+  public:
+    using Record = std::vector<std::string>;
+    using Records = std::vector<Record>;
+
+    GameManager(ui::Tree& tree, ui::Platform& platform);
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // Binds the controller's panel and widget-group fields to the layout. Returns the names the
+    // layout lacks; the controller may only start when none is missing.
+    std::vector<std::string> bindLayout();
+    // The start-up handler, called once by the platform when the interface is built.
+    void start();
+
+    const ui::HandlerTable& handlers() const { return handlers_; }
+
+    // --- Shell (start-up, messages, quitting) ---
+    void mostrarMensaje(const std::string& cad);
+    void cerrarMensaje();
+    void salir();
+
+    // --- Roster buttons and the roster file ---
+    void crearBotonesPersonajes();
+    void eliminarBotonesPersonajes();
+    void reescribirPersonajes();
+
+    // --- Appearance settings ---
+    void abrirAjustes();
+    void cerrarAjustes();
+    void cambiarFondo(int x);
+    void cambiarTextoFuente(int x);
+
+    // --- The name overlay of a new character ---
+    void abrirCrearPersonaje();
+    void cerrarCrearPersonaje();
+
+    // Panels of the main menu and its overlays.
+    ui::Node* canvasMenuPrincipal = nullptr;
+    ui::Node* canvasCrearPersonaje = nullptr;
+    ui::Node* canvasMensaje = nullptr;
+    ui::Node* canvasMenuPersonaje = nullptr;
+    ui::Node* botonPersonaje = nullptr;
+    ui::Node* padrePersonajes = nullptr;
+    ui::Node* canvasCrearPersonaje2 = nullptr;
+    ui::Node* canvasPersonaje = nullptr;
+    ui::Node* canvasAjustes = nullptr;
+    ui::Node* imageFondo = nullptr;
+
+    // The chosen font (a font name of the layout: fuente1, fuente2 or fuente3); every label of
+    // every list entry created later gets it. Its configured value is the layout's default.
+    std::string fuenteFin = "fuente2";
+
+    // The open character's item lists, general data and tables.
+    Records listaSpell, listaContactos, listaSkills, listaCualidades, listaWeaponRange,
+        listaWeaponMelee, listaArmor, listaAumentos, listaOtherGear, listaAccesoRapido;
+    std::string nombreArchivo;
+    std::vector<std::string> personajeLista;
+    std::vector<std::string> listaVehiculo;
+    std::vector<std::string> listaPersonajes6;
+    std::vector<std::string> listaMatrix;
+    std::vector<std::array<double, 2>> puntosAtributos;
+    std::array<std::array<int, 2>, 3> iniciativas{};
+
+    int numFondo = 0;
+    int numFuente = 0;
+
+    // The wizard's steps and the sheet's panels, in the order the font refit walks them.
+    static const std::vector<std::string>& wizardPanelNames();
+    static const std::vector<std::string>& sheetPanelNames();
+
+  private:
+    void registerHandlers();
+    std::filesystem::path dataFile(const std::string& name) const;
+    void writeSettings();
+    void refitFonts(ui::Node& panel, const std::string& font);
+    ui::Node* label(ui::Node* within, int index) const;
+    void show(ui::Node* panel, bool shown);
+
+    ui::Tree& tree_;
+    ui::Platform& platform_;
+    ui::HandlerTable handlers_;
+    std::vector<ui::Node*> wizardPanels_;
+    std::vector<ui::Node*> sheetPanels_;
+};

@@ -1,0 +1,11 @@
+#include "Scripts/controller_dispatcher.h"
+
+#include "Scripts/relays.h"
+
+ui::DeliverResult ControllerDispatcher::call(std::string_view method, const ui::Argument& arg) {
+    return controller_.handlers().deliver(method, arg);
+}
+
+bool ControllerDispatcher::relay(ui::Node& entry, std::string_view method) {
+    return relays::run(entry, method, controller_.handlers());
+}

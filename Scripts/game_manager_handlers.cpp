@@ -1,0 +1,35 @@
+// The table of public handlers by name: what layout bindings, relays and scripted runs invoke.
+#include "Scripts/GameManager.h"
+
+namespace {
+int intArg(const ui::Argument& a) { return std::get<int>(a); }
+const std::string& textArg(const ui::Argument& a) { return std::get<std::string>(a); }
+} // namespace
+
+void GameManager::registerHandlers() {
+    using ui::ArgKind;
+    auto none = [this](const char* name, void (GameManager::*fn)()) {
+        handlers_.add(name, ArgKind::None, [this, fn](const ui::Argument&) { (this->*fn)(); });
+    };
+    auto whole = [this](const char* name, void (GameManager::*fn)(int)) {
+        handlers_.add(name, ArgKind::Int,
+                      [this, fn](const ui::Argument& a) { (this->*fn)(intArg(a)); });
+    };
+    auto text = [this](const char* name, void (GameManager::*fn)(const std::string&)) {
+        handlers_.add(name, ArgKind::Text,
+                      [this, fn](const ui::Argument& a) { (this->*fn)(textArg(a)); });
+    };
+
+    none("cerrarMensaje", &GameManager::cerrarMensaje);
+    none("salir", &GameManager::salir);
+    text("mostrarMensaje", &GameManager::mostrarMensaje);
+    none("crearBotonesPersonajes", &GameManager::crearBotonesPersonajes);
+    none("eliminarBotonesPersonajes", &GameManager::eliminarBotonesPersonajes);
+    none("reescribirPersonajes", &GameManager::reescribirPersonajes);
+    none("abrirAjustes", &GameManager::abrirAjustes);
+    none("cerrarAjustes", &GameManager::cerrarAjustes);
+    whole("cambiarFondo", &GameManager::cambiarFondo);
+    whole("cambiarTextoFuente", &GameManager::cambiarTextoFuente);
+    none("abrirCrearPersonaje", &GameManager::abrirCrearPersonaje);
+    none("cerrarCrearPersonaje", &GameManager::cerrarCrearPersonaje);
+}

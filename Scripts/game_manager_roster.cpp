@@ -1,0 +1,26 @@
+// The roster buttons on the main menu and the roster file.
+#include "Scripts/GameManager.h"
+
+#include "storage/roster_file.h"
+
+void GameManager::crearBotonesPersonajes() {
+    if (!botonPersonaje || !padrePersonajes) return;
+    for (std::size_t i = 0; i < listaPersonajes6.size(); ++i) {
+        ui::Node& button = tree_.clone(*botonPersonaje, *padrePersonajes, "Per" + std::to_string(i),
+                                       "Character", 1.0);
+        if (ui::Node* name = label(&button, 0)) tree_.setText(*name, listaPersonajes6[i]);
+        // Buttons rebuilt after a font change keep the chosen font, like every other entry.
+        const int labels = ui::Tree::count(button, ui::Kind::Label);
+        for (int k = 0; k < labels; ++k) tree_.setFont(*label(&button, k), fuenteFin);
+    }
+}
+
+void GameManager::eliminarBotonesPersonajes() { tree_.removeTagged("Character"); }
+
+void GameManager::reescribirPersonajes() {
+    if (auto written = storage::writeRoster(dataFile("personajes.data"), listaPersonajes6);
+        !written.ok)
+        platform_.log.write("Could not write personajes.data: " + written.error);
+    eliminarBotonesPersonajes();
+    crearBotonesPersonajes();
+}

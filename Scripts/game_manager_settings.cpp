@@ -1,0 +1,97 @@
+// Appearance settings: the background colour and the font, kept in the settings file.
+#include "Scripts/GameManager.h"
+
+#include "storage/settings_file.h"
+
+const std::vector<std::string>& GameManager::wizardPanelNames() {
+    static const std::vector<std::string> names{
+        "canvasDefineRole2",    "canvasCrearHistoria",       "canvasPrioridades",
+        "canvasResume",         "canvasCualidades",          "canvasCrearSkill",
+        "canvasCrearCosteAdv",  "canvasCrearAtri2",          "canvasCrearSkill2",
+        "canvasCrearSpell",     "canvasCualidades2",         "canvasCrearSpell2",
+        "canvasCrearGear",      "canvasCrearGearRange",      "canvasCrearGearMelee",
+        "canvasCrearGearArmor", "canvasCrearGearOthers",     "canvasCrearGearAugmentations",
+        "canvasCrearGearVehicle", "canvasCrearContacto"};
+    return names;
+}
+
+const std::vector<std::string>& GameManager::sheetPanelNames() {
+    static const std::vector<std::string> names{
+        "canvasPersonajePerDesCon",           "canvasPersonajePerData",
+        "canvasPersonajeDescrip",             "canvasPersonajeContactos",
+        "canvasPersonajeContactoMod",         "canvasPersonajeAtrCon",
+        "canvasPersonajeAtributos",           "canvasPersonajeAtributosModificar",
+        "canvasPersonajeIniciativaModificar", "canvasLanzarDados",
+        "canvasPersonajeCondicion",           "canvasPersonajeMatrix",
+        "canvasPersonajeSkillQua",            "canvasPersonajeSkill",
+        "canvasPersonajeSkillMod",            "canvasPersonajeCualidades",
+        "canvasPersonajeCualidadesMod",       "canvasPersonajeWeapon",
+        "canvasPersonajeWeaponRanged",        "canvasPersonajeWeaponRangedMod",
+        "canvasPersonajeWeaponMelee",         "canvasPersonajeWeaponMeleeMod",
+        "canvasPersonajeArmor",               "canvasPersonajeArmorMod",
+        "canvasPersonajeVehicle",             "canvasPersonajeSpell",
+        "canvasPersonajeSpellMod",            "canvasPersonajeAugGear",
+        "canvasPersonajeAug",                 "canvasPersonajeAugMod",
+        "canvasPersonajeOtherGear",           "canvasPersonajeOtherGearMod",
+        "canvasPersonajeAccesoRapido",        "canvasPersonajeAccesoRapidoMod"};
+    return names;
+}
+
+void GameManager::writeSettings() {
+    if (auto written = storage::writeSettings(dataFile("info.data"), {numFondo, numFuente});
+        !written.ok)
+        platform_.log.write("Could not write info.data: " + written.error);
+}
+
+void GameManager::abrirAjustes() { show(canvasAjustes, true); }
+
+void GameManager::cerrarAjustes() { show(canvasAjustes, false); }
+
+void GameManager::cambiarFondo(int x) {
+    numFondo = x;
+    if (imageFondo) {
+        if (x == 1) tree_.setColour(*imageFondo, ui::kBlack);
+        if (x == 0) tree_.setColour(*imageFondo, ui::kWhite);
+    }
+    writeSettings();
+}
+
+// Every text a panel shows takes the font: its labels, and also the captions of its buttons,
+// toggles, inputs and dropdowns, so that a screen never mixes two families. Widget positions are
+// unaffected: only labels are counted as labels.
+void GameManager::refitFonts(ui::Node& panel, const std::string& font) {
+    switch (panel.kind) {
+    case ui::Kind::Label:
+    case ui::Kind::Button:
+    case ui::Kind::Toggle:
+    case ui::Kind::Input:
+    case ui::Kind::Dropdown:
+        tree_.setFont(panel, font);
+        break;
+    default:
+        break;
+    }
+    for (auto& child : panel.children) refitFonts(*child, font);
+}
+
+void GameManager::cambiarTextoFuente(int x) {
+    fuenteFin = x == 0 ? "fuente1" : x == 2 ? "fuente3" : "fuente2";
+    numFuente = x;
+    // The tree reaches hidden widgets directly, so panels need not be shown for their refit;
+    // each ends in the visibility the refit leaves: the main menu shown, the rest hidden.
+    for (ui::Node* panel : {canvasMenuPrincipal, canvasCrearPersonaje, canvasMensaje,
+                            canvasMenuPersonaje}) {
+        if (!panel) continue;
+        refitFonts(*panel, fuenteFin);
+        show(panel, panel == canvasMenuPrincipal);
+    }
+    for (ui::Node* panel : wizardPanels_) {
+        refitFonts(*panel, fuenteFin);
+        show(panel, false);
+    }
+    show(canvasCrearPersonaje2, false);
+    if (canvasPersonaje) refitFonts(*canvasPersonaje, fuenteFin);
+    for (ui::Node* panel : sheetPanels_) show(panel, false);
+    show(canvasPersonaje, false);
+    writeSettings();
+}

@@ -1,0 +1,124 @@
+// Start-up, binding to the layout, messages and quitting.
+#include "Scripts/GameManager.h"
+
+#include <system_error>
+
+#include "storage/roster_file.h"
+#include "storage/settings_file.h"
+
+GameManager::GameManager(ui::Tree& tree, ui::Platform& platform) : tree_(tree), platform_(platform) {
+    registerHandlers();
+}
+
+std::vector<std::string> GameManager::bindLayout() {
+    std::vector<std::string> missing;
+    auto bind = [&](ui::Node*& field, const char* name) {
+        field = tree_.find(name);
+        if (!field) missing.emplace_back(name);
+    };
+    bind(canvasMenuPrincipal, "canvasMenuPrincipal");
+    bind(canvasCrearPersonaje, "canvasCrearPersonaje");
+    bind(canvasMensaje, "canvasMensaje");
+    bind(canvasMenuPersonaje, "canvasMenuPersonaje");
+    bind(botonPersonaje, "botonPersonaje");
+    bind(padrePersonajes, "padrePersonajes");
+    bind(canvasCrearPersonaje2, "canvasCrearPersonaje2");
+    bind(canvasPersonaje, "canvasPersonaje");
+    bind(canvasAjustes, "canvasAjustes");
+    bind(imageFondo, "imageFondo");
+    auto bindAll = [&](std::vector<ui::Node*>& fields, const std::vector<std::string>& names) {
+        fields.clear();
+        for (const auto& name : names) {
+            ui::Node* node = tree_.find(name);
+            if (node)
+                fields.push_back(node);
+            else
+                missing.push_back(name);
+        }
+    };
+    bindAll(wizardPanels_, wizardPanelNames());
+    bindAll(sheetPanels_, sheetPanelNames());
+    return missing;
+}
+
+std::filesystem::path GameManager::dataFile(const std::string& name) const {
+    return platform_.dataDirectory / name;
+}
+
+void GameManager::start() {
+    if (platform_.device) {
+        platform_.device->setFrameRate(60);
+        platform_.device->keepScreenOn(true);
+    }
+    listaPersonajes6 = {};
+
+    const auto rosterPath = dataFile("personajes.data");
+    std::error_code ec;
+    if (std::filesystem::exists(rosterPath, ec)) {
+        if (auto names = storage::readRoster(rosterPath)) {
+            listaPersonajes6 = std::move(*names);
+        } else {
+            platform_.log.write("Could not read personajes.data");
+        }
+        crearBotonesPersonajes();
+    } else if (auto written = storage::writeRoster(rosterPath, {}); !written.ok) {
+        platform_.log.write("Could not create personajes.data: " + written.error);
+    }
+
+    const auto settingsPath = dataFile("info.data");
+    std::optional<storage::Settings> settings;
+    if (std::filesystem::exists(settingsPath, ec)) settings = storage::readSettings(settingsPath);
+    if (settings) {
+        numFondo = settings->background;
+        numFuente = settings->font;
+        cambiarFondo(numFondo);
+        cambiarTextoFuente(numFuente);
+    } else {
+        // A first run (or a settings file without its first line) writes the defaults and
+        // applies nothing: the panels keep the looks the layout gives them.
+        numFondo = 0;
+        numFuente = 1;
+        writeSettings();
+    }
+
+    personajeLista = {};
+    listaSkills = {};
+    listaCualidades = {};
+    listaWeaponRange = {};
+    listaWeaponMelee = {};
+    listaArmor = {};
+    listaSpell = {};
+    listaAumentos = {};
+    listaOtherGear = {};
+    listaVehiculo = {};
+    listaAccesoRapido = {};
+    puntosAtributos = std::vector<std::array<double, 2>>(21, {0.0, 0.0});
+}
+
+void GameManager::show(ui::Node* panel, bool shown) {
+    if (panel) tree_.setShown(*panel, shown);
+}
+
+ui::Node* GameManager::label(ui::Node* within, int index) const {
+    return within ? ui::Tree::widget(*within, ui::Kind::Label, index) : nullptr;
+}
+
+void GameManager::mostrarMensaje(const std::string& cad) {
+    if (ui::Node* text = label(canvasMensaje, 0)) tree_.setText(*text, cad);
+    show(canvasMensaje, true);
+}
+
+void GameManager::cerrarMensaje() { show(canvasMensaje, false); }
+
+void GameManager::salir() {
+    if (platform_.device) platform_.device->quit();
+}
+
+void GameManager::abrirCrearPersonaje() {
+    show(canvasCrearPersonaje, true);
+    if (canvasCrearPersonaje)
+        if (ui::Node* name = ui::Tree::widget(*canvasCrearPersonaje, ui::Kind::Input, 0))
+            tree_.setText(*name, "");
+}
+
+void GameManager::cerrarCrearPersonaje() { show(canvasCrearPersonaje, false); }

@@ -1,0 +1,34 @@
+#pragma once
+// The pieces of one run of the app, wired together: platform services, the widget tree with the
+// layout loaded, the controller bound to it, and the dispatcher that user actions go through.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/controller_dispatcher.h"
+#include "ui/platform.h"
+#include "ui/tree.h"
+
+struct AppContext {
+    ui::Platform platform;
+    ui::Tree tree;
+    std::unique_ptr<GameManager> controller;
+    std::unique_ptr<ControllerDispatcher> dispatcher;
+};
+
+struct CommandLine {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> script;
+    bool headless = false;
+};
+
+// Parses the arguments; on a malformed command line returns nullopt and sets error.
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error);
+
+// Loads the layout and binds the controller. Returns an error text, empty on success. The data
+// directory is created when missing; when it cannot be, the app still starts and works in memory
+// (the debug log says why).
+std::string buildApp(AppContext& app, const std::filesystem::path& dataDir, ui::Device& device);

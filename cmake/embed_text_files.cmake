@@ -1,0 +1,20 @@
+# Writes a C++ source that holds the given text files as string literals, in the given order,
+# so the program carries its layout with it (a phone build has no file tree beside it).
+# Called with -DOUTPUT=... -DFILES="a|b|c" -DNAMESPACE=... -DFUNCTION=...
+set(body "#include \"layout/loader.h\"\n\nnamespace ${NAMESPACE} {\n\n")
+string(REPLACE "|" ";" FILES "${FILES}")
+set(entries "")
+set(index 0)
+foreach(file IN LISTS FILES)
+    file(READ "${file}" content)
+    if(content MATCHES "\\)layout_text\"")
+        message(FATAL_ERROR "${file} holds the literal's closing delimiter")
+    endif()
+    get_filename_component(name "${file}" NAME)
+    string(APPEND body "static const char kFile${index}[] = R\"layout_text(${content})layout_text\";\n")
+    string(APPEND entries "        {\"${name}\", std::string_view(kFile${index}, sizeof kFile${index} - 1)},\n")
+    math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "\nconst std::vector<LayoutFile>& ${FUNCTION}() {\n    static const std::vector<LayoutFile> files{\n${entries}    };\n    return files;\n}\n\n} // namespace ${NAMESPACE}\n")
+file(WRITE "${OUTPUT}.tmp" "${body}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -1,0 +1,70 @@
+#include "ui/node.h"
+
+#include <array>
+#include <utility>
+
+namespace ui {
+
+namespace {
+constexpr std::array<std::pair<Kind, std::string_view>, 10> kKindNames{{
+    {Kind::Panel, "panel"},
+    {Kind::Group, "group"},
+    {Kind::Label, "label"},
+    {Kind::Input, "input"},
+    {Kind::Dropdown, "dropdown"},
+    {Kind::Toggle, "toggle"},
+    {Kind::Button, "button"},
+    {Kind::Image, "image"},
+    {Kind::Grid, "grid"},
+    {Kind::Container, "container"},
+}};
+} // namespace
+
+std::string_view kindName(Kind kind) {
+    for (const auto& [k, name] : kKindNames)
+        if (k == kind) return name;
+    return "group";
+}
+
+std::optional<Kind> kindFromName(std::string_view name) {
+    for (const auto& [k, n] : kKindNames)
+        if (n == name) return k;
+    return std::nullopt;
+}
+
+std::unique_ptr<Node> cloneSubtree(const Node& node) {
+    auto copy = std::make_unique<Node>();
+    // Copy every property, then rebuild the children so that parent links point into the copy.
+    Node& c = *copy;
+    c.kind = node.kind;
+    c.name = node.name;
+    c.tag = node.tag;
+    c.shown = node.shown;
+    c.rect = node.rect;
+    c.scale = node.scale;
+    c.style = node.style;
+    c.text = node.text;
+    c.font = node.font;
+    c.hint = node.hint;
+    c.editable = node.editable;
+    c.multiline = node.multiline;
+    c.options = node.options;
+    c.value = node.value;
+    c.on = node.on;
+    c.colour = node.colour;
+    c.picture = node.picture;
+    c.cell = node.cell;
+    c.height = node.height;
+    c.binding = node.binding;
+    c.longPress = node.longPress;
+    c.relay = node.relay;
+    c.children.reserve(node.children.size());
+    for (const auto& child : node.children) {
+        auto childCopy = cloneSubtree(*child);
+        childCopy->parent = &c;
+        c.children.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+} // namespace ui

@@ -1,0 +1,76 @@
+#pragma once
+// One node of the widget tree: a panel, a group or one widget, with the properties of its kind.
+// Nodes are plain data; every change that a front end must see goes through ui::Tree so that it
+// can notify the renderer.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/colour.h"
+
+namespace ui {
+
+enum class Kind { Panel, Group, Label, Input, Dropdown, Toggle, Button, Image, Grid, Container };
+
+std::string_view kindName(Kind kind);
+std::optional<Kind> kindFromName(std::string_view name);
+
+// What a user's action on a widget invokes: a controller handler (with its fixed integer
+// argument, when the layout gives one) or a method of the relay component that sits on the
+// nearest enclosing entry.
+struct Binding {
+    enum class Target { None, Controller, Relay };
+    Target target = Target::None;
+    std::string method;
+    std::optional<int> arg;
+
+    bool empty() const { return target == Target::None; }
+};
+
+// Position and size in layout units, relative to the parent node.
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Node {
+    Kind kind = Kind::Group;
+    std::string name;
+    std::string tag;
+    bool shown = true;
+    Node* parent = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+
+    Rect rect;
+    double scale = 1;
+    // A free-form look hint for the renderer ("title", "card", "primary", "dim", ...).
+    std::string style;
+
+    // Label, input and button caption.
+    std::string text;
+    std::string font;       // label: fuente1, fuente2 or fuente3; empty = the layout's default
+    std::string hint;       // input: placeholder shown while empty
+    bool editable = true;   // input
+    bool multiline = false; // input
+    std::vector<std::string> options; // dropdown
+    int value = 0;                    // dropdown
+    bool on = false;                  // toggle
+    Colour colour{1, 1, 1, 1};        // image and button
+    std::string picture;              // image and button: a picture name such as d1 or an icon
+    int cell = 0;                     // grid: side of its square cells
+    double height = 0;                // container: its height in layout units
+
+    // The press of a button, the change of a toggle or dropdown, the confirm of an input.
+    Binding binding;
+    // A second press on the same widget (a long press), used by entries that open two ways.
+    Binding longPress;
+    // The relay component that sits on this node, if any ("character", "skillScript", ...).
+    std::string relay;
+};
+
+// Deep copy of a subtree; the copy has no parent.
+std::unique_ptr<Node> cloneSubtree(const Node& node);
+
+} // namespace ui

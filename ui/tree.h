@@ -1,0 +1,88 @@
+#pragma once
+// The widget tree: every panel, widget group and widget of the layout, and the entries cloned
+// into list containers at run time. All reads and writes of widgets by the controller, the
+// script runner and the renderer go through this class; it keeps indices by name and by tag so
+// that finding an entry stays cheap however long a list grows, and it tells observers (the Qt
+// renderer) what changed.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/node.h"
+
+namespace ui {
+
+class TreeObserver {
+  public:
+    virtual ~TreeObserver() = default;
+    // A property of the node other than its shown flag changed.
+    virtual void nodeChanged(Node& node) = 0;
+    virtual void shownChanged(Node& node) = 0;
+    // A subtree was added as the last child of parent.
+    virtual void childAdded(Node& parent, Node& child) = 0;
+    // The subtree rooted at node is about to be destroyed.
+    virtual void nodeRemoving(Node& node) = 0;
+};
+
+class Tree {
+  public:
+    Tree();
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+
+    // The root, a group named "Canvas" on which the controller sits.
+    Node& root() { return *root_; }
+    const Node& root() const { return *root_; }
+
+    // Adds a subtree as the last child of parent and indexes it. Returns the added node.
+    Node& addChild(Node& parent, std::unique_ptr<Node> child);
+    // Deep-copies a template under parent with a new name, tag and scale.
+    Node& clone(const Node& templ, Node& parent, std::string name, std::string tag, double scale);
+    // Removes every node tagged so, with its subtree.
+    void removeTagged(const std::string& tag);
+    // Removes one node with its subtree (not the root).
+    void remove(Node& node);
+
+    // The object of that name: one on screen (itself and every ancestor shown) first, then the
+    // first in tree order; nullptr when there is none.
+    Node* find(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    static bool onScreen(const Node& node);
+
+    // The k-th node of kind K met in a pre-order walk of within's subtree (within itself first),
+    // counted from 0; nullptr when there are fewer.
+    static Node* widget(Node& within, Kind kind, int index);
+    static int count(const Node& within, Kind kind);
+
+    // Setters that notify observers. None fires a binding.
+    void setShown(Node& node, bool shown);
+    void setText(Node& node, std::string text);
+    void setFont(Node& node, std::string font);
+    void setEditable(Node& node, bool editable);
+    void setOptions(Node& node, std::vector<std::string> options);
+    void setValue(Node& node, int value);
+    void setOn(Node& node, bool on);
+    void setColour(Node& node, Colour colour);
+    void setPicture(Node& node, std::string picture);
+    void setCell(Node& node, int cell);
+    void setHeight(Node& node, double height);
+
+    void addObserver(TreeObserver* observer);
+    void removeObserver(TreeObserver* observer);
+
+  private:
+    void index(Node& node);
+    void unindex(Node& node);
+    void notifyChanged(Node& node);
+    static bool precedes(const Node& a, const Node& b);
+
+    std::unique_ptr<Node> root_;
+    std::unordered_map<std::string, std::vector<Node*>> byName_;
+    std::unordered_map<std::string, std::vector<Node*>> byTag_;
+    std::vector<TreeObserver*> observers_;
+};
+
+} // namespace ui
