@@ -71,10 +71,14 @@ TEST(TreeClone, CopiesTheSubtreeUnderItsParentWithNameTagAndScale) {
 
 TEST(TreeClone, RemovingATagAlsoUnindexesTaggedNodesNestedInsideIt) {
     ui::Tree tree;
-    ui::Node& outer = add(tree, tree.root(), ui::Kind::Group, "outer");
-    outer.tag = "T";
-    ui::Node& inner = add(tree, outer, ui::Kind::Image, "inner");
-    inner.tag = "Dice";
+    auto outer = node(ui::Kind::Group, "outer");
+    outer->tag = "T";
+    auto inner = node(ui::Kind::Image, "inner");
+    inner->tag = "Dice";
+    inner->parent = outer.get();
+    outer->children.push_back(std::move(inner));
+    tree.addChild(tree.root(), std::move(outer));
+    ASSERT_NE(tree.find("inner"), nullptr);
     tree.removeTagged("T");
     EXPECT_EQ(tree.find("inner"), nullptr);
     tree.removeTagged("Dice"); // must not touch the freed node

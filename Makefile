@@ -1,0 +1,57 @@
+# The two commands a player or a developer needs: `make run` and `make test`. Both install what
+# is missing first. `make bench`, `make fuzz` and `make screens` are for developers.
+BUILD      ?= build
+SAN_BUILD  ?= build-sanitize
+BENCH_BUILD ?= build-release
+FUZZ_BUILD ?= build-fuzz
+JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+# ASan and LeakSanitizer cannot follow Qt's and fontconfig's intentional process-lifetime
+# allocations; leaks are not errors there, every other report is.
+SAN_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: run test deps build bench fuzz fuzz-short screens sanitize clean
+
+deps:
+	@tools/install_deps.sh
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOCKETSHEET_BENCH=OFF
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/app/pocketsheet
+
+# The sanitizer run and a short fuzzing run come first, so the output ends with the summary of
+# the main test run.
+test: build
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
+	$(MAKE) --no-print-directory sanitize
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+sanitize: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPOCKETSHEET_SANITIZE=ON -DPOCKETSHEET_BENCH=OFF
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPOCKETSHEET_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@for b in $$(find $(BENCH_BUILD)/bench -maxdepth 3 -type f -perm -u+x -name '*_bench'); do \
+		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+		-DPOCKETSHEET_FUZZ=ON -DPOCKETSHEET_GUI=OFF -DPOCKETSHEET_TESTS=OFF -DPOCKETSHEET_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target character_file_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/fuzz/character_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+		$(FUZZ_BUILD)/corpus fuzz/seeds
+
+screens: build
+	tools/make_screens.sh $(BUILD)/app/pocketsheet docs/screens
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,125 @@
+// The layout data: the loader's strictness, its repeat construct, and the checks that hold the
+// layout and the controller together (every binding names a real handler; every position a
+// handler touches exists with the right kind).
+#include "tests/unit/app_fixture.h"
+
+#include "Scripts/relays.h"
+#include "layout/loader.h"
+
+namespace {
+
+layout::LoadResult loadText(ui::Tree& tree, const std::string& text) {
+    return layout::load(tree, {{"test.json", text}});
+}
+
+TEST(LayoutLoader, RefusesUnknownKindsPropertiesAndWrongTypesWithTheirPlace) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"nodes": [{"kind": "slider"}]})", "/nodes/0/kind: unknown kind"},
+        {R"({"nodes": [{"kind": "label", "colr": [1,1,1,1]}]})", "/nodes/0/colr: unknown property"},
+        {R"({"nodes": [{"kind": "panel", "children": [{"kind": "label", "text": 3}]}]})",
+         "/nodes/0/children/0/text: expected a text"},
+        {R"({"nodes": [{"kind": "button", "bind": {"handler": "x", "arg": 1.5}}]})",
+         "/nodes/0/bind/arg: expected a whole number"},
+        {R"({"nodes": [{"kind": "dropdown", "options": ["a"], "value": 1}]})", "no such option"},
+        {R"({"nodes": [{"name": "x"}]})", "missing \"kind\""},
+        {R"({"nodes": [], "extra": 1})", "/extra: unknown property"},
+        {R"({"nodes": [{"kind": "label",}]})", "test.json: [json.exception.parse_error"},
+    };
+    for (const Case& c : cases) {
+        ui::Tree tree;
+        const auto result = loadText(tree, c.text);
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
+TEST(LayoutLoader, RepeatWritesRowsOnceWithSubstitutedNamesNumbersAndSteps) {
+    ui::Tree tree;
+    const auto result = loadText(tree, R"({
+      // comments are allowed
+      "nodes": [{ "kind": "panel", "name": "p", "children": [
+        { "repeat": { "items": [{"caption": "Body", "p": 5}, {"caption": "Agility", "p": 8}],
+                      "step": [0, 40] },
+          "node": { "kind": "button", "name": "row${i}", "text": "${caption}", "rect": [10, 100, 50, 30],
+                    "bind": { "handler": "edit", "arg": "${p}" } } }
+      ]}]})");
+    ASSERT_TRUE(result.ok) << result.error;
+    ui::Node* second = tree.find("row1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text, "Agility");
+    EXPECT_EQ(second->binding.arg, 8);
+    EXPECT_EQ(second->rect.y, 140);
+    EXPECT_EQ(tree.find("p")->children.size(), 2u);
+}
+
+using BuiltinLayout = AppFixture;
+
+// Walks the whole built-in layout and checks every binding against the controller's table and
+// the relay components.
+TEST_F(BuiltinLayout, EveryBindingNamesAHandlerThatTakesItsArgument) {
+    start();
+    std::vector<std::string> faults;
+    std::function<void(ui::Node&)> check = [&](ui::Node& n) {
+        for (const ui::Binding* b : {&n.binding, &n.longPress}) {
+            if (b->target == ui::Binding::Target::Controller) {
+                const auto* h = gm().handlers().lookup(b->method);
+                if (!h)
+                    faults.push_back("no handler " + b->method);
+                else if ((h->kind == ui::ArgKind::Int) != b->arg.has_value())
+                    faults.push_back("argument of " + b->method);
+            } else if (b->target == ui::Binding::Target::Relay) {
+                ui::Node* carrier = ui::relayCarrier(n);
+                const auto methods = carrier ? relays::methodsOf(carrier->relay)
+                                             : std::vector<std::string_view>{};
+                if (std::find(methods.begin(), methods.end(), b->method) == methods.end())
+                    faults.push_back("no relay method " + b->method);
+            }
+        }
+        for (auto& child : n.children) check(*child);
+    };
+    check(app.tree.root());
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(BuiltinLayout, EveryPositionTheHandlersTouchExistsWithItsKind) {
+    start();
+    struct Position {
+        const char* target;
+        ui::Kind kind;
+        int index;
+    } positions[] = {
+        {"canvasMensaje", ui::Kind::Label, 0},       {"canvasMensaje", ui::Kind::Button, 0},
+        {"canvasCrearPersonaje", ui::Kind::Input, 0}, {"canvasMenuPersonaje", ui::Kind::Label, 0},
+        {"botonPersonaje", ui::Kind::Label, 0},       {"canvasMenuPrincipal", ui::Kind::Container, 0},
+        {"imageFondo", ui::Kind::Image, 0},
+    };
+    for (const Position& p : positions)
+        EXPECT_NE(ui::Tree::widget(node(p.target), p.kind, p.index), nullptr)
+            << p.target << " " << ui::kindName(p.kind) << " " << p.index;
+    // The first screen: the main menu shown and every other panel hidden.
+    for (auto& top : app.tree.root().children) {
+        if (top->kind == ui::Kind::Panel) {
+            EXPECT_EQ(top->shown, top->name == "canvasMenuPrincipal") << top->name;
+        }
+    }
+    // The settings buttons carry the choices 0 and 1 and 0, 1 and 2.
+    const int expected[] = {0, 1, 0, 1, 2};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(widget("canvasAjustes", ui::Kind::Button, k).binding.arg, expected[k]);
+}
+
+TEST_F(BuiltinLayout, TouchTargetsAreAtLeastAThumbHigh) {
+    start();
+    std::function<void(const ui::Node&)> check = [&](const ui::Node& n) {
+        if (n.kind == ui::Kind::Button || n.kind == ui::Kind::Input) {
+            EXPECT_GE(n.rect.h, 72) << n.name << " " << n.text;
+        }
+        for (const auto& child : n.children) check(*child);
+    };
+    check(app.tree.root());
+}
+
+} // namespace

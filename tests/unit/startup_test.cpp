@@ -1,0 +1,105 @@
+// Start-up: the roster and settings files, created, read and applied.
+#include "tests/unit/app_fixture.h"
+
+#include "storage/text_lines.h"
+
+namespace {
+
+using Startup = AppFixture;
+
+TEST_F(Startup, FirstRunWritesAnEmptyRosterAndDefaultSettingsAndAppliesNothing) {
+    start();
+    EXPECT_EQ(readFile("personajes.data"), "");
+    const auto settings = storage::splitLines(readFile("info.data"));
+    ASSERT_EQ(settings.size(), 3u);
+    EXPECT_EQ(settings[1], "0");
+    EXPECT_EQ(settings[2], "1");
+    EXPECT_TRUE(gm().listaPersonajes6.empty());
+    EXPECT_TRUE(node("canvasMenuPrincipal").shown);
+    EXPECT_FALSE(node("canvasMensaje").shown);
+    EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, ui::kWhite));
+    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).font, "");
+    EXPECT_EQ(device.frameRate(), 60);
+    EXPECT_TRUE(device.screenKeptOn());
+    EXPECT_EQ(gm().puntosAtributos.size(), 21u);
+}
+
+TEST_F(Startup, RosterLinesBecomeButtonsInFileOrderEmptyLinesIncluded) {
+    writeFile("personajes.data", "Ann\n\nBo\r\nCy");
+    start();
+    EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann", "", "Bo", "Cy"}));
+    EXPECT_EQ(rosterLabels(), (std::vector<std::string>{"Ann", "", "Bo", "Cy"}));
+    EXPECT_EQ(node("Per3").tag, "Character");
+    EXPECT_EQ(node("Per3").parent, &node("padrePersonajes"));
+}
+
+TEST_F(Startup, HostileRosterFilesStartTheApp) {
+    std::string binary;
+    for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
+    std::string many;
+    for (int i = 0; i < 10000; ++i) many += "Runner " + std::to_string(i) + "\n";
+    for (const std::string& content : {binary, many, std::string(1 << 20, 'x')}) {
+        AppContext fresh;
+        ui::Device dev;
+        writeFile("personajes.data", content);
+        ASSERT_EQ(buildApp(fresh, dir, dev), "");
+        fresh.controller->start();
+        EXPECT_EQ(fresh.controller->listaPersonajes6, storage::splitLines(content));
+        EXPECT_EQ(fresh.tree.find("padrePersonajes")->children.size(),
+                  fresh.controller->listaPersonajes6.size());
+    }
+}
+
+struct SettingsCase {
+    const char* file;
+    int background;
+    int font;
+    bool applied;
+};
+
+class StartupSettings : public AppFixture, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(StartupSettings, AreReadAndAppliedAsTheirLinesSay) {
+    const SettingsCase c = GetParam();
+    writeFile("info.data", c.file);
+    start();
+    EXPECT_EQ(gm().numFondo, c.background);
+    EXPECT_EQ(gm().numFuente, c.font);
+    const auto lines = storage::splitLines(readFile("info.data"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], std::to_string(c.background));
+    EXPECT_EQ(lines[2], std::to_string(c.font));
+    const std::string font = !c.applied ? "" : c.font == 0 ? "fuente1" : c.font == 2 ? "fuente3" : "fuente2";
+    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).font, font);
+    // Only 1 paints black; 0 and values the app does not know leave white.
+    EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, c.background == 1 ? ui::kBlack : ui::kWhite));
+    EXPECT_TRUE(node("canvasMenuPrincipal").shown);
+    EXPECT_FALSE(node("canvasCrearPersonaje2").shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartupSettings,
+    ::testing::Values(SettingsCase{"x\n\n2\n", 0, 1, true},       // empty second line
+                      SettingsCase{"x\n1\n2\n", 1, 2, true},      //
+                      SettingsCase{"x\n", 0, 0, true},            // missing lines read as 0
+                      SettingsCase{"", 0, 1, false},              // no first line: a first run
+                      SettingsCase{"x\nabc\nzz\n", 0, 1, true},   // not whole numbers
+                      SettingsCase{"x\n5\n1\n", 5, 1, true},      // unknown colour kept
+                      SettingsCase{"x\r\n1\r\n0", 1, 0, true}));  // CRLF, no final line feed
+
+TEST_F(Startup, AnUnwritableDataDirectoryStillStartsOnTheMainMenuInMemory) {
+    writeFile("not-a-directory", "x");
+    std::vector<std::string> logged;
+    app.platform.log.setSink([&](std::string_view line) { logged.emplace_back(line); });
+    start(dir / "not-a-directory" / "data");
+    EXPECT_TRUE(node("canvasMenuPrincipal").shown);
+    EXPECT_GE(logged.size(), 2u);
+    press("canvasMenuPrincipal", 1); // settings
+    press("canvasAjustes", 1);       // black: applied though it cannot be written
+    EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, ui::kBlack));
+    bool saidWhy = false;
+    for (const auto& line : logged) saidWhy |= line.rfind("Could not write info.data: ", 0) == 0;
+    EXPECT_TRUE(saidWhy);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "ui/qt/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+namespace ui::qt {
+
+namespace {
+
+struct FontFace {
+    std::string_view name;
+    const char* regular;
+    const char* bold;
+    // The family the file declares, so that a name maps to a family even before the fonts are
+    // registered (or when the database refuses one, on a system that has the same family).
+    QString family;
+};
+
+std::array<FontFace, 3>& faces() {
+    static std::array<FontFace, 3> table{{
+        {"fuente1", ":/fonts/fuente1.ttf", ":/fonts/fuente1-bold.ttf", "DejaVu Serif"},
+        {"fuente2", ":/fonts/fuente2.ttf", ":/fonts/fuente2-bold.ttf", "DejaVu Sans"},
+        {"fuente3", ":/fonts/fuente3.ttf", ":/fonts/fuente3-bold.ttf", "DejaVu Sans Mono"},
+    }};
+    return table;
+}
+
+constexpr std::size_t kDefault = 1; // fuente2
+
+} // namespace
+
+bool registerFonts() {
+    static bool done = false;
+    static bool ok = true;
+    if (done) return ok;
+    done = true;
+    for (FontFace& face : faces()) {
+        for (const char* file : {face.regular, face.bold}) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            if (id < 0) {
+                ok = false;
+                continue;
+            }
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (file == face.regular && !families.isEmpty()) face.family = families.front();
+        }
+    }
+    return ok;
+}
+
+QString fontFamily(std::string_view fontName) {
+    const auto& table = faces();
+    auto it = std::find_if(table.begin(), table.end(),
+                           [&](const FontFace& f) { return f.name == fontName; });
+    return it != table.end() ? it->family : table[kDefault].family;
+}
+
+QFont makeFont(std::string_view fontName, int pixelSize, bool bold) {
+    QFont font(fontFamily(fontName));
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setBold(bold);
+    // Layout sizes are fractions of a phone screen: hinting would snap them unevenly.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+} // namespace ui::qt

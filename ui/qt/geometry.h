@@ -1,0 +1,48 @@
+#pragma once
+// Where nodes go: layout units (a 540 x 960 portrait canvas) to pixels, the cells of a grid and
+// the slots of a list container. Pure functions, so that the rules can be tested without Qt
+// widgets.
+
+#include <QRect>
+#include <QRectF>
+#include <vector>
+
+#include "ui/node.h"
+
+namespace ui::qt {
+
+inline constexpr double kCanvasWidth = 540;
+inline constexpr double kCanvasHeight = 960;
+// A list container gives every entry this many layout units of height.
+inline constexpr double kListSlot = 100;
+// A grid whose cell is 0 uses cells of this side.
+inline constexpr int kDefaultCell = 100;
+
+// Pixels per layout unit for a window of that size: the canvas fits whole, uniformly scaled.
+double pixelsPerUnit(QSize window);
+
+// The canvas centred in the window (letterboxed with the background).
+QRect canvasRect(QSize window);
+
+// A rectangle in layout units to pixels, each edge rounded on its own so that neighbours that
+// touch in layout units also touch on screen.
+QRect toPixels(const QRectF& units, double pixelsPerUnit);
+
+// The product of the scales of node and every ancestor: how much larger than its layout units
+// the node is drawn.
+double scaleFactor(const Node& node);
+
+// The cells of a grid of `count` children: squares of side `cell` (0 means kDefaultCell) laid
+// row by row, wrapping at `width`. When the rows would be taller than `height`, every cell
+// shrinks to the largest side at which all of them fit (rewrapping the rows). A width or height
+// of 0 or less bounds nothing. In the grid's own layout units.
+std::vector<QRectF> gridCells(int count, int cell, double width, double height);
+
+// The rectangle of child `index` of a list container, in the container's layout units: its own
+// x, width and height (times its own scale), at y = kListSlot * index.
+QRectF listSlot(const Node& child, int index);
+
+// The height of a list container's content: its height, but never less than its entries need.
+double listContentHeight(const Node& container);
+
+} // namespace ui::qt

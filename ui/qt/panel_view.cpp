@@ -1,0 +1,82 @@
+#include "ui/qt/panel_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace ui::qt {
+
+namespace {
+constexpr double kCardRadius = 22; // layout units
+}
+
+PanelView::PanelView(const RenderContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {}
+
+void PanelView::setLook(PanelLook look) {
+    if (look_ == look) return;
+    look_ = look;
+    update();
+}
+
+void PanelView::setUnit(double unit) {
+    unit_ = unit;
+    update();
+}
+
+void PanelView::paintEvent(QPaintEvent*) {
+    if (look_ == PanelLook::Plain) return;
+    const Theme& t = context_.theme;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    switch (look_) {
+    case PanelLook::Plain:
+        break;
+    case PanelLook::Card: {
+        const double radius = std::min(kCardRadius * unit_, std::min(r.width(), r.height()) / 2);
+        p.setPen(QPen(t.cardBorder, 1));
+        p.setBrush(t.card);
+        p.drawRoundedRect(r, radius, radius);
+        break;
+    }
+    case PanelLook::TabBar:
+        p.fillRect(rect(), t.card);
+        p.setPen(QPen(t.cardBorder, 1));
+        p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+        break;
+    case PanelLook::Dim:
+        p.fillRect(rect(), t.dim);
+        break;
+    }
+}
+
+OverlayView::OverlayView(const RenderContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), card_(new PanelView(context, this)) {
+    card_->setLook(PanelLook::Card);
+    card_->show();
+}
+
+void OverlayView::setUnit(double unit) {
+    unit_ = unit;
+    card_->setUnit(unit);
+    update();
+}
+
+void OverlayView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), context_.theme.dim);
+    // A shadow a little below the card lifts it off the dimmed sheet.
+    const QRectF shadow = QRectF(card_->geometry()).translated(0, 6 * unit_).adjusted(-2, -2, 2, 2);
+    const double radius = kCardRadius * unit_ + 2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(context_.theme.shadow);
+    p.drawRoundedRect(shadow, radius, radius);
+}
+
+void OverlayView::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void OverlayView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+} // namespace ui::qt

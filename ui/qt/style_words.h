@@ -1,0 +1,16 @@
+#pragma once
+// The layout's look hints: a node's style is a list of words separated by blanks ("card",
+// "primary", "title center", ...). The renderer only ever asks whether a word is present.
+
+#include <string_view>
+
+#include "ui/node.h"
+
+namespace ui::qt {
+
+bool hasStyleWord(std::string_view style, std::string_view word);
+inline bool hasStyle(const Node& node, std::string_view word) {
+    return hasStyleWord(node.style, word);
+}
+
+} // namespace ui::qt
