@@ -17,7 +17,13 @@ Outcome failed(const std::string& expected, const std::string& got) {
 }
 Outcome passed() { return {}; }
 
-std::string quote(const std::string& text) { return "\"" + escapeForPrint(text) + "\""; }
+std::string quote(const std::string& text) {
+    // Built by appending: g++ 12 warns falsely (-Wrestrict) on "\"" + std::string at -O3.
+    std::string out = "\"";
+    out += escapeForPrint(text);
+    out += '"';
+    return out;
+}
 
 std::string number(double v) {
     char buf[32];
