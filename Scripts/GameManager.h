@@ -49,6 +49,13 @@ class GameManager {
     void cambiarFondo(int x);
     void cambiarTextoFuente(int x);
 
+    // --- The roster menu of one character ---
+    void abrirMenuPersonaje(const std::string& str);
+    void cerrarMenuPersonaje();
+    void eliminarPersonaje();
+    void clonarPersonaje();
+    void enviarPersonaje();
+
     // --- The name overlay of a new character ---
     void abrirCrearPersonaje();
     void cerrarCrearPersonaje();

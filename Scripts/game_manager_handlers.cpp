@@ -30,6 +30,11 @@ void GameManager::registerHandlers() {
     none("cerrarAjustes", &GameManager::cerrarAjustes);
     whole("cambiarFondo", &GameManager::cambiarFondo);
     whole("cambiarTextoFuente", &GameManager::cambiarTextoFuente);
+    text("abrirMenuPersonaje", &GameManager::abrirMenuPersonaje);
+    none("cerrarMenuPersonaje", &GameManager::cerrarMenuPersonaje);
+    none("eliminarPersonaje", &GameManager::eliminarPersonaje);
+    none("clonarPersonaje", &GameManager::clonarPersonaje);
+    none("enviarPersonaje", &GameManager::enviarPersonaje);
     none("abrirCrearPersonaje", &GameManager::abrirCrearPersonaje);
     none("cerrarCrearPersonaje", &GameManager::cerrarCrearPersonaje);
 }

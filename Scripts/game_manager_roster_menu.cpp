@@ -1,0 +1,52 @@
+// The roster menu of one character: delete, clone, send and close.
+#include "Scripts/GameManager.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "storage/atomic_file.h"
+#include "storage/whole_file.h"
+
+void GameManager::abrirMenuPersonaje(const std::string& str) {
+    show(canvasMenuPersonaje, true);
+    if (ui::Node* name = label(canvasMenuPersonaje, 0)) tree_.setText(*name, str);
+    nombreArchivo = str;
+}
+
+void GameManager::cerrarMenuPersonaje() { show(canvasMenuPersonaje, false); }
+
+void GameManager::eliminarPersonaje() {
+    std::error_code ec;
+    // A file that is already gone is not an error: the character still leaves the roster.
+    std::filesystem::remove(dataFile(nombreArchivo + ".data"), ec);
+    if (ec) platform_.log.write("Could not delete " + nombreArchivo + ".data: " + ec.message());
+    auto it = std::find(listaPersonajes6.begin(), listaPersonajes6.end(), nombreArchivo);
+    if (it != listaPersonajes6.end()) listaPersonajes6.erase(it);
+    show(canvasMenuPersonaje, false);
+    mostrarMensaje("Successfully completed");
+    reescribirPersonajes();
+}
+
+void GameManager::clonarPersonaje() {
+    // The copy is byte for byte the source file, so it keeps its version and every value.
+    const auto source = storage::readWholeFile(dataFile(nombreArchivo + ".data"));
+    if (!source) return; // an unreadable source changes nothing and says nothing
+    std::string cloneName;
+    for (long long n = 1;; ++n) {
+        cloneName = nombreArchivo + std::to_string(n);
+        if (std::find(listaPersonajes6.begin(), listaPersonajes6.end(), cloneName) ==
+            listaPersonajes6.end())
+            break;
+    }
+    if (auto written = storage::writeFileAtomically(dataFile(cloneName + ".data"), *source);
+        !written.ok) {
+        // Listing a character whose file was never written would lose it at the next open.
+        platform_.log.write("Could not write " + cloneName + ".data: " + written.error);
+        return;
+    }
+    listaPersonajes6.push_back(cloneName);
+    reescribirPersonajes();
+    mostrarMensaje("Successfully completed");
+}
+
+void GameManager::enviarPersonaje() { mostrarMensaje("This option is temporarily unavailable"); }
