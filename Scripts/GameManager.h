@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,10 @@ class GameManager {
   private:
     void registerHandlers();
     std::filesystem::path dataFile(const std::string& name) const;
+    // The file of a character: the name and ".data" in the data directory. Nothing for a name
+    // that is not one plain file name (empty, ".", "..", a path separator, a line break or a
+    // NUL), so a hand-edited roster can never make the app touch a file outside its directory.
+    std::optional<std::filesystem::path> characterFile(const std::string& name) const;
     void writeSettings();
     void refitFonts(ui::Node& panel, const std::string& font);
     ui::Node* label(ui::Node* within, int index) const;

@@ -16,10 +16,12 @@ void GameManager::abrirMenuPersonaje(const std::string& str) {
 void GameManager::cerrarMenuPersonaje() { show(canvasMenuPersonaje, false); }
 
 void GameManager::eliminarPersonaje() {
-    std::error_code ec;
     // A file that is already gone is not an error: the character still leaves the roster.
-    std::filesystem::remove(dataFile(nombreArchivo + ".data"), ec);
-    if (ec) platform_.log.write("Could not delete " + nombreArchivo + ".data: " + ec.message());
+    if (const auto file = characterFile(nombreArchivo)) {
+        std::error_code ec;
+        std::filesystem::remove(*file, ec);
+        if (ec) platform_.log.write("Could not delete " + nombreArchivo + ".data: " + ec.message());
+    }
     auto it = std::find(listaPersonajes6.begin(), listaPersonajes6.end(), nombreArchivo);
     if (it != listaPersonajes6.end()) listaPersonajes6.erase(it);
     show(canvasMenuPersonaje, false);
@@ -29,7 +31,8 @@ void GameManager::eliminarPersonaje() {
 
 void GameManager::clonarPersonaje() {
     // The copy is byte for byte the source file, so it keeps its version and every value.
-    const auto source = storage::readWholeFile(dataFile(nombreArchivo + ".data"));
+    const auto sourceFile = characterFile(nombreArchivo);
+    const auto source = sourceFile ? storage::readWholeFile(*sourceFile) : std::nullopt;
     if (!source) return; // an unreadable source changes nothing and says nothing
     std::string cloneName;
     for (long long n = 1;; ++n) {
@@ -38,7 +41,7 @@ void GameManager::clonarPersonaje() {
             listaPersonajes6.end())
             break;
     }
-    if (auto written = storage::writeFileAtomically(dataFile(cloneName + ".data"), *source);
+    if (auto written = storage::writeFileAtomically(*characterFile(cloneName), *source);
         !written.ok) {
         // Listing a character whose file was never written would lose it at the next open.
         platform_.log.write("Could not write " + cloneName + ".data: " + written.error);

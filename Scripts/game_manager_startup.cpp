@@ -45,6 +45,12 @@ std::filesystem::path GameManager::dataFile(const std::string& name) const {
     return platform_.dataDirectory / name;
 }
 
+std::optional<std::filesystem::path> GameManager::characterFile(const std::string& name) const {
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    if (name.find_first_of(std::string("/\\\n\r\0", 5)) != std::string::npos) return std::nullopt;
+    return dataFile(name + ".data");
+}
+
 void GameManager::start() {
     if (platform_.device) {
         platform_.device->setFrameRate(60);

@@ -1,0 +1,102 @@
+// The roster menu: delete, clone and send, through the menu's buttons.
+#include "tests/unit/app_fixture.h"
+
+namespace {
+
+class RosterMenu : public AppFixture {
+  protected:
+    void openMenuOf(const std::string& button) {
+        // The roster button's second press, as a long press on its card.
+        ui::input::longPress(*app.dispatcher, widget(button, ui::Kind::Button, 0));
+    }
+    enum Button { kOpen, kClone, kSend, kDelete, kClose };
+    void pressMenu(Button b) { press("canvasMenuPersonaje", b); }
+};
+
+TEST_F(RosterMenu, OpensFromTheRosterButtonWithTheCharactersName) {
+    writeFile("personajes.data", "Ann\nBo\n");
+    start();
+    openMenuOf("Per1");
+    EXPECT_TRUE(node("canvasMenuPersonaje").shown);
+    EXPECT_EQ(labelText("canvasMenuPersonaje", 0), "Bo");
+    EXPECT_EQ(gm().nombreArchivo, "Bo");
+    pressMenu(kClose);
+    EXPECT_FALSE(node("canvasMenuPersonaje").shown);
+}
+
+TEST_F(RosterMenu, ClonesAppendAFreshNumberedNameAndCopyTheFileLineForLine) {
+    writeFile("personajes.data", "Ann\nAnn1x\n");
+    writeFile("Ann.data", "0\n1\nold\r\nkept\n");
+    start();
+    openMenuOf("Per0");
+    pressMenu(kClone);
+    pressMenu(kClone);
+    EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann", "Ann1x", "Ann1", "Ann2"}));
+    EXPECT_EQ(readFile("personajes.data"), "Ann\nAnn1x\nAnn1\nAnn2\n");
+    EXPECT_EQ(readFile("Ann2.data"), readFile("Ann.data"));
+    EXPECT_EQ(labelText("Per3", 0), "Ann2");
+    EXPECT_EQ(labelText("canvasMensaje", 0), "Successfully completed");
+    // The menu stays open on the source character.
+    EXPECT_TRUE(node("canvasMenuPersonaje").shown);
+    EXPECT_EQ(gm().nombreArchivo, "Ann");
+    // Cloning a clone appends to its name.
+    gm().abrirMenuPersonaje("Ann1");
+    pressMenu(kClone);
+    EXPECT_EQ(gm().listaPersonajes6.back(), "Ann11");
+}
+
+TEST_F(RosterMenu, CloningAnUnreadableCharacterChangesNothing) {
+    writeFile("personajes.data", "Ann\n");
+    start();
+    openMenuOf("Per0");
+    pressMenu(kClone);
+    EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Ann1.data"));
+    EXPECT_FALSE(node("canvasMensaje").shown);
+}
+
+TEST_F(RosterMenu, DeletingRemovesTheFileAndTheNameAndRebuildsTheButtons) {
+    writeFile("personajes.data", "Ann\nBo\nCy\n");
+    for (const char* f : {"Ann.data", "Bo.data", "Cy.data"}) writeFile(f, "1\n0\n");
+    start();
+    openMenuOf("Per1");
+    pressMenu(kDelete);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Bo.data"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Ann.data"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Cy.data"));
+    EXPECT_EQ(readFile("personajes.data"), "Ann\nCy\n");
+    EXPECT_EQ(rosterLabels(), (std::vector<std::string>{"Ann", "Cy"}));
+    EXPECT_FALSE(node("canvasMenuPersonaje").shown);
+    EXPECT_EQ(labelText("canvasMensaje", 0), "Successfully completed");
+    // A character whose file is already gone still leaves the roster.
+    openMenuOf("Per1");
+    std::filesystem::remove(dir / "Cy.data");
+    pressMenu(kDelete);
+    EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann"}));
+}
+
+TEST_F(RosterMenu, ANameThatIsNotAPlainFileNameNeverReachesOutsideTheDataDirectory) {
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(dir / "victim.data") << "keep me\n";
+    std::ofstream(data / "personajes.data") << "../victim\n";
+    start(data);
+    openMenuOf("Per0");
+    pressMenu(kClone);
+    EXPECT_EQ(gm().listaPersonajes6.size(), 1u);
+    pressMenu(kDelete);
+    EXPECT_TRUE(std::filesystem::exists(dir / "victim.data"));
+    EXPECT_TRUE(gm().listaPersonajes6.empty());
+}
+
+TEST_F(RosterMenu, SendOnlySaysItIsUnavailable) {
+    writeFile("personajes.data", "Ann\n");
+    start();
+    openMenuOf("Per0");
+    pressMenu(kSend);
+    EXPECT_EQ(labelText("canvasMensaje", 0), "This option is temporarily unavailable");
+    EXPECT_TRUE(node("canvasMenuPersonaje").shown);
+    EXPECT_EQ(readFile("personajes.data"), "Ann\n");
+}
+
+} // namespace
