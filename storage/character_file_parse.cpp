@@ -1,0 +1,131 @@
+#include "storage/character_file.h"
+
+#include "storage/character_file_lists.h"
+#include "storage/numbers.h"
+#include "storage/text_lines.h"
+#include "storage/whole_file.h"
+
+namespace storage {
+
+namespace {
+
+// Reads the lines of a sheet in order. After the first error every read returns a blank and
+// makes nothing, so the callers need not check after each line.
+class SheetReader {
+  public:
+    SheetReader(std::string_view text, const ReadLog& log) : lines_(text), log_(log) {}
+
+    const std::string& error() const { return error_; }
+
+    std::string_view versionLine() { return lines_.next().value_or("1"); }
+
+    // A count line: missing → 0, negative → 0, not a whole number → error.
+    std::size_t count(std::string_view section) {
+        if (!error_.empty()) return 0;
+        const std::optional<std::string_view> line = lines_.next();
+        std::int32_t value = 0;
+        if (line) {
+            const std::optional<std::int32_t> parsed = parseWholeNumber(*line);
+            if (!parsed) {
+                fail(std::string(section) + " count", *line, "a whole number");
+                return 0;
+            }
+            value = *parsed;
+        }
+        if (log_) log_(std::string(section) + ": " + std::to_string(value));
+        return value < 0 ? 0 : static_cast<std::size_t>(value);
+    }
+
+    std::int32_t wholeNumber(std::string_view subject) {
+        const std::optional<std::string_view> line = take();
+        if (!line) return 0;
+        const std::optional<std::int32_t> parsed = parseWholeNumber(*line);
+        if (!parsed) fail(subject, *line, "a whole number");
+        return parsed.value_or(0);
+    }
+
+    double number(std::string_view subject) {
+        const std::optional<std::string_view> line = take();
+        if (!line) return 0;
+        const std::optional<double> parsed = parseNumber(*line);
+        if (!parsed) fail(subject, *line, "a number");
+        return parsed.value_or(0);
+    }
+
+    // True while there is a line left for another entry or record; false after an error.
+    bool more() const { return error_.empty() && !lines_.atEnd(); }
+
+    std::string field() { return std::string(take().value_or(std::string_view())); }
+
+    void records(std::string_view section, CharacterFile::Records& list, std::size_t fields) {
+        // No reserve() from the count: it comes from the file and may be two billion.
+        for (std::size_t n = count(section); n > 0 && more(); --n) {
+            std::vector<std::string>& record = list.emplace_back();
+            record.reserve(fields);
+            for (std::size_t i = 0; i < fields; ++i)
+                record.push_back(field());
+        }
+    }
+
+    void strings(std::string_view section, std::vector<std::string>& list) {
+        for (std::size_t n = count(section); n > 0 && more(); --n)
+            list.push_back(field());
+    }
+
+  private:
+    std::optional<std::string_view> take() {
+        if (!error_.empty()) return std::nullopt;
+        return lines_.next();
+    }
+
+    // "line 7: Armor count \"abc\" is not a whole number"
+    void fail(std::string_view subject, std::string_view line, std::string_view expected) {
+        // Long garbage lines are cut so the message stays readable.
+        constexpr std::size_t kShownBytes = 40;
+        error_ = "line " + std::to_string(lines_.linesTaken()) + ": " + std::string(subject) +
+                 " \"" + std::string(line.substr(0, kShownBytes)) +
+                 (line.size() > kShownBytes ? "..." : "") + "\" is not " + std::string(expected);
+    }
+
+    LineScanner lines_;
+    const ReadLog& log_;
+    std::string error_;
+};
+
+} // namespace
+
+ReadResult parseCharacterFile(std::string_view text, const ReadLog& log) {
+    SheetReader reader(text, log);
+    CharacterFile file;
+    const bool olderLayout = reader.versionLine() == "0";
+
+    reader.strings("Personaje", file.personajeLista);
+    // The older layout lacked the last two general entries.
+    if (olderLayout) file.personajeLista.resize(file.personajeLista.size() + 2);
+
+    file.puntosAtributos.clear();
+    for (std::size_t n = reader.count("Atributos"); n > 0 && reader.more(); --n) {
+        const double first = reader.number("attribute value");
+        const double second = reader.number("attribute value");
+        file.puntosAtributos.push_back({first, second});
+    }
+    if (file.puntosAtributos.size() < kAttributeRows) file.puntosAtributos.resize(kAttributeRows);
+
+    for (std::array<std::int32_t, 2>& row : file.iniciativas)
+        for (std::int32_t& cell : row)
+            cell = reader.wholeNumber("initiative value");
+
+    forEachListInFileOrder(file, reader);
+
+    if (!reader.error().empty()) return {std::nullopt, reader.error()};
+    return {std::move(file), {}};
+}
+
+ReadResult readCharacterFile(const std::filesystem::path& path, const ReadLog& log) {
+    std::string error;
+    const std::optional<std::string> text = readWholeFile(path, error);
+    if (!text) return {std::nullopt, error};
+    return parseCharacterFile(*text, log);
+}
+
+} // namespace storage

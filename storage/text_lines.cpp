@@ -1,0 +1,62 @@
+#include "storage/text_lines.h"
+
+namespace storage {
+
+namespace {
+
+// find_first_of("\r\n") in libstdc++ calls memchr on the set once per byte of the text;
+// a plain loop is several times faster on long files.
+std::size_t findLineBreak(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || text[i] == '\r') return i;
+    return std::string_view::npos;
+}
+
+} // namespace
+
+std::optional<std::string_view> LineScanner::next() {
+    if (rest_.empty()) return std::nullopt;
+    const std::size_t end = findLineBreak(rest_);
+    if (end == std::string_view::npos) {
+        const std::string_view line = rest_;
+        rest_ = {};
+        ++taken_;
+        return line;
+    }
+    const std::string_view line = rest_.substr(0, end);
+    std::size_t terminator = 1;
+    if (rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n') terminator = 2;
+    rest_.remove_prefix(end + terminator);
+    ++taken_;
+    return line;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    LineScanner scanner(text);
+    while (const auto line = scanner.next())
+        lines.emplace_back(*line);
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 1;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string asSingleLine(std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    return line;
+}
+
+} // namespace storage

@@ -1,0 +1,65 @@
+#include "storage/roster_file.h"
+#include "storage/whole_file.h"
+
+#include "tests/storage/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace storage {
+namespace {
+
+using ::testing::ElementsAreArray;
+using namespace std::string_literals;
+
+TEST(ReadRoster, EveryLineIsAName) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"empty file is an empty roster", "", {}},
+        {"file order kept", "Zoe\nAnn\n", {"Zoe", "Ann"}},
+        {"no final line feed", "Zoe\nAnn", {"Zoe", "Ann"}},
+        {"CRLF", "Zoe\r\nAnn\r\n", {"Zoe", "Ann"}},
+        {"empty lines are names", "\nZoe\n\n", {"", "Zoe", ""}},
+        {"binary bytes kept", "\xff\0\x01\n\xc3\xa9"s, {"\xff\0\x01"s, "\xc3\xa9"}},
+    };
+    for (const auto& c : cases) {
+        test_support::TempDir dir;
+        std::ofstream(dir / "personajes.data", std::ios::binary) << c.text;
+        const auto names = readRoster(dir / "personajes.data");
+        ASSERT_TRUE(names) << c.name;
+        EXPECT_THAT(*names, ElementsAreArray(c.names)) << c.name;
+    }
+}
+
+TEST(ReadRoster, MissingFileIsNotAnEmptyRoster) {
+    test_support::TempDir dir;
+    EXPECT_EQ(readRoster(dir / "personajes.data"), std::nullopt);
+}
+
+TEST(WriteRoster, WritesOneLinePerNameAndBreaksNoName) {
+    test_support::TempDir dir;
+    const auto path = dir / "personajes.data";
+    ASSERT_TRUE(writeRoster(path, {"Ann", "two\r\nlines", "", "cr\rlf\n"}).ok);
+    EXPECT_EQ(readWholeFile(path), "Ann\ntwo  lines\n\ncr lf \n");
+}
+
+TEST(WriteRoster, RoundTripsManyLongAndBinaryNames) {
+    test_support::TempDir dir;
+    const auto path = dir / "personajes.data";
+    std::vector<std::string> names;
+    for (int i = 0; i < 10'000; ++i)
+        names.push_back("name " + std::to_string(i));
+    names.push_back(std::string(1 << 20, 'L'));
+    names.push_back("\0\x80\xfe"s);
+    names.push_back("");
+    ASSERT_TRUE(writeRoster(path, names).ok);
+    EXPECT_EQ(readRoster(path), names);
+}
+
+} // namespace
+} // namespace storage

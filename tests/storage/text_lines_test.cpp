@@ -1,0 +1,64 @@
+#include "storage/text_lines.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace storage {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using namespace std::string_literals;
+
+struct SplitCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+TEST(SplitLines, EndsLinesAtEveryKindOfTerminator) {
+    const SplitCase cases[] = {
+        {"empty text has no lines", "", {}},
+        {"last line without terminator counts", "a\nb", {"a", "b"}},
+        {"final terminator makes no extra line", "a\nb\n", {"a", "b"}},
+        {"lone terminator is one empty line", "\n", {""}},
+        {"empty lines are kept", "a\n\n\nb\n", {"a", "", "", "b"}},
+        {"CRLF is one terminator", "a\r\nb\r\n", {"a", "b"}},
+        {"lone CR ends a line", "a\rb\r", {"a", "b"}},
+        {"CR then CRLF is two lines", "a\r\r\nb", {"a", "", "b"}},
+        {"LF then CR is two terminators", "a\n\rb", {"a", "", "b"}},
+        {"bytes are kept, NUL included", "\xff\xfe\0z\n\x80"s, {"\xff\xfe\0z"s, "\x80"}},
+    };
+    for (const SplitCase& c : cases)
+        EXPECT_THAT(splitLines(c.text), ElementsAreArray(c.lines)) << c.name;
+}
+
+TEST(SplitLines, KeepsAVeryLongLineWhole) {
+    const std::string longLine(1 << 20, 'x');
+    EXPECT_THAT(splitLines(longLine + "\r\nend"), ElementsAre(longLine, "end"));
+}
+
+TEST(LineScanner, NumbersTheLinesItHandsOut) {
+    LineScanner scanner("a\r\nb");
+    EXPECT_EQ(scanner.next(), "a");
+    EXPECT_FALSE(scanner.atEnd());
+    EXPECT_EQ(scanner.next(), "b");
+    EXPECT_TRUE(scanner.atEnd());
+    EXPECT_EQ(scanner.next(), std::nullopt);
+    EXPECT_EQ(scanner.linesTaken(), 2u);
+}
+
+TEST(JoinLines, EndsEveryLineAndSplitsBack) {
+    EXPECT_EQ(joinLines({}), "");
+    EXPECT_EQ(joinLines({"", "a", ""}), "\na\n\n");
+    const std::vector<std::string> lines{"", "é", "x y", ""};
+    EXPECT_EQ(splitLines(joinLines(lines)), lines);
+}
+
+TEST(AsSingleLine, TurnsEachBreakIntoOneBlank) {
+    EXPECT_EQ(asSingleLine("a\r\nb\nc\rd"), "a  b c d");
+    EXPECT_EQ(asSingleLine("plain"), "plain");
+}
+
+} // namespace
+} // namespace storage
