@@ -43,11 +43,11 @@ bench: deps
 		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DPOCKETSHEET_FUZZ=ON -DPOCKETSHEET_GUI=OFF -DPOCKETSHEET_TESTS=OFF -DPOCKETSHEET_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target character_file_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/fuzz/character_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	$(FUZZ_BUILD)/fuzz/storage/character_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 		$(FUZZ_BUILD)/corpus fuzz/seeds
 
 screens: build
