@@ -61,6 +61,28 @@ class GameManager {
     void abrirCrearPersonaje();
     void cerrarCrearPersonaje();
 
+    // --- Dice roller, attribute table and initiatives (game_manager_dice.cpp,
+    //     game_manager_attributes.cpp) ---
+    // Throws a pool onto the dice panel, which the caller has shown: tipo 0 plain, 1 single
+    // re-roll of sixes, any other value chained re-roll. Internal: callers work out the pool.
+    void lanzarDados(int tipo, int tiradas, const std::string& nam);
+    void cerrarLanzarDados();
+    void abrirModificarAtributo(int x);
+    void cerrarModificarAtributo();
+    void abrirModificarIniciativa(int x);
+    void cerrarModificarIniciativa();
+    void lanzarAtributos(int x);
+    void lanzarIniciativa(int x);
+    // Writes both tables onto the attribute panel; opening a character calls it.
+    void mostrarAtributos();
+
+    ui::Node* canvasLanzarDados = nullptr;
+    ui::Node* canvasPersonajeAtributos = nullptr;
+    ui::Node* canvasPersonajeAtributosModificar = nullptr;
+    ui::Node* canvasPersonajeIniciativaModificar = nullptr;
+    // The panel position (or list entry index) whose editor panel is open.
+    int numAux = 0;
+
     // Panels of the main menu and its overlays.
     ui::Node* canvasMenuPrincipal = nullptr;
     ui::Node* canvasCrearPersonaje = nullptr;

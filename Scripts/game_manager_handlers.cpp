@@ -37,4 +37,11 @@ void GameManager::registerHandlers() {
     none("enviarPersonaje", &GameManager::enviarPersonaje);
     none("abrirCrearPersonaje", &GameManager::abrirCrearPersonaje);
     none("cerrarCrearPersonaje", &GameManager::cerrarCrearPersonaje);
+    none("cerrarLanzarDados", &GameManager::cerrarLanzarDados);
+    whole("abrirModificarAtributo", &GameManager::abrirModificarAtributo);
+    none("cerrarModificarAtributo", &GameManager::cerrarModificarAtributo);
+    whole("abrirModificarIniciativa", &GameManager::abrirModificarIniciativa);
+    none("cerrarModificarIniciativa", &GameManager::cerrarModificarIniciativa);
+    whole("lanzarAtributos", &GameManager::lanzarAtributos);
+    whole("lanzarIniciativa", &GameManager::lanzarIniciativa);
 }

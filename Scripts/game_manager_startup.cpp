@@ -26,6 +26,10 @@ std::vector<std::string> GameManager::bindLayout() {
     bind(canvasPersonaje, "canvasPersonaje");
     bind(canvasAjustes, "canvasAjustes");
     bind(imageFondo, "imageFondo");
+    bind(canvasLanzarDados, "canvasLanzarDados");
+    bind(canvasPersonajeAtributos, "canvasPersonajeAtributos");
+    bind(canvasPersonajeAtributosModificar, "canvasPersonajeAtributosModificar");
+    bind(canvasPersonajeIniciativaModificar, "canvasPersonajeIniciativaModificar");
     auto bindAll = [&](std::vector<ui::Node*>& fields, const std::vector<std::string>& names) {
         fields.clear();
         for (const auto& name : names) {

@@ -1,0 +1,182 @@
+// The attribute panel: the attribute and initiative tables on screen, their two editor panels,
+// attribute rolls through the dice roller and initiative rolls through the message panel.
+//
+// Every handler checks that its position is a row of the panel and that the row's state exists
+// before touching anything: a press can arrive before a character is open (the tables are then
+// empty or zero), and a table read from a file may hold another number of rows than the panel.
+#include "Scripts/GameManager.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "Scripts/attribute_positions.h"
+#include "Scripts/dice_pool.h"
+#include "storage/numbers.h"
+
+namespace {
+
+// An initiative row may throw at most this many dice; a larger count is refused like a text that
+// is not a whole number, so that a typed 2000000000 cannot freeze the roll. No table rolls more
+// than a handful.
+constexpr int kMaxInitiativeDice = 1000;
+
+// The total of an initiative roll is kept in 64 bits, where it always fits: the base is a 32-bit
+// number and each of at most kMaxInitiativeDice dice is one too. So the message shows the true
+// sum and nothing needs clamping.
+static_assert((kMaxInitiativeDice + 1) * static_cast<std::int64_t>(INT32_MAX) < INT64_MAX / 2);
+
+// An editor input: an empty text counts as 0; any other text must be a whole number.
+std::optional<int> editorNumber(const std::string& text) {
+    if (text.empty()) return 0;
+    return storage::parseWholeNumber(text);
+}
+
+ui::Node* inputOf(ui::Node* panel, int k) {
+    return panel ? ui::Tree::widget(*panel, ui::Kind::Input, k) : nullptr;
+}
+
+// The text of a label that may be missing from the layout: a missing one reads as empty.
+std::string textOf(const ui::Node* node) {
+    return node ? node->text : std::string();
+}
+
+} // namespace
+
+void GameManager::mostrarAtributos() {
+    auto write = [this](int position, std::string text) {
+        if (ui::Node* l = label(canvasPersonajeAtributos, position))
+            tree_.setText(*l, std::move(text));
+    };
+    for (int row = 0; row < attributes::kPanelRows; ++row) {
+        const int p = attributes::basePosition(row);
+        // A shorter table leaves its missing rows blank rather than showing an earlier character.
+        const bool held = static_cast<std::size_t>(row) < puntosAtributos.size();
+        write(p, held ? storage::formatNumber(puntosAtributos[row][0]) : "");
+        write(p + 1, held ? storage::formatNumber(puntosAtributos[row][1]) : "");
+    }
+    for (int k = 0; k < attributes::kInitiatives; ++k) {
+        const int p = attributes::basePosition(attributes::kFirstInitiativeRow + k);
+        write(p + 2, std::to_string(iniciativas[k][0]) + "D" + std::to_string(iniciativas[k][1]));
+    }
+}
+
+void GameManager::abrirModificarAtributo(int x) {
+    const auto row = attributes::rowAtBase(x);
+    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    ui::Node* editor = canvasPersonajeAtributosModificar;
+    ui::Node* base = inputOf(editor, 0);
+    ui::Node* effective = inputOf(editor, 1);
+    if (!base || !effective) return;
+    show(editor, true);
+    if (ui::Node* caption = label(editor, 0))
+        tree_.setText(*caption, textOf(label(canvasPersonajeAtributos, x - 1)));
+    tree_.setText(*base, textOf(label(canvasPersonajeAtributos, x)));
+    tree_.setText(*effective, textOf(label(canvasPersonajeAtributos, x + 1)));
+    numAux = x;
+}
+
+void GameManager::cerrarModificarAtributo() {
+    const int x = numAux;
+    const auto row = attributes::rowAtBase(x);
+    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    ui::Node* editor = canvasPersonajeAtributosModificar;
+    const ui::Node* baseInput = inputOf(editor, 0);
+    const ui::Node* effectiveInput = inputOf(editor, 1);
+    if (!baseInput || !effectiveInput) return;
+    const auto base = editorNumber(baseInput->text);
+    const auto effective = editorNumber(effectiveInput->text);
+    // A text that is no number changes nothing and keeps the editor open for a correction.
+    if (!base || !effective) return;
+    if (ui::Node* l = label(canvasPersonajeAtributos, x)) tree_.setText(*l, baseInput->text);
+    if (ui::Node* l = label(canvasPersonajeAtributos, x + 1))
+        tree_.setText(*l, effectiveInput->text);
+    puntosAtributos[*row] = {static_cast<double>(*base), static_cast<double>(*effective)};
+    show(editor, false);
+}
+
+void GameManager::abrirModificarIniciativa(int x) {
+    const auto row = attributes::rowAtBase(x);
+    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    ui::Node* editor = canvasPersonajeIniciativaModificar;
+    ui::Node* inputs[4] = {inputOf(editor, 0), inputOf(editor, 1), inputOf(editor, 2),
+                           inputOf(editor, 3)};
+    for (const ui::Node* input : inputs)
+        if (!input) return;
+    show(editor, true);
+    if (ui::Node* caption = label(editor, 0))
+        tree_.setText(*caption, textOf(label(canvasPersonajeAtributos, x - 1)));
+    tree_.setText(*inputs[0], textOf(label(canvasPersonajeAtributos, x)));
+    tree_.setText(*inputs[1], textOf(label(canvasPersonajeAtributos, x + 1)));
+    // Only the three initiative rows have dice; any other row leaves inputs 2 and 3 as they are.
+    if (const auto k = attributes::initiativeAtBase(x)) {
+        tree_.setText(*inputs[2], std::to_string(iniciativas[*k][0]));
+        tree_.setText(*inputs[3], std::to_string(iniciativas[*k][1]));
+    }
+    numAux = x;
+}
+
+void GameManager::cerrarModificarIniciativa() {
+    const int x = numAux;
+    const auto row = attributes::rowAtBase(x);
+    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    ui::Node* editor = canvasPersonajeIniciativaModificar;
+    const ui::Node* inputs[4] = {inputOf(editor, 0), inputOf(editor, 1), inputOf(editor, 2),
+                                 inputOf(editor, 3)};
+    std::optional<int> numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!inputs[i]) return;
+        numbers[i] = editorNumber(inputs[i]->text);
+        // A text that is no number changes nothing and keeps the editor open for a correction.
+        if (!numbers[i]) return;
+    }
+    if (*numbers[2] > kMaxInitiativeDice) return;
+    if (const auto k = attributes::initiativeAtBase(x)) {
+        iniciativas[*k] = {*numbers[2], *numbers[3]};
+        puntosAtributos[*row] = {static_cast<double>(*numbers[0]),
+                                 static_cast<double>(*numbers[1])};
+    }
+    const std::string texts[3] = {inputs[0]->text, inputs[1]->text,
+                                  inputs[2]->text + "D" + inputs[3]->text};
+    for (int i = 0; i < 3; ++i)
+        if (ui::Node* l = label(canvasPersonajeAtributos, x + i)) tree_.setText(*l, texts[i]);
+    show(editor, false);
+}
+
+void GameManager::lanzarAtributos(int x) {
+    // Position 39 holds an initiative's base value, which is rolled by lanzarIniciativa.
+    if (x == 39 || x <= 0) return;
+    // Only a column-1 position p + 1 of a row is rolled.
+    if (!attributes::rowAtBase(x - 1)) return;
+    const auto pool = dice::poolFromText(textOf(label(canvasPersonajeAtributos, x)));
+    if (!pool) return;
+    const ui::Node* kind = canvasPersonajeAtributos
+                               ? ui::Tree::widget(*canvasPersonajeAtributos, ui::Kind::Dropdown, 0)
+                               : nullptr;
+    show(canvasLanzarDados, true);
+    lanzarDados(kind ? kind->value : 0, *pool, textOf(label(canvasPersonajeAtributos, x - 2)));
+}
+
+void GameManager::lanzarIniciativa(int x) {
+    if (!attributes::rowAtBase(x)) return;
+    const std::string baseText = textOf(label(canvasPersonajeAtributos, x));
+    const auto base = storage::parseWholeNumber(baseText);
+    if (!base) return;
+    std::int64_t total = *base;
+    std::string diceList;
+    if (const auto k = attributes::initiativeAtBase(x)) {
+        const int count = iniciativas[*k][0];
+        const int sides = iniciativas[*k][1];
+        if (count > kMaxInitiativeDice) return;
+        // A die needs at least one side: a row with 0 or fewer sides throws nothing.
+        if (sides >= 1) {
+            for (int i = 0; i < count; ++i) {
+                const int die = platform_.random.uniform(1, sides);
+                total += die;
+                if (i > 0) diceList += " + ";
+                diceList += std::to_string(die);
+            }
+        }
+    }
+    mostrarMensaje(textOf(label(canvasPersonajeAtributos, x - 1)) + "\n" + std::to_string(total) +
+                   " = " + diceList + " + " + baseText);
+}

@@ -1,0 +1,68 @@
+// The dice roller: throws a pool, writes the result labels of the dice panel and adds one face
+// image per die to its grids.
+#include "Scripts/GameManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "Scripts/dice_pool.h"
+
+namespace {
+
+// Die images carry this tag, so that closing the panel removes every one of them at once.
+constexpr const char* kDiceTag = "Dice";
+
+// The picture of a die face: d1 for 1 up to d6 for 6.
+std::string facePicture(int face) {
+    static const char* const pictures[dice::kSides] = {"d1", "d2", "d3", "d4", "d5", "d6"};
+    return pictures[std::clamp(face, 1, dice::kSides) - 1];
+}
+
+void addDieImages(ui::Tree& tree, ui::Node* grid, const std::vector<int>& faces) {
+    if (!grid) return;
+    for (const int face : faces) {
+        auto image = std::make_unique<ui::Node>();
+        image->kind = ui::Kind::Image;
+        image->tag = kDiceTag;
+        image->picture = facePicture(face);
+        tree.addChild(*grid, std::move(image));
+    }
+}
+
+void setCellFor(ui::Tree& tree, ui::Node* grid, std::int64_t dice) {
+    if (grid)
+        tree.setCell(*grid,
+                     dice::cellSizeFor(static_cast<int>(std::min<std::int64_t>(dice, INT_MAX))));
+}
+
+} // namespace
+
+void GameManager::lanzarDados(int tipo, int tiradas, const std::string& nam) {
+    // Callers refuse larger pools before showing the panel; this keeps a direct call sound too.
+    if (tiradas > dice::kMaxPool) return;
+    const dice::RollKind kind = dice::rollKindOf(tipo);
+    const dice::Roll roll = dice::throwPool(platform_.random, kind, tiradas);
+
+    auto write = [this](int position, std::string text) {
+        if (ui::Node* l = label(canvasLanzarDados, position)) tree_.setText(*l, std::move(text));
+    };
+    write(0, nam);
+    write(1, "Rolled " + std::to_string(tiradas) + " dice. Result:");
+    write(2, "Hits: " + std::to_string(roll.hits));
+    write(3, "Glitch: " + std::to_string(roll.ones));
+
+    ui::Node* first = tree_.find("Dados");
+    ui::Node* second = tree_.find("Dados2");
+    if (kind == dice::RollKind::ChainedReroll) setCellFor(tree_, first, tiradas);
+    addDieImages(tree_, first, roll.firstFaces);
+    if (kind == dice::RollKind::Plain) return;
+    write(4, "Re-Rolls: " + std::to_string(roll.rerolls));
+    if (kind == dice::RollKind::ChainedReroll) setCellFor(tree_, second, roll.rerolls);
+    addDieImages(tree_, second, roll.rerollFaces);
+}
+
+void GameManager::cerrarLanzarDados() {
+    tree_.removeTagged(kDiceTag);
+    show(canvasLanzarDados, false);
+}
