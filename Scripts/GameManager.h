@@ -50,6 +50,11 @@ class GameManager {
     void cambiarFondo(int x);
     void cambiarTextoFuente(int x);
 
+    // --- The character file ---
+    // Writes the open character (`nombreArchivo`) whole and atomically; a failed save leaves
+    // the previous file as it was and says why in the debug log. Returns whether it saved.
+    bool guardarFicheros();
+
     // --- The roster menu of one character ---
     void abrirMenuPersonaje(const std::string& str);
     void cerrarMenuPersonaje();
