@@ -266,10 +266,24 @@ LoadResult load(ui::Tree& tree, const std::vector<LayoutFile>& files) {
         try {
             if (!doc.is_object()) fail("", "expected an object with \"nodes\"");
             for (auto it = doc.begin(); it != doc.end(); ++it)
-                if (it.key() != "nodes") fail("/" + it.key(), "unknown property");
+                if (it.key() != "nodes" && it.key() != "fill")
+                    fail("/" + it.key(), "unknown property");
             ui::Node staging;
             addNodes(staging, doc.value("nodes", json::array()), "/nodes");
             for (auto& node : staging.children) tree.addChild(tree.root(), std::move(node));
+            // "fill": {"panelName": [nodes]} lays out a panel that an earlier file placed, so
+            // each screen family keeps its widgets in a file of its own.
+            if (auto fill = doc.find("fill"); fill != doc.end()) {
+                if (!fill->is_object()) fail("/fill", "expected an object of panel names");
+                for (auto it = fill->begin(); it != fill->end(); ++it) {
+                    const std::string at = "/fill/" + it.key();
+                    ui::Node* parent = tree.find(it.key());
+                    if (!parent) fail(at, "no panel named \"" + it.key() + "\" to fill");
+                    ui::Node children;
+                    addNodes(children, it.value(), at);
+                    for (auto& node : children.children) tree.addChild(*parent, std::move(node));
+                }
+            }
         } catch (const LoadError& e) {
             return {false, file.name + ": " + e.what()};
         } catch (const json::exception& e) {

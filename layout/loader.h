@@ -21,7 +21,9 @@ struct LoadResult {
     std::string error; // "main_menu.json: /nodes/3/children/1: unknown property \"colr\""
 };
 
-// Adds the nodes of each file, in order, under the tree's root (later files draw on top).
+// Adds the nodes of each file, in order, under the tree's root (later files draw on top). A
+// file's "fill" object lays out panels that an earlier file placed: {"name": [nodes]} appends
+// the nodes to the children of the object of that name.
 LoadResult load(ui::Tree& tree, const std::vector<LayoutFile>& files);
 
 // The layout files built into the program, in drawing order.

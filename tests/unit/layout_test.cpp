@@ -55,6 +55,20 @@ TEST(LayoutLoader, RepeatWritesRowsOnceWithSubstitutedNamesNumbersAndSteps) {
     EXPECT_EQ(tree.find("p")->children.size(), 2u);
 }
 
+TEST(LayoutLoader, FillLaysOutAPanelThatAnEarlierFilePlaced) {
+    ui::Tree tree;
+    const auto result = layout::load(
+        tree, {{"a.json", R"({"nodes": [{"kind": "panel", "name": "p", "children": [
+                                 {"kind": "label", "text": "first"}]}]})"},
+               {"b.json", R"({"fill": {"p": [{"kind": "label", "text": "second"}]}})"}});
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ui::Tree::widget(*tree.find("p"), ui::Kind::Label, 1)->text, "second");
+    ui::Tree other;
+    const auto missing = layout::load(other, {{"b.json", R"({"fill": {"p": []}})"}});
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("no panel named \"p\""), std::string::npos) << missing.error;
+}
+
 using BuiltinLayout = AppFixture;
 
 // Walks the whole built-in layout and checks every binding against the controller's table and
