@@ -28,7 +28,8 @@ QRect toPixels(const QRectF& units, double unit) {
 
 double scaleFactor(const Node& node) {
     double f = 1;
-    for (const Node* n = &node; n; n = n->parent) f *= n->scale;
+    for (const Node* n = &node; n; n = n->parent)
+        f *= n->scale;
     return f;
 }
 

@@ -76,7 +76,11 @@ void OverlayView::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(shadow, radius, radius);
 }
 
-void OverlayView::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void OverlayView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void OverlayView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+void OverlayView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 } // namespace ui::qt

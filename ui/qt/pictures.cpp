@@ -1,7 +1,7 @@
 #include "ui/qt/pictures.h"
 
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,9 @@ namespace {
 constexpr std::size_t kMaxImages = 256;
 } // namespace
 
-bool isDieFace(std::string_view p) { return p.size() == 2 && p[0] == 'd' && p[1] >= '1' && p[1] <= '6'; }
+bool isDieFace(std::string_view p) {
+    return p.size() == 2 && p[0] == 'd' && p[1] >= '1' && p[1] <= '6';
+}
 
 QString picturePath(std::string_view picture) {
     if (picture.empty()) return {};
@@ -45,8 +47,7 @@ QImage PictureCache::image(std::string_view picture, QSize size, const QColor& c
     QSvgRenderer* svg = renderer(picture);
     if (!svg) return {};
     const std::string key = std::string(picture) + '|' + std::to_string(size.width()) + 'x' +
-                            std::to_string(size.height()) + '|' +
-                            std::to_string(colour.rgba());
+                            std::to_string(size.height()) + '|' + std::to_string(colour.rgba());
     if (auto it = images_.find(key); it != images_.end()) return it->second;
 
     QImage img(size, QImage::Format_ARGB32_Premultiplied);

@@ -13,4 +13,9 @@ inline bool hasStyle(const Node& node, std::string_view word) {
     return hasStyleWord(node.style, word);
 }
 
+// A panel that dims the whole canvas under its own card (editors, messages, the dice).
+inline bool isOverlay(const Node& node) {
+    return node.kind == Kind::Panel && hasStyle(node, "overlay");
+}
+
 } // namespace ui::qt

@@ -18,8 +18,8 @@ struct Theme {
     QColor cardBorder;
     QColor surface; // plain buttons and dropdowns
     QColor surfacePressed;
-    QColor border;       // plain buttons, dropdowns, swatches
-    QColor accent;       // primary buttons, switched-on toggles, focus
+    QColor border; // plain buttons, dropdowns, swatches
+    QColor accent; // primary buttons, switched-on toggles, focus
     QColor accentPressed;
     QColor onAccent;
     QColor danger;

@@ -1,0 +1,103 @@
+#include "ui/qt/label_view.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/qt/fonts.h"
+#include "ui/qt/text_fit.h"
+
+namespace ui::qt {
+
+double roleSize(TextRole role) {
+    switch (role) {
+    case TextRole::Caption:
+        return 22;
+    case TextRole::Body:
+        return 27;
+    case TextRole::Value:
+        return 32;
+    case TextRole::Title:
+        return 38;
+    case TextRole::Big:
+        return 64;
+    }
+    return 27;
+}
+
+bool roleBold(TextRole role) {
+    return role != TextRole::Body && role != TextRole::Caption;
+}
+
+LabelView::LabelView(const RenderContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
+    refont();
+}
+
+void LabelView::setText(const QString& text) {
+    if (text_ == text) return;
+    text_ = text;
+    fittedSize_ = 0;
+    update();
+}
+
+void LabelView::setFontName(const std::string& fontName) {
+    if (fontName_ == fontName) return;
+    fontName_ = fontName;
+    refont();
+}
+
+void LabelView::setRole(TextRole role) {
+    if (role_ == role) return;
+    role_ = role;
+    refont();
+}
+
+void LabelView::setCentered(bool centered) {
+    if (centered_ == centered) return;
+    centered_ = centered;
+    fittedSize_ = 0;
+    update();
+}
+
+void LabelView::setUnit(double unit) {
+    if (unit_ == unit) return;
+    unit_ = unit;
+    refont();
+}
+
+void LabelView::refont() {
+    const int pixels = static_cast<int>(std::lround(roleSize(role_) * unit_));
+    setFont(makeFont(fontName_, pixels, roleBold(role_)));
+    fittedSize_ = 0;
+    update();
+}
+
+void LabelView::resizeEvent(QResizeEvent*) {
+    fittedSize_ = 0;
+}
+
+int LabelView::flags() const {
+    return Qt::TextWordWrap | Qt::AlignVCenter | (centered_ ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+void LabelView::paintEvent(QPaintEvent*) {
+    if (text_.isEmpty()) return;
+    if (fittedSize_ == 0) {
+        // Measured lazily: a label whose font changes many times between paints measures once.
+        const int minimum = std::max(8, font().pixelSize() * 45 / 100);
+        fittedSize_ = fittingPixelSize(font(), text_, size(), flags(), minimum);
+    }
+    QFont shown = font();
+    shown.setPixelSize(fittedSize_);
+    const Theme& t = context_.theme;
+    QColor colour = t.text;
+    if (role_ == TextRole::Caption) colour = t.mutedText;
+    if (role_ == TextRole::Big || role_ == TextRole::Value) colour = t.strongText;
+    QPainter p(this);
+    p.setFont(shown);
+    p.setPen(colour);
+    p.drawText(rect(), flags(), text_);
+}
+
+} // namespace ui::qt

@@ -1,0 +1,46 @@
+#pragma once
+// A text label: word-wrapped text in its font, sized by its role and shrunk when it would not
+// fit its rect (the layout fixes sizes; a long name or a wide font must not be cut off).
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "ui/qt/render_context.h"
+
+namespace ui::qt {
+
+enum class TextRole { Body, Caption, Title, Big, Value };
+
+// The size of each role's text in layout units, and whether it is bold.
+double roleSize(TextRole role);
+bool roleBold(TextRole role);
+
+class LabelView : public QWidget {
+  public:
+    LabelView(const RenderContext& context, QWidget* parent);
+    void setText(const QString& text);
+    void setFontName(const std::string& fontName);
+    void setRole(TextRole role);
+    void setCentered(bool centered);
+    void setUnit(double pixelsPerUnit);
+    QString text() const { return text_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void refont();
+    int flags() const;
+
+    const RenderContext& context_;
+    QString text_;
+    std::string fontName_;
+    TextRole role_ = TextRole::Body;
+    bool centered_ = false;
+    double unit_ = 1;
+    int fittedSize_ = 0; // 0: to be measured at the next paint
+};
+
+} // namespace ui::qt

@@ -1,0 +1,34 @@
+#pragma once
+// A list container: a vertical scroll area whose content holds the entries one under another.
+// It scrolls by dragging (a finger, or the mouse held down) and by the wheel, and shows a thin
+// indicator over its right edge instead of a scroll bar, so entries keep their full width.
+
+#include <QScrollArea>
+
+#include "ui/qt/render_context.h"
+
+namespace ui::qt {
+
+class ListView : public QScrollArea {
+  public:
+    ListView(const RenderContext& context, QWidget* parent);
+    // Where the entries' widgets go.
+    QWidget* content() const { return content_; }
+    void setContentHeight(int pixels);
+    void setUnit(double pixelsPerUnit);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    class Indicator;
+    void placeIndicator();
+
+    QWidget* content_;
+    Indicator* indicator_;
+    int contentHeight_ = 0;
+    double unit_ = 1;
+};
+
+} // namespace ui::qt

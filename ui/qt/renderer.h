@@ -1,0 +1,109 @@
+#pragma once
+// Mirrors the widget tree into Qt widgets under a canvas widget, and routes what a person does
+// to those widgets back through ui::input, so that bindings fire exactly as in scripted runs.
+//
+// Widgets are made lazily: a node gets its widget only once it and every ancestor are shown,
+// and keeps it (hidden when hidden) until the node is removed. Tree changes that make or show
+// widgets, the theme and the layout of lists and grids are applied by sync(), which runs on its
+// own once the current handler has returned; so a handler that shows every panel, refits every
+// label and hides them again (the font change) costs only the widgets that already exist.
+
+#include <QObject>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "ui/dispatcher.h"
+#include "ui/qt/render_context.h"
+#include "ui/qt/widget_factory.h"
+#include "ui/tree.h"
+
+class QWidget;
+
+namespace ui::qt {
+
+class Renderer final : public QObject, public TreeObserver, private UserActions {
+  public:
+    // The name of the image whose colour is the background and decides the theme.
+    static constexpr const char* kBackgroundName = "imageFondo";
+
+    // canvas is the widget the root's children are drawn in; it must outlive the renderer.
+    Renderer(Tree& tree, Dispatcher& dispatcher, QWidget& canvas);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Applies every pending change now: theme, widgets to make, show or hide, lists and grids
+    // to lay out. Runs by itself after each handler; call it before reading the widgets.
+    void sync();
+    // Pixels per layout unit; lays everything out again.
+    void setPixelsPerUnit(double unit);
+    double pixelsPerUnit() const { return unit_; }
+
+    // The widget made for node (the outer one: a list's scroll area, an overlay's veil), or
+    // nullptr while it has none.
+    QWidget* widgetFor(const Node* node) const;
+    // How many nodes have widgets (the root not counted).
+    std::size_t widgetCount() const { return views_.size() - 1; }
+    const Theme& theme() const { return context_.theme; }
+    // Called whenever the theme has been applied (the window repaints its letterbox).
+    std::function<void()> onThemeChanged;
+
+    void nodeChanged(Node& node) override;
+    void shownChanged(Node& node) override;
+    void childAdded(Node& parent, Node& child) override;
+    void nodeRemoving(Node& node) override;
+
+  private:
+    // Making widgets (renderer.cpp).
+    void visit(Node& node);
+    void schedule();
+    void materialize(Node& node);
+    void createView(Node& node);
+    void restack(const Node& node, QWidget* widget);
+    void forget(Node& node);
+    void purgePending(Node& node);
+    void followBackground();
+    void applyTheme();
+
+    // Placing them (renderer_layout.cpp).
+    static bool laysOutChildren(const Node& node);
+    void place(const Node& node);
+    void layoutChildren(const Node& parent);
+    void relayout(const Node& node);
+
+    // What a person did (renderer_actions.cpp).
+    Node* nodeOf(QWidget* source) const;
+    void refresh(QWidget* source);
+    void pressed(QWidget* source) override;
+    void longPressed(QWidget* source) override;
+    void typed(QWidget* source, const QString& text) override;
+    void submitted(QWidget* source) override;
+    void chosen(QWidget* source, int option) override;
+    void switched(QWidget* source, bool on) override;
+
+    Tree& tree_;
+    Dispatcher& dispatcher_;
+    QWidget& canvas_;
+    RenderContext context_;
+    double unit_ = 1;
+    QString styleSheet_;
+
+    std::unordered_map<const Node*, NodeView> views_;
+    std::unordered_map<const QWidget*, Node*> owners_;
+    // Nodes whose shown flag changed or that were added, in the order it happened.
+    std::vector<Node*> toVisit_;
+    std::unordered_set<const Node*> pendingVisit_;
+    // Lists and grids whose children must be placed again.
+    std::unordered_set<const Node*> toLayout_;
+    Node* background_ = nullptr;
+    bool themeDirty_ = true;
+    bool scheduled_ = false;
+    bool syncing_ = false;
+    // While the renderer itself changes widgets, or a handler runs, widgets' reports are not
+    // actions of the person (a field losing focus as its panel hides is no confirm).
+    int quiet_ = 0;
+};
+
+} // namespace ui::qt

@@ -1,0 +1,72 @@
+// Placing widgets: a node at its rect in its parent, a list's entries in their slots, a grid's
+// children in their cells; all in layout units scaled to pixels.
+
+#include <QWidget>
+#include <cmath>
+
+#include "ui/qt/geometry.h"
+#include "ui/qt/list_view.h"
+#include "ui/qt/renderer.h"
+#include "ui/qt/style_words.h"
+
+namespace ui::qt {
+
+bool Renderer::laysOutChildren(const Node& node) {
+    return node.kind == Kind::Grid || node.kind == Kind::Container;
+}
+
+void Renderer::place(const Node& node) {
+    const NodeView& view = views_.at(&node);
+    const double parentUnit = unit_ * (node.parent ? scaleFactor(*node.parent) : 1.0);
+    const QRectF own(node.rect.x, node.rect.y, node.rect.w * node.scale, node.rect.h * node.scale);
+    const QRect r = toPixels(own, parentUnit);
+    if (!isOverlay(node)) {
+        view.outer->setGeometry(r);
+        return;
+    }
+    // An overlay: the veil covers the whole canvas, the card sits at the node's rect.
+    QWidget* parent = view.outer->parentWidget();
+    const QPoint origin =
+        parent == &canvas_ ? QPoint(0, 0) : parent->mapFrom(&canvas_, QPoint(0, 0));
+    view.outer->setGeometry(QRect(origin, canvas_.size()));
+    view.content->setGeometry(r.translated(-origin));
+}
+
+void Renderer::layoutChildren(const Node& parent) {
+    const NodeView& view = views_.at(&parent);
+    const double unit = unit_ * scaleFactor(parent);
+    if (parent.kind == Kind::Container) {
+        auto* list = dynamic_cast<ListView*>(view.outer);
+        if (list)
+            list->setContentHeight(static_cast<int>(std::lround(listContentHeight(parent) * unit)));
+        int index = 0;
+        for (const auto& child : parent.children) {
+            if (auto it = views_.find(child.get()); it != views_.end())
+                it->second.outer->setGeometry(toPixels(listSlot(*child, index), unit));
+            ++index;
+        }
+        return;
+    }
+    // A grid: only shown children take cells.
+    std::vector<const Node*> shown;
+    for (const auto& child : parent.children)
+        if (child->shown) shown.push_back(child.get());
+    const auto cells =
+        gridCells(static_cast<int>(shown.size()), parent.cell, parent.rect.w, parent.rect.h);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (auto it = views_.find(shown[i]); it != views_.end())
+            it->second.outer->setGeometry(toPixels(cells[i], unit));
+}
+
+void Renderer::relayout(const Node& node) {
+    for (const auto& child : node.children) {
+        auto it = views_.find(child.get());
+        if (it == views_.end()) continue;
+        applyProperties(it->second, *child, unit_ * scaleFactor(*child));
+        if (!laysOutChildren(node)) place(*child);
+        relayout(*child);
+    }
+    if (laysOutChildren(node)) layoutChildren(node);
+}
+
+} // namespace ui::qt

@@ -1,0 +1,246 @@
+#include "ui/qt/widget_factory.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QStyle>
+#include <cmath>
+
+#include "ui/qt/choice_box.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/image_view.h"
+#include "ui/qt/label_view.h"
+#include "ui/qt/list_view.h"
+#include "ui/qt/panel_view.h"
+#include "ui/qt/style_words.h"
+#include "ui/qt/theme.h"
+#include "ui/qt/toggle_switch.h"
+#include "ui/qt/touch_button.h"
+
+namespace ui::qt {
+
+namespace {
+
+constexpr double kControlText = 26; // layout units: fields, dropdowns
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+int pixels(double units, double unit) {
+    return std::max(1, static_cast<int>(std::lround(units * unit)));
+}
+
+PanelLook panelLook(const Node& node) {
+    if (hasStyle(node, "card")) return PanelLook::Card;
+    if (hasStyle(node, "tabbar")) return PanelLook::TabBar;
+    if (hasStyle(node, "dim")) return PanelLook::Dim;
+    return PanelLook::Plain;
+}
+
+TextRole textRole(const Node& node) {
+    if (hasStyle(node, "big")) return TextRole::Big;
+    if (hasStyle(node, "title")) return TextRole::Title;
+    if (hasStyle(node, "value")) return TextRole::Value;
+    if (hasStyle(node, "caption")) return TextRole::Caption;
+    return TextRole::Body;
+}
+
+ButtonLook buttonLook(const Node& node) {
+    if (hasStyle(node, "swatch")) return ButtonLook::Swatch;
+    if (hasStyle(node, "primary")) return ButtonLook::Primary;
+    if (hasStyle(node, "danger")) return ButtonLook::Danger;
+    if (hasStyle(node, "tab") || (node.parent && hasStyle(*node.parent, "tabbar")))
+        return ButtonLook::Tab;
+    if (node.text.empty() && node.picture.empty()) return ButtonLook::HitArea;
+    if (hasStyle(node, "flat")) return ButtonLook::Flat;
+    return ButtonLook::Plain;
+}
+
+QWidget* makeInput(const Node& node, QWidget* parent, UserActions& actions, const QObject* guard) {
+    if (node.multiline) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setFrameShape(QFrame::NoFrame);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, guard,
+                         [edit, &actions] { actions.typed(edit, edit->toPlainText()); });
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    // textEdited, not textChanged: only what the person types, never the controller's own text.
+    QObject::connect(edit, &QLineEdit::textEdited, guard,
+                     [edit, &actions](const QString& text) { actions.typed(edit, text); });
+    QObject::connect(edit, &QLineEdit::editingFinished, guard,
+                     [edit, &actions] { actions.submitted(edit); });
+    return edit;
+}
+
+void setReadOnly(QWidget* w, bool readOnly, bool current) {
+    if (readOnly == current) return;
+    if (auto* line = qobject_cast<QLineEdit*>(w)) line->setReadOnly(readOnly);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) text->setReadOnly(readOnly);
+    // The style sheet picks the read-only look by property: re-apply it.
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}
+
+void applyInput(QWidget* w, const Node& node, double unit) {
+    const QString text = qs(node.text);
+    const QFont font = makeFont(node.font, pixels(kControlText, unit));
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (line->text() != text) {
+            line->setText(text);
+            line->setCursorPosition(0); // a long text set by the controller shows its start
+        }
+        line->setPlaceholderText(qs(node.hint));
+        setReadOnly(line, !node.editable, line->isReadOnly());
+        line->setFont(font);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
+        if (area->toPlainText() != text) area->setPlainText(text);
+        area->setPlaceholderText(qs(node.hint));
+        setReadOnly(area, !node.editable, area->isReadOnly());
+        area->setFont(font);
+    }
+}
+
+void applyDropdown(ChoiceBox* box, const Node& node, double unit) {
+    const QSignalBlocker quiet(box);
+    QStringList options;
+    options.reserve(static_cast<qsizetype>(node.options.size()));
+    for (const auto& o : node.options)
+        options.push_back(qs(o));
+    bool same = box->count() == options.size();
+    for (int i = 0; same && i < box->count(); ++i)
+        same = box->itemText(i) == options[i];
+    if (!same) {
+        box->clear();
+        box->addItems(options);
+    }
+    const bool inRange = node.value >= 0 && node.value < box->count();
+    box->setCurrentIndex(inRange ? node.value : -1);
+    const QFont font = makeFont(node.font, pixels(kControlText, unit));
+    box->setFont(font);
+    box->view()->setFont(font);
+    box->setUnit(unit);
+}
+
+} // namespace
+
+NodeView makeView(const Node& node, QWidget* parent, RenderContext& context, UserActions& actions,
+                  const QObject& guardObject) {
+    const QObject* guard = &guardObject;
+    switch (node.kind) {
+    case Kind::Panel:
+    case Kind::Group:
+    case Kind::Grid:
+        if (isOverlay(node)) {
+            auto* overlay = new OverlayView(context, parent);
+            return {overlay, overlay->card()};
+        } else {
+            auto* panel = new PanelView(context, parent);
+            return {panel, panel};
+        }
+    case Kind::Container: {
+        auto* list = new ListView(context, parent);
+        return {list, list->content()};
+    }
+    case Kind::Label: {
+        auto* label = new LabelView(context, parent);
+        // Text never takes a press: one meant for the entry button under it must reach it.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return {label, label};
+    }
+    case Kind::Image: {
+        auto* image = new ImageView(context, parent);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return {image, image};
+    }
+    case Kind::Input: {
+        QWidget* input = makeInput(node, parent, actions, guard);
+        return {input, input};
+    }
+    case Kind::Dropdown: {
+        auto* box = new ChoiceBox(context, parent);
+        QObject::connect(box, &QComboBox::activated, guard,
+                         [box, &actions](int option) { actions.chosen(box, option); });
+        return {box, box};
+    }
+    case Kind::Toggle: {
+        auto* toggle = new ToggleSwitch(context, parent);
+        QObject::connect(toggle, &QAbstractButton::clicked, guard,
+                         [toggle, &actions](bool on) { actions.switched(toggle, on); });
+        return {toggle, toggle};
+    }
+    case Kind::Button: {
+        auto* button = new TouchButton(context, parent);
+        QObject::connect(button, &QAbstractButton::clicked, guard,
+                         [button, &actions] { actions.pressed(button); });
+        QObject::connect(button, &TouchButton::longPressed, guard,
+                         [button, &actions] { actions.longPressed(button); });
+        return {button, button};
+    }
+    }
+    auto* fallback = new PanelView(context, parent);
+    return {fallback, fallback};
+}
+
+void applyProperties(const NodeView& view, const Node& node, double unit) {
+    QWidget* w = view.outer;
+    switch (node.kind) {
+    case Kind::Panel:
+    case Kind::Group:
+    case Kind::Grid:
+        if (auto* overlay = dynamic_cast<OverlayView*>(w)) {
+            overlay->setUnit(unit);
+        } else if (auto* panel = dynamic_cast<PanelView*>(w)) {
+            panel->setLook(panelLook(node));
+            panel->setUnit(unit);
+        }
+        break;
+    case Kind::Container:
+        if (auto* list = dynamic_cast<ListView*>(w)) list->setUnit(unit);
+        break;
+    case Kind::Label:
+        if (auto* label = dynamic_cast<LabelView*>(w)) {
+            label->setText(qs(node.text));
+            label->setFontName(node.font);
+            label->setRole(textRole(node));
+            label->setCentered(hasStyle(node, "center"));
+            label->setUnit(unit);
+        }
+        break;
+    case Kind::Image:
+        if (auto* image = dynamic_cast<ImageView*>(w)) {
+            image->setPicture(node.picture);
+            image->setColour(toQColor(node.colour));
+        }
+        break;
+    case Kind::Input:
+        applyInput(w, node, unit);
+        break;
+    case Kind::Dropdown:
+        if (auto* box = dynamic_cast<ChoiceBox*>(w)) applyDropdown(box, node, unit);
+        break;
+    case Kind::Toggle:
+        if (auto* toggle = dynamic_cast<ToggleSwitch*>(w)) {
+            toggle->setText(qs(node.text));
+            toggle->setChecked(node.on);
+            toggle->setFontName(node.font);
+            toggle->setUnit(unit);
+        }
+        break;
+    case Kind::Button:
+        if (auto* button = dynamic_cast<TouchButton*>(w)) {
+            button->setText(qs(node.text));
+            button->setPicture(node.picture);
+            button->setColour(toQColor(node.colour));
+            button->setFontName(node.font);
+            button->setLook(buttonLook(node));
+            button->setUnit(unit);
+        }
+        break;
+    }
+}
+
+} // namespace ui::qt

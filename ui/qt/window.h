@@ -1,0 +1,63 @@
+#pragma once
+// The application's window: a portrait, phone-shaped, resizable window that draws the widget
+// tree on the 540 x 960 layout canvas scaled uniformly to fit, letterboxed with the background
+// colour, and drives the timed tasks with real time.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "ui/dispatcher.h"
+#include "ui/platform.h"
+#include "ui/qt/theme.h"
+#include "ui/tree.h"
+
+namespace ui::qt {
+
+class Clock;
+class Renderer;
+
+class Window : public QWidget {
+  public:
+    // 0.75 of the layout canvas.
+    static constexpr int kDefaultWidth = 405;
+    static constexpr int kDefaultHeight = 720;
+
+    // Registers the embedded fonts if that was not done yet. The tree, dispatcher and platform
+    // must outlive the window.
+    Window(Tree& tree, Dispatcher& dispatcher, Platform& platform, QWidget* parent = nullptr);
+    ~Window() override;
+
+    // Applies every pending tree change to the widgets now (it happens by itself after each
+    // handler; tests and shots call it to read the widgets at once).
+    void sync();
+    // The window as it looks now.
+    QImage snapshot();
+    // Saves snapshot() as a PNG. False when the file cannot be written.
+    bool saveShot(const QString& path);
+
+    // Whether real time drives the timed tasks (on at start). A scripted run in the window turns
+    // it off, so that only its "wait" lines move the clock.
+    void setRealTimeClock(bool on);
+    bool realTimeClock() const;
+
+    // The widget made for node, or nullptr while it has none (its panel never shown yet).
+    QWidget* widgetFor(const Node* node) const;
+    std::size_t widgetCount() const;
+    const Theme& theme() const;
+    // Where the canvas sits in the window, and pixels per layout unit.
+    QRect canvasGeometry() const;
+    double pixelsPerUnit() const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QWidget* canvas_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Clock> clock_;
+};
+
+} // namespace ui::qt
