@@ -1,0 +1,145 @@
+// The renderer's rules that need no window: grid cells, pixel rounding, theme choice, style
+// words, picture names, and that the embedded fonts and pictures are really there.
+
+#include <QFontDatabase>
+#include <gtest/gtest.h>
+
+#include "ui/qt/fonts.h"
+#include "ui/qt/geometry.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/style_words.h"
+#include "ui/qt/theme.h"
+
+namespace ui::qt {
+namespace {
+
+TEST(GridCells, WrapAtTheWidthAndShrinkOnlyWhenRowsOverflow) {
+    const struct {
+        int count, cell;
+        double width, height;
+        double side;
+        int columns;
+    } cases[] = {
+        {3, 100, 480, 200, 100, 3}, // one row, room to spare
+        {8, 100, 480, 200, 100, 4}, // two full rows fit exactly
+        {12, 100, 480, 200, 80, 6}, // three rows would overflow: 6 columns of 80
+        {5, 0, 480, 400, 100, 4},   // cell 0 means 100
+        {40, 100, 1000, 400, 100, 10},
+        {45, 80, 1000, 400, 80, 12}, // the chained re-roll's own cell size already fits
+        {6, 100, 0, 0, 100, 6},      // an unsized grid bounds nothing
+    };
+    for (const auto& c : cases) {
+        const auto cells = gridCells(c.count, c.cell, c.width, c.height);
+        SCOPED_TRACE(testing::Message() << c.count << " in " << c.width << "x" << c.height);
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(c.count));
+        EXPECT_DOUBLE_EQ(cells[0].width(), c.side);
+        EXPECT_DOUBLE_EQ(cells[0].height(), c.side);
+        if (c.count > c.columns) {
+            EXPECT_DOUBLE_EQ(cells[c.columns].left(), 0);
+            EXPECT_DOUBLE_EQ(cells[c.columns].top(), c.side);
+        }
+        EXPECT_DOUBLE_EQ(cells[c.columns - 1].left(), (c.columns - 1) * c.side);
+        if (c.height > 0) {
+            EXPECT_LE(cells.back().bottom(), c.height + 1e-9);
+        }
+    }
+    EXPECT_TRUE(gridCells(0, 100, 480, 200).empty());
+}
+
+TEST(ToPixels, NeighboursThatTouchInUnitsTouchOnScreen) {
+    const double unit = 405.0 / 540; // the default window
+    for (double x = 0; x < 540; x += 7.3) {
+        const QRect left = toPixels(QRectF(0, 0, x, 10), unit);
+        const QRect right = toPixels(QRectF(x, 0, 37.1, 10), unit);
+        EXPECT_EQ(left.left() + left.width(), right.left()) << "at " << x;
+    }
+}
+
+TEST(Theme, DarkExactlyWhenTheBackgroundIsDarkerThanHalf) {
+    const struct {
+        Colour background;
+        bool dark;
+    } cases[] = {
+        {kWhite, false},
+        {kBlack, true},
+        {{0.45, 0.45, 0.45, 1}, true},
+        {{0.55, 0.55, 0.55, 1}, false},
+        {{0, 0, 1, 1}, true},  // blue is dark
+        {{1, 1, 0, 1}, false}, // yellow is light
+        {{1, 1, 1, 0}, false}, // alpha does not count
+    };
+    for (const auto& c : cases) {
+        const Theme t = themeFor(c.background);
+        EXPECT_EQ(t.dark, c.dark) << c.background.r << " " << c.background.g << " "
+                                  << c.background.b;
+        // Whatever the theme, body text contrasts with the background.
+        const double text = luminance({t.text.redF(), t.text.greenF(), t.text.blueF(), 1});
+        EXPECT_GT(std::abs(text - luminance(c.background)), 0.4);
+    }
+}
+
+TEST(StyleWords, MatchWholeWordsOnly) {
+    const struct {
+        const char* style;
+        const char* word;
+        bool found;
+    } cases[] = {
+        {"title center", "center", true},
+        {"title center", "title", true},
+        {"titlecenter", "title", false},
+        {"  card  ", "card", true},
+        {"", "card", false},
+        {"card", "", false},
+        {"primary", "prim", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hasStyleWord(c.style, c.word), c.found) << "'" << c.style << "' / " << c.word;
+}
+
+TEST(Pictures, DieFacesAndIconsAreEmbeddedAndDraw) {
+    EXPECT_EQ(picturePath("d1"), ":/dice/d1.svg");
+    EXPECT_EQ(picturePath("d6"), ":/dice/d6.svg");
+    EXPECT_EQ(picturePath("d7"), ":/icons/d7.svg");
+    EXPECT_EQ(picturePath("roll"), ":/icons/roll.svg");
+    EXPECT_TRUE(picturePath("").isEmpty());
+
+    PictureCache cache;
+    for (const char* name : {"d1", "d2", "d3", "d4", "d5", "d6", "add", "back", "close", "delete",
+                             "edit", "menu", "roll", "settings"}) {
+        const QImage img = cache.image(name, QSize(48, 48), Qt::white);
+        ASSERT_FALSE(img.isNull()) << name;
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                inked += qAlpha(img.pixel(x, y)) > 128;
+        EXPECT_GT(inked, 48 * 48 / 20) << name << " draws (almost) nothing";
+        if (isDieFace(name)) {
+            EXPECT_EQ(qAlpha(img.pixel(24, 24)), 255) << name << " face is not solid";
+        }
+    }
+    EXPECT_TRUE(cache.image("nonexistent", QSize(48, 48), Qt::white).isNull());
+}
+
+TEST(Pictures, IconsTakeTheColourTheyAreGiven) {
+    PictureCache cache;
+    const QImage img = cache.image("add", QSize(48, 48), QColor(255, 0, 0));
+    const QRgb centre = img.pixel(24, 24); // where the plus crosses
+    EXPECT_EQ(qAlpha(centre), 255);
+    EXPECT_EQ(qRed(centre), 255);
+    EXPECT_EQ(qGreen(centre), 0);
+}
+
+TEST(Fonts, TheThreeNamesAreThreeRegisteredFamilies) {
+    ASSERT_TRUE(registerFonts());
+    const QStringList families = QFontDatabase::families();
+    for (const char* name : {"fuente1", "fuente2", "fuente3"})
+        EXPECT_TRUE(families.contains(fontFamily(name))) << name;
+    EXPECT_NE(fontFamily("fuente1"), fontFamily("fuente2"));
+    EXPECT_NE(fontFamily("fuente2"), fontFamily("fuente3"));
+    EXPECT_EQ(fontFamily(""), fontFamily("fuente2"));
+    EXPECT_EQ(fontFamily("nonsense"), fontFamily("fuente2"));
+    EXPECT_TRUE(QFontDatabase::isFixedPitch(fontFamily("fuente3")));
+}
+
+} // namespace
+} // namespace ui::qt
