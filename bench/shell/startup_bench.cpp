@@ -63,12 +63,20 @@ void BM_StartUpFloor_ReadRoster(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
-void BM_FontChange(benchmark::State& state) {
-    const auto dir = rosterDir(static_cast<int>(state.range(0)));
+// An app started on a roster of that many names.
+struct StartedApp {
+    explicit StartedApp(const std::filesystem::path& dir) {
+        buildApp(app, dir, device);
+        app.controller->start();
+    }
     AppContext app;
     ui::Device device;
-    buildApp(app, dir, device);
-    app.controller->start();
+};
+
+void BM_FontChange(benchmark::State& state) {
+    const auto dir = rosterDir(static_cast<int>(state.range(0)));
+    StartedApp started(dir);
+    AppContext& app = started.app;
     int font = 0;
     for (auto _ : state) {
         app.controller->cambiarTextoFuente(font);
@@ -80,10 +88,8 @@ void BM_FontChange(benchmark::State& state) {
 // Floor: one pre-order walk touching every node of the same tree.
 void BM_FontChangeFloor_WalkTree(benchmark::State& state) {
     const auto dir = rosterDir(static_cast<int>(state.range(0)));
-    AppContext app;
-    ui::Device device;
-    buildApp(app, dir, device);
-    app.controller->start();
+    StartedApp started(dir);
+    AppContext& app = started.app;
     for (auto _ : state) {
         std::size_t labels = 0;
         std::vector<const ui::Node*> stack{&app.tree.root()};
