@@ -6,6 +6,7 @@
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/geometry.h"
+#include "ui/qt/looks.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/style_words.h"
 #include "ui/qt/theme.h"
@@ -94,6 +95,61 @@ TEST(StyleWords, MatchWholeWordsOnly) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(hasStyleWord(c.style, c.word), c.found) << "'" << c.style << "' / " << c.word;
+}
+
+TEST(Looks, StyleWordsChooseTheButtonLook) {
+    const struct {
+        const char* style;
+        const char* text;
+        const char* picture;
+        const char* parentStyle;
+        ButtonLook look;
+    } cases[] = {
+        {"swatch", "", "", "", ButtonLook::Swatch},
+        {"primary", "OK", "", "", ButtonLook::Primary},
+        {"danger", "Delete", "delete", "", ButtonLook::Danger},
+        {"", "Skills", "roll", "tabbar", ButtonLook::Tab},
+        {"card", "", "", "", ButtonLook::Card}, // an entry's card takes the press
+        {"card", "", "menu", "", ButtonLook::Card},
+        {"", "", "", "", ButtonLook::HitArea},
+        {"flat", "", "", "", ButtonLook::HitArea}, // nothing to show: still just a press area
+        {"flat", "Back", "back", "", ButtonLook::Flat},
+        {"", "Save", "", "card", ButtonLook::Plain},
+    };
+    for (const auto& c : cases) {
+        Node parent;
+        parent.style = c.parentStyle;
+        Node button;
+        button.kind = Kind::Button;
+        button.parent = &parent;
+        button.style = c.style;
+        button.text = c.text;
+        button.picture = c.picture;
+        EXPECT_EQ(buttonLook(button), c.look) << "'" << c.style << "' in '" << c.parentStyle << "'";
+    }
+}
+
+TEST(Looks, StyleWordsChooseTheTextRoleAndPanelLook) {
+    const struct {
+        const char* style;
+        TextRole role;
+        PanelLook panel;
+    } cases[] = {
+        {"", TextRole::Body, PanelLook::Plain},
+        {"title center", TextRole::Title, PanelLook::Plain},
+        {"caption", TextRole::Caption, PanelLook::Plain},
+        {"value center", TextRole::Value, PanelLook::Plain},
+        {"big", TextRole::Big, PanelLook::Plain},
+        {"card", TextRole::Body, PanelLook::Card},
+        {"tabbar", TextRole::Body, PanelLook::TabBar},
+        {"dim", TextRole::Body, PanelLook::Dim},
+    };
+    for (const auto& c : cases) {
+        Node node;
+        node.style = c.style;
+        EXPECT_EQ(textRole(node), c.role) << c.style;
+        EXPECT_EQ(panelLook(node), c.panel) << c.style;
+    }
 }
 
 TEST(Pictures, DieFacesAndIconsAreEmbeddedAndDraw) {

@@ -20,7 +20,7 @@ double roleSize(TextRole role) {
     case TextRole::Title:
         return 38;
     case TextRole::Big:
-        return 64;
+        return 48;
     }
     return 27;
 }
@@ -93,7 +93,7 @@ void LabelView::paintEvent(QPaintEvent*) {
     const Theme& t = context_.theme;
     QColor colour = t.text;
     if (role_ == TextRole::Caption) colour = t.mutedText;
-    if (role_ == TextRole::Big || role_ == TextRole::Value) colour = t.strongText;
+    if (role_ == TextRole::Value) colour = t.strongText;
     QPainter p(this);
     p.setFont(shown);
     p.setPen(colour);

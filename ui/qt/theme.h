@@ -13,7 +13,7 @@ struct Theme {
     QColor background; // the background image's own colour (also the letterbox)
     QColor text;       // body text, captions of plain buttons and toggles
     QColor mutedText;  // captions, hints, read-only fields
-    QColor strongText; // "big" and "value" figures: the numbers a player looks for
+    QColor strongText; // "value" figures: the numbers a player looks for
     QColor card;       // cards, overlay cards, the tab bar, popup lists
     QColor cardBorder;
     QColor surface; // plain buttons and dropdowns

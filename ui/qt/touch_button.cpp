@@ -14,6 +14,7 @@ namespace ui::qt {
 namespace {
 // Layout units.
 constexpr double kRadius = 16;
+constexpr double kCardRadius = 22;
 constexpr double kSwatchRadius = 10;
 constexpr double kCaption = 26;
 constexpr double kTabCaption = 20;
@@ -138,6 +139,13 @@ void TouchButton::paintSurface(QPainter& p, const QRectF& r) {
         }
         p.drawRoundedRect(r.adjusted(line / 2, line / 2, -line / 2, -line / 2), radius, radius);
         break;
+    case ButtonLook::Card: {
+        const double cr = std::min(kCardRadius * unit_, std::min(r.width(), r.height()) / 2);
+        p.setBrush(down ? t.surfacePressed : t.card);
+        p.setPen(marked() ? QPen(colour_, std::max(2.0, 3 * unit_)) : QPen(t.cardBorder, 1));
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), cr, cr);
+        break;
+    }
     case ButtonLook::Primary:
         p.setBrush(down ? t.accentPressed : t.accent);
         p.drawRoundedRect(r, radius, radius);

@@ -16,6 +16,7 @@ enum class ButtonLook {
     Primary, // the accent colour: the one action a panel is for
     Danger,  // red: deletes or discards
     Swatch,  // filled with its own colour (condition-monitor boxes, background choices)
+    Card,    // a list entry's card: the whole entry is the press area
     Flat,    // no surface until pressed
     Tab,     // an item of a tab bar: flat, picture above caption, marked by its colour
     HitArea, // no caption and no picture: an invisible press area over an entry card

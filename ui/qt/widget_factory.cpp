@@ -13,6 +13,7 @@
 #include "ui/qt/image_view.h"
 #include "ui/qt/label_view.h"
 #include "ui/qt/list_view.h"
+#include "ui/qt/looks.h"
 #include "ui/qt/panel_view.h"
 #include "ui/qt/style_words.h"
 #include "ui/qt/theme.h"
@@ -31,32 +32,6 @@ QString qs(const std::string& s) {
 
 int pixels(double units, double unit) {
     return std::max(1, static_cast<int>(std::lround(units * unit)));
-}
-
-PanelLook panelLook(const Node& node) {
-    if (hasStyle(node, "card")) return PanelLook::Card;
-    if (hasStyle(node, "tabbar")) return PanelLook::TabBar;
-    if (hasStyle(node, "dim")) return PanelLook::Dim;
-    return PanelLook::Plain;
-}
-
-TextRole textRole(const Node& node) {
-    if (hasStyle(node, "big")) return TextRole::Big;
-    if (hasStyle(node, "title")) return TextRole::Title;
-    if (hasStyle(node, "value")) return TextRole::Value;
-    if (hasStyle(node, "caption")) return TextRole::Caption;
-    return TextRole::Body;
-}
-
-ButtonLook buttonLook(const Node& node) {
-    if (hasStyle(node, "swatch")) return ButtonLook::Swatch;
-    if (hasStyle(node, "primary")) return ButtonLook::Primary;
-    if (hasStyle(node, "danger")) return ButtonLook::Danger;
-    if (hasStyle(node, "tab") || (node.parent && hasStyle(*node.parent, "tabbar")))
-        return ButtonLook::Tab;
-    if (node.text.empty() && node.picture.empty()) return ButtonLook::HitArea;
-    if (hasStyle(node, "flat")) return ButtonLook::Flat;
-    return ButtonLook::Plain;
 }
 
 QWidget* makeInput(const Node& node, QWidget* parent, UserActions& actions, const QObject* guard) {
