@@ -119,6 +119,22 @@ TEST_F(WindowInput, SwitchingTheToggleFlipsItAndControllerStateFiresNothing) {
     EXPECT_EQ(screen.dispatcher.calls.size(), 1u);
 }
 
+TEST_F(WindowInput, OpenOverlayTakesThePressesMeantForWhatItDims) {
+    screen.tree.setShown(*screen.overlay, true);
+    window.sync();
+    QWidget* roll = widget(screen.roll);
+    const QPoint onRoll = roll->mapTo(&window, roll->rect().center());
+    // A real press goes to the topmost widget under the finger, as childAt finds it.
+    QWidget* hit = window.childAt(onRoll);
+    ASSERT_NE(hit, nullptr);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window, onRoll));
+    EXPECT_TRUE(screen.dispatcher.calls.empty());
+
+    Node* ok = Tree::widget(*screen.overlay, Kind::Button, 0);
+    QTest::mouseClick(widget(ok), Qt::LeftButton);
+    EXPECT_EQ(screen.dispatcher.calls, (Calls{{"cerrar", {}}}));
+}
+
 TEST_F(WindowInput, HandlerMayRemoveTheButtonBeingPressed) {
     QPointer<QWidget> roll = widget(screen.roll);
     ASSERT_FALSE(roll.isNull());

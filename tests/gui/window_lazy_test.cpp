@@ -119,6 +119,19 @@ TEST_F(WindowLazy, ListEntriesSitAtHundredUnitStepsAndCloseUpWhenOneGoes) {
     EXPECT_EQ(top("Ent2"), px(100));
 }
 
+TEST_F(WindowLazy, ScaledEntryDrawsItselfAndEverythingInItSmaller) {
+    Node& half = screen.tree.clone(*screen.entryTemplate, *screen.list, "Half", "Half", 0.5);
+    screen.tree.setShown(half, true);
+    window.sync();
+    // The entry's slot is the fourth; its size, and its label's place, size and type, halve.
+    EXPECT_EQ(widget(&half)->geometry(), QRect(0, px(300), px(240), px(345) - px(300)));
+    QWidget* label = widget(Tree::widget(half, Kind::Label, 0));
+    EXPECT_EQ(label->geometry(), QRect(px(10), px(2.5), px(230) - px(10), px(42.5) - px(2.5)));
+    QWidget* full = widget(Tree::widget(*screen.tree.find("Ent0"), Kind::Label, 0));
+    EXPECT_EQ(label->font().pixelSize(),
+              static_cast<int>(std::lround(full->font().pixelSize() / 2.0)));
+}
+
 TEST_F(WindowLazy, ListContentIsAsTallAsItsHeightOrItsEntriesWhicheverIsMore) {
     auto* list = widget<QScrollArea>(screen.list);
     ASSERT_NE(list, nullptr);
