@@ -1,0 +1,75 @@
+#include "app/window_front_end.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <fstream>
+#include <iostream>
+
+#include "ui/qt/device_services.h"
+#include "ui/qt/window.h"
+#include "ui/script/runner.h"
+
+namespace {
+
+std::filesystem::path windowDataDirectory(const CommandLine& cl) {
+    if (cl.dataDir) return *cl.dataDir;
+#ifdef Q_OS_ANDROID
+    // A phone keeps the files in the app's private storage.
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+#else
+    return ui::defaultDataDirectory();
+#endif
+}
+
+} // namespace
+
+int runWindow(const CommandLine& cl, int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QCoreApplication::setApplicationName("pocketsheet");
+
+    std::vector<std::string> scriptLines;
+    if (cl.script) {
+        std::ifstream in(*cl.script, std::ios::binary);
+        if (!in) {
+            std::cerr << "pocketsheet: cannot read the script " << cl.script->string() << "\n";
+            return script::kCannotRun;
+        }
+        for (std::string line; std::getline(in, line);) scriptLines.push_back(line);
+    }
+
+    AppContext app;
+    ui::qt::QtDevice device;
+    app.platform.log.setSink([](std::string_view line) { std::cerr << "log: " << line << "\n"; });
+    if (auto error = buildApp(app, windowDataDirectory(cl), device); !error.empty()) {
+        std::cerr << "pocketsheet: " << error << "\n";
+        return script::kCannotRun;
+    }
+    ui::qt::Window window(app.tree, *app.dispatcher, app.platform);
+    window.setWindowTitle("Pocketsheet");
+    window.show();
+    // The platform calls the start-up handler once the interface has been built.
+    app.controller->start();
+
+    if (cl.script) {
+        // A script's time is its own: only its `wait` lines move the clock.
+        window.setRealTimeClock(false);
+        QTimer::singleShot(0, [&] {
+            script::Host host{app.tree, *app.dispatcher, app.platform,
+                              [&window](const std::string& path) -> std::string {
+                                  window.sync();
+                                  return window.saveShot(QString::fromStdString(path))
+                                             ? std::string()
+                                             : "cannot write " + path;
+                              },
+                              [&window] {
+                                  window.sync();
+                                  QCoreApplication::processEvents();
+                              }};
+            const int status = script::run(scriptLines, host, std::cout, std::cerr);
+            QCoreApplication::exit(status);
+        });
+    }
+    return qapp.exec();
+}

@@ -1,0 +1,99 @@
+// The app in its window: presses on real Qt widgets reach the controller, and what the
+// controller changes shows in the window's pixels.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app_context.h"
+#include "ui/qt/device_services.h"
+#include "ui/qt/window.h"
+
+namespace {
+
+class WindowApp : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("pocketsheet-gui-" + std::string(
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "personajes.data") << "Kestrel\nOld Tam\n";
+        ASSERT_EQ(buildApp(app, dir, device), "");
+        window = std::make_unique<ui::qt::Window>(app.tree, *app.dispatcher, app.platform);
+        window->show();
+        app.controller->start();
+        window->sync();
+    }
+    void TearDown() override {
+        window.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    // Clicks the Qt widget drawn for button k of a panel, as a finger would.
+    void click(const char* panel, int k) {
+        ui::Node* node = ui::Tree::widget(*app.tree.find(panel), ui::Kind::Button, k);
+        ASSERT_NE(node, nullptr);
+        window->sync();
+        auto* button = qobject_cast<QAbstractButton*>(window->widgetFor(node));
+        ASSERT_NE(button, nullptr) << panel << " button " << k << " has no Qt button";
+        button->click();
+        window->sync();
+    }
+
+    // The colour of the background just inside the canvas's bottom-left corner, where no panel
+    // draws anything.
+    QColor backgroundPixel() {
+        const QImage shot = window->snapshot();
+        const QRect canvas = window->canvasGeometry();
+        return shot.pixelColor(canvas.left() + 2, canvas.top() + canvas.height() / 2);
+    }
+
+    std::filesystem::path dir;
+    AppContext app;
+    ui::qt::QtDevice device;
+    std::unique_ptr<ui::qt::Window> window;
+};
+
+TEST_F(WindowApp, PressingTheBackgroundChoicesRepaintsTheWindowAndKeepsTheChoice) {
+    EXPECT_GT(backgroundPixel().lightness(), 200);
+    click("canvasMenuPrincipal", 1); // settings
+    EXPECT_TRUE(app.tree.find("canvasAjustes")->shown);
+    click("canvasAjustes", 1); // black
+    click("canvasAjustes", 5); // done
+    EXPECT_LT(backgroundPixel().lightness(), 60);
+    std::ifstream settings(dir / "info.data");
+    std::string reserved, background;
+    std::getline(settings, reserved);
+    std::getline(settings, background);
+    EXPECT_EQ(background, "1");
+    click("canvasMenuPrincipal", 1);
+    click("canvasAjustes", 0); // white again
+    click("canvasAjustes", 5);
+    EXPECT_GT(backgroundPixel().lightness(), 200);
+}
+
+TEST_F(WindowApp, RosterButtonsAreDrawnAndTheirMenuOpensFromTheWindow) {
+    ui::Node* menuButton = ui::Tree::widget(*app.tree.find("Per1"), ui::Kind::Button, 1);
+    ASSERT_NE(menuButton, nullptr);
+    auto* button = qobject_cast<QAbstractButton*>(window->widgetFor(menuButton));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    window->sync();
+    EXPECT_TRUE(app.tree.find("canvasMenuPersonaje")->shown);
+    EXPECT_EQ(ui::Tree::widget(*app.tree.find("canvasMenuPersonaje"), ui::Kind::Label, 0)->text,
+              "Old Tam");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
