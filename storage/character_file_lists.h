@@ -1,7 +1,9 @@
 #pragma once
 
-// The one place that knows the order of the lists in a character file, the name each is
-// logged under and each list's width; the writer and the reader both walk this.
+// The one place that knows the order of the lists in a character file, the prefix of the
+// debug log line that gives each list's count while a file is read (the count follows the
+// prefix directly, so "Armor 2", "Cuali3"), and each list's width; the writer and the reader
+// both walk this.
 
 #include "storage/character_file.h"
 
@@ -11,18 +13,18 @@ namespace storage {
 //   records(std::string_view logName, Records& list, std::size_t fields)
 //   strings(std::string_view logName, std::vector<std::string>& list)
 template <class File, class Visitor> void forEachListInFileOrder(File& file, Visitor& visitor) {
-    visitor.records("Armor", file.listaArmor, kArmorFields);
-    visitor.records("Aumentos", file.listaAumentos, kAugmentationFields);
-    visitor.records("Contactos", file.listaContactos, kContactFields);
-    visitor.records("Cualidades", file.listaCualidades, kQualityFields);
-    visitor.records("OtherGear", file.listaOtherGear, kOtherGearFields);
-    visitor.records("Skills", file.listaSkills, kSkillFields);
-    visitor.records("Spells", file.listaSpell, kSpellFields);
-    visitor.records("WeaponMelee", file.listaWeaponMelee, kMeleeWeaponFields);
-    visitor.records("WeaponRange", file.listaWeaponRange, kRangedWeaponFields);
-    visitor.strings("Vehiculo", file.listaVehiculo);
-    visitor.records("AccesoRapido", file.listaAccesoRapido, kQuickRollFields);
-    visitor.strings("Matrix", file.listaMatrix);
+    visitor.records("Armor ", file.listaArmor, kArmorFields);
+    visitor.records("Aume ", file.listaAumentos, kAugmentationFields);
+    visitor.records("Cont ", file.listaContactos, kContactFields);
+    visitor.records("Cuali", file.listaCualidades, kQualityFields);
+    visitor.records("Ohter", file.listaOtherGear, kOtherGearFields);
+    visitor.records("Skill ", file.listaSkills, kSkillFields);
+    visitor.records("Spell ", file.listaSpell, kSpellFields);
+    visitor.records("Me ", file.listaWeaponMelee, kMeleeWeaponFields);
+    visitor.records("Ra", file.listaWeaponRange, kRangedWeaponFields);
+    visitor.strings("Veh", file.listaVehiculo);
+    visitor.records("ACR", file.listaAccesoRapido, kQuickRollFields);
+    visitor.strings("Mat", file.listaMatrix);
 }
 
 } // namespace storage

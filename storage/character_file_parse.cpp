@@ -19,7 +19,8 @@ class SheetReader {
 
     std::string_view versionLine() { return lines_.next().value_or("1"); }
 
-    // A count line: missing → 0, negative → 0, not a whole number → error.
+    // A count line: missing → 0, negative → 0, not a whole number → error. `section` is the
+    // prefix of its debug log line; an empty one writes no line.
     std::size_t count(std::string_view section) {
         if (!error_.empty()) return 0;
         const std::optional<std::string_view> line = lines_.next();
@@ -27,12 +28,15 @@ class SheetReader {
         if (line) {
             const std::optional<std::int32_t> parsed = parseWholeNumber(*line);
             if (!parsed) {
-                fail(std::string(section) + " count", *line, "a whole number");
+                std::string_view subject = section.empty() ? "general data" : section;
+                while (!subject.empty() && subject.back() == ' ')
+                    subject.remove_suffix(1);
+                fail(std::string(subject) + " count", *line, "a whole number");
                 return 0;
             }
             value = *parsed;
         }
-        if (log_) log_(std::string(section) + ": " + std::to_string(value));
+        if (log_ && !section.empty()) log_(std::string(section) + std::to_string(value));
         return value < 0 ? 0 : static_cast<std::size_t>(value);
     }
 
@@ -72,6 +76,10 @@ class SheetReader {
             list.push_back(field());
     }
 
+    void log(const std::string& line) const {
+        if (log_) log_(line);
+    }
+
   private:
     std::optional<std::string_view> take() {
         if (!error_.empty()) return std::nullopt;
@@ -97,14 +105,19 @@ class SheetReader {
 ReadResult parseCharacterFile(std::string_view text, const ReadLog& log) {
     SheetReader reader(text, log);
     CharacterFile file;
-    const bool olderLayout = reader.versionLine() == "0";
+    const std::string_view version = reader.versionLine();
+    const bool olderLayout = version == "0";
+    reader.log("Personaje " + std::string(version));
 
-    reader.strings("Personaje", file.personajeLista);
+    reader.strings("", file.personajeLista);
     // The older layout lacked the last two general entries.
-    if (olderLayout) file.personajeLista.resize(file.personajeLista.size() + 2);
+    if (olderLayout) {
+        reader.log(file.personajeLista.empty() ? std::string() : file.personajeLista.back());
+        file.personajeLista.resize(file.personajeLista.size() + 2);
+    }
 
     file.puntosAtributos.clear();
-    for (std::size_t n = reader.count("Atributos"); n > 0 && reader.more(); --n) {
+    for (std::size_t n = reader.count("Ati "); n > 0 && reader.more(); --n) {
         const double first = reader.number("attribute value");
         const double second = reader.number("attribute value");
         file.puntosAtributos.push_back({first, second});

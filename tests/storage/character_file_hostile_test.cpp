@@ -35,18 +35,18 @@ TEST(ReadHostileSheet, ALineThatIsNotANumberMakesTheSheetUnreadable) {
         std::string text;
         const char* error;
     } cases[] = {
-        {"general count", "1\nabc\n", "line 2: Personaje count \"abc\" is not a whole number"},
-        {"empty count line", "1\n\n", "line 2: Personaje count \"\" is not a whole number"},
-        {"count beyond int32", "1\n2147483648\n", "line 2: Personaje count"},
+        {"general count", "1\nabc\n", "line 2: general data count \"abc\" is not a whole number"},
+        {"empty count line", "1\n\n", "line 2: general data count \"\" is not a whole number"},
+        {"count beyond int32", "1\n2147483648\n", "line 2: general data count"},
         {"fractional count", "1\n1.5\n", "\"1.5\" is not a whole number"},
-        {"attribute count", "1\n0\nx\n", "line 3: Atributos count \"x\""},
+        {"attribute count", "1\n0\nx\n", "line 3: Ati count \"x\""},
         {"attribute value", "1\n0\n21\n1\nx\n", "line 5: attribute value \"x\" is not a number"},
         {"attribute nan", "1\n0\n21\nnan\n", "line 4: attribute value \"nan\" is not a number"},
         {"initiative value", "1\n0\n0\n1.5\n",
          "line 4: initiative value \"1.5\" is not a whole number"},
         {"list count", headerBeforeLists() + "abc\n", "line 52: Armor count \"abc\""},
         {"last list count", headerBeforeLists() + "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\nzz\n",
-         "Matrix count \"zz\""},
+         "Mat count \"zz\""},
         {"long garbage is cut in the message", "1\n" + std::string(500, 'g') + "\n",
          "\"gggggggggggggggggggggggggggggggggggggggg...\" is"},
     };

@@ -65,17 +65,25 @@ TEST(ReadCharacterFile, LogsEachCountItReads) {
     const ReadResult result = parseCharacterFile(
         test_support::handWrittenSheet(), [&](std::string_view line) { log.emplace_back(line); });
     ASSERT_TRUE(result.file) << result.error;
-    EXPECT_THAT(log, ElementsAre("Personaje: 2", "Atributos: 21", "Armor: 1", "Aumentos: 1",
-                                 "Contactos: 1", "Cualidades: 1", "OtherGear: 1", "Skills: 1",
-                                 "Spells: 1", "WeaponMelee: 1", "WeaponRange: 1", "Vehiculo: 2",
-                                 "AccesoRapido: 1", "Matrix: 1"));
+    EXPECT_THAT(log,
+                ElementsAre("Personaje 1", "Ati 21", "Armor 1", "Aume 1", "Cont 1", "Cuali1",
+                            "Ohter1", "Skill 1", "Spell 1", "Me 1", "Ra1", "Veh2", "ACR1", "Mat1"));
 }
 
 TEST(ReadCharacterFile, OlderLayoutGainsTwoEmptyGeneralEntries) {
     std::string text = "0\n12\n" + entryLines(12);
     text += "21\n" + test_support::zeroRows(21) + "1\n2\n3\n4\n5\n6\n1\nvest\n6\nkg\n";
 
-    const CharacterFile c = parsed(text);
+    std::vector<std::string> log;
+    const ReadResult result =
+        parseCharacterFile(text, [&](std::string_view l) { log.emplace_back(l); });
+    ASSERT_TRUE(result.file) << result.error;
+    const CharacterFile& c = *result.file;
+    // The older layout also logs the last general entry it read.
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "Personaje 0");
+    EXPECT_EQ(log[1], "e12");
+    EXPECT_EQ(log[2], "Ati 21");
 
     ASSERT_EQ(c.personajeLista.size(), 14u);
     EXPECT_EQ(c.personajeLista[11], "e12");
