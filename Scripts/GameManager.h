@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,18 @@ class GameManager {
     // Writes the open character (`nombreArchivo`) whole and atomically; a failed save leaves
     // the previous file as it was and says why in the debug log. Returns whether it saved.
     bool guardarFicheros();
+
+    // --- The timed save of the open character ---
+    // The task itself: log "Guardando", then save. Starting it is the caller's.
+    std::function<void()> autoGuardado();
+    // Stops a running timed save, then starts a new one: every 60 seconds from now.
+    void iniciarAutoGuardado();
+    // Saves the open character once, then stops the timed save. Does nothing when none runs.
+    void detenerAutoGuardado();
+    // Saves the open character when one is shown on the sheet (the timed save runs); called
+    // when the app quits or goes to the background, so no change is lost.
+    void guardarAntesDeSalir();
+    ui::TaskHandle autoSave;
 
     // --- The roster menu of one character ---
     void abrirMenuPersonaje(const std::string& str);

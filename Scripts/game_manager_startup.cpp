@@ -121,6 +121,8 @@ void GameManager::mostrarMensaje(const std::string& cad) {
 void GameManager::cerrarMensaje() { show(canvasMensaje, false); }
 
 void GameManager::salir() {
+    // Quitting with a character open saves it first, as leaving the sheet does.
+    guardarAntesDeSalir();
     if (platform_.device) platform_.device->quit();
 }
 

@@ -52,6 +52,16 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     // The platform calls the start-up handler once the interface has been built.
     app.controller->start();
 
+    // Closing the window, or a phone sending the app to the background (where it may be
+    // killed without notice), saves an open character first, so no change is lost.
+    QObject::connect(&qapp, &QCoreApplication::aboutToQuit,
+                     [&app] { app.controller->guardarAntesDeSalir(); });
+    QObject::connect(&qapp, &QGuiApplication::applicationStateChanged,
+                     [&app](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+                             app.controller->guardarAntesDeSalir();
+                     });
+
     if (cl.script) {
         // A script's time is its own: only its `wait` lines move the clock.
         window.setRealTimeClock(false);
