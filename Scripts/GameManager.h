@@ -56,6 +56,13 @@ class GameManager {
     // the previous file as it was and says why in the debug log. Returns whether it saved.
     bool guardarFicheros();
 
+    // --- Opening a character onto the sheet, and leaving the sheet ---
+    void limpiarPersonaje();
+    void abrirFicheros(const std::string& str);
+    void cargarDatos();
+    void abrirPersonaje2();
+    void atrasPersonaje();
+
     // --- The timed save of the open character ---
     // The task itself: log "Guardando", then save. Starting it is the caller's.
     std::function<void()> autoGuardado();
@@ -142,6 +149,8 @@ class GameManager {
     // that is not one plain file name (empty, ".", "..", a path separator, a line break or a
     // NUL), so a hand-edited roster can never make the app touch a file outside its directory.
     std::optional<std::filesystem::path> characterFile(const std::string& name) const;
+    // Opens a character onto the sheet; false when its file cannot be read (nothing shown).
+    bool openCharacter(const std::string& name);
     void writeSettings();
     void refitFonts(ui::Node& panel, const std::string& font);
     ui::Node* label(ui::Node* within, int index) const;

@@ -30,6 +30,10 @@ void GameManager::registerHandlers() {
     none("cerrarAjustes", &GameManager::cerrarAjustes);
     whole("cambiarFondo", &GameManager::cambiarFondo);
     whole("cambiarTextoFuente", &GameManager::cambiarTextoFuente);
+    none("limpiarPersonaje", &GameManager::limpiarPersonaje);
+    text("abrirFicheros", &GameManager::abrirFicheros);
+    none("abrirPersonaje2", &GameManager::abrirPersonaje2);
+    none("atrasPersonaje", &GameManager::atrasPersonaje);
     text("abrirMenuPersonaje", &GameManager::abrirMenuPersonaje);
     none("cerrarMenuPersonaje", &GameManager::cerrarMenuPersonaje);
     none("eliminarPersonaje", &GameManager::eliminarPersonaje);

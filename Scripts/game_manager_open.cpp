@@ -1,0 +1,141 @@
+// Opening a stored character onto the sheet, and leaving the sheet for the main menu.
+#include "Scripts/GameManager.h"
+
+#include "storage/character_file.h"
+
+namespace {
+
+// The sheet panels that emptying the sheet reaches, in the order it walks them.
+constexpr const char* kClearedPanels[] = {
+    "canvasPersonajeWeapon",      "canvasPersonajeAtrCon",       "canvasPersonajeAugGear",
+    "canvasPersonajeSkillQua",    "canvasPersonajePerDesCon",    "canvasPersonajeContactos",
+    "canvasPersonajeDescrip",     "canvasPersonajePerData",      "canvasPersonajeAtributos",
+    "canvasPersonajeCondicion",   "canvasPersonajeMatrix",       "canvasPersonajeSkill",
+    "canvasPersonajeCualidades",  "canvasPersonajeAccesoRapido", "canvasPersonajeWeaponRanged",
+    "canvasPersonajeWeaponMelee", "canvasPersonajeArmor",        "canvasPersonajeSpell",
+    "canvasPersonajeAug",         "canvasPersonajeOtherGear",    "canvasPersonajeVehicle"};
+
+// The text sections whose input fields are emptied, in order.
+constexpr const char* kTextSections[] = {"canvasPersonajePerData", "canvasPersonajeDescrip",
+                                         "canvasPersonajeMatrix", "canvasPersonajeVehicle",
+                                         "canvasPersonajeCondicion"};
+
+// The tags of the ten lists' entries on the sheet.
+constexpr const char* kEntryTags[] = {"Skill",        "Spell",    "Ranged",    "Melee",
+                                      "Armor",        "Aumentos", "OtherGear", "Contacto",
+                                      "AccesoRapido", "Cualidad"};
+
+} // namespace
+
+void GameManager::limpiarPersonaje() {
+    // The tree reaches hidden widgets directly: no panel needs showing for the clearing.
+    for (const char* name : kTextSections) {
+        ui::Node* panel = tree_.find(name);
+        if (!panel) continue;
+        const int inputs = ui::Tree::count(*panel, ui::Kind::Input);
+        for (int k = 0; k < inputs; ++k)
+            tree_.setText(*ui::Tree::widget(*panel, ui::Kind::Input, k), "");
+    }
+    for (const char* tag : kEntryTags)
+        tree_.removeTagged(tag);
+    for (const char* name : kClearedPanels)
+        show(tree_.find(name), std::string_view(name) == "canvasPersonajePerData");
+}
+
+namespace {
+
+// Input field k of a panel shows item k of a list; a list shorter than its section is filled
+// with empty texts, so every field has its item and a later save keeps them.
+void fillInputs(ui::Tree& tree, ui::Node* panel, std::vector<std::string>& items,
+                std::size_t firstItem = 0) {
+    if (!panel) return;
+    const int inputs = ui::Tree::count(*panel, ui::Kind::Input);
+    for (int k = 0; k < inputs; ++k) {
+        const std::size_t item = firstItem + static_cast<std::size_t>(k);
+        if (item >= items.size()) items.resize(item + 1);
+        tree.setText(*ui::Tree::widget(*panel, ui::Kind::Input, k), items[item]);
+    }
+}
+
+} // namespace
+
+void GameManager::cargarDatos() {
+    mostrarAtributos();
+
+    // The general data: the personal data first, then the last five entries from the end. A
+    // list too short for both is filled with empty entries at its end.
+    ui::Node* perData = tree_.find("canvasPersonajePerData");
+    const std::size_t personal =
+        perData ? static_cast<std::size_t>(ui::Tree::count(*perData, ui::Kind::Input)) : 0;
+    if (personajeLista.size() < personal + 5) personajeLista.resize(personal + 5);
+    fillInputs(tree_, perData, personajeLista);
+    const std::size_t n = personajeLista.size();
+    fillInputs(tree_, tree_.find("canvasPersonajeDescrip"), personajeLista, n - 5);
+    fillInputs(tree_, tree_.find("canvasPersonajeCondicion"), personajeLista, n - 2);
+    fillInputs(tree_, tree_.find("canvasPersonajeVehicle"), listaVehiculo);
+    fillInputs(tree_, tree_.find("canvasPersonajeMatrix"), listaMatrix);
+}
+
+void GameManager::abrirFicheros(const std::string& str) { openCharacter(str); }
+
+bool GameManager::openCharacter(const std::string& str) {
+    limpiarPersonaje();
+    const auto file = characterFile(str);
+    if (!file) return false;
+    const auto read = storage::readCharacterFile(
+        *file, [this](std::string_view line) { platform_.log.write(line); });
+    if (!read.file) {
+        // A file that cannot be read opens nothing and is never written afterwards: the
+        // controller keeps no trace of it.
+        platform_.log.write("Could not open " + str + ".data: " + read.error);
+        return false;
+    }
+    nombreArchivo = str;
+    storage::CharacterFile data = std::move(*read.file);
+    personajeLista = std::move(data.personajeLista);
+    puntosAtributos = std::move(data.puntosAtributos);
+    iniciativas = data.iniciativas;
+    listaArmor = std::move(data.listaArmor);
+    listaAumentos = std::move(data.listaAumentos);
+    listaContactos = std::move(data.listaContactos);
+    listaCualidades = std::move(data.listaCualidades);
+    listaOtherGear = std::move(data.listaOtherGear);
+    listaSkills = std::move(data.listaSkills);
+    listaSpell = std::move(data.listaSpell);
+    listaWeaponMelee = std::move(data.listaWeaponMelee);
+    listaWeaponRange = std::move(data.listaWeaponRange);
+    listaVehiculo = std::move(data.listaVehiculo);
+    listaAccesoRapido = std::move(data.listaAccesoRapido);
+    listaMatrix = std::move(data.listaMatrix);
+
+    cargarDatos();
+
+    show(canvasMenuPrincipal, false);
+    show(canvasPersonaje, true);
+    show(tree_.find("canvasPersonajePerDesCon"), true);
+    show(tree_.find("canvasPersonajePerData"), true);
+    for (const char* name : kClearedPanels) {
+        const std::string_view panel = name;
+        if (panel != "canvasPersonajePerDesCon" && panel != "canvasPersonajePerData")
+            show(tree_.find(name), false);
+    }
+    iniciarAutoGuardado();
+    return true;
+}
+
+void GameManager::abrirPersonaje2() {
+    // Only an open that reached the sheet leaves the menu.
+    if (!openCharacter(nombreArchivo)) return;
+    show(canvasMenuPersonaje, false);
+    show(canvasMenuPrincipal, false);
+    show(canvasPersonaje, true);
+}
+
+void GameManager::atrasPersonaje() {
+    detenerAutoGuardado();
+    limpiarPersonaje();
+    show(canvasPersonaje, false);
+    show(canvasMenuPrincipal, true);
+    eliminarBotonesPersonajes();
+    crearBotonesPersonajes();
+}

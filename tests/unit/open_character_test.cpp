@@ -1,0 +1,130 @@
+// Opening a stored character onto the sheet, and leaving the sheet.
+#include "tests/unit/app_fixture.h"
+
+#include "storage/character_file.h"
+
+namespace {
+
+// A small character file written by hand, line by line, as the file layout gives it.
+std::string handWritten(const std::string& version = "1") {
+    std::string t = version + "\n11\n";
+    for (int i = 0; i < 11; ++i) t += "g" + std::to_string(i) + "\n";
+    t += "21\n";
+    for (int r = 0; r < 21; ++r) t += std::to_string(r) + "\n" + (r == 3 ? "4.5" : std::to_string(r)) + "\n";
+    t += "1\n6\n2\n6\n3\n6\n";
+    t += "1\nVest\n9\n\n";          // armor
+    t += "0\n0\n0\n0\n";            // augmentations, contacts, qualities, other gear
+    t += "1\nPistols\n4\n8\nFalse\nTrue\n"; // skills
+    t += "0\n0\n0\n";               // spells, melee, ranged
+    t += "1\nBike\n";               // vehicle
+    t += "0\n";                     // quick rolls
+    t += "6\nm0\nm1\nm2\nm3\nm4\nm5\n"; // matrix
+    return t;
+}
+
+class OpenCharacter : public AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        writeFile("personajes.data", "Ann\nBo\n");
+    }
+    bool onSheet() { return node("canvasPersonaje").shown && !node("canvasMenuPrincipal").shown; }
+};
+
+TEST_F(OpenCharacter, ARosterButtonOpensTheCharacterOnItsPersonalDataSection) {
+    writeFile("Ann.data", handWritten());
+    start();
+    press("Per0", 0);
+    EXPECT_TRUE(onSheet());
+    EXPECT_TRUE(node("canvasPersonajePerDesCon").shown);
+    EXPECT_TRUE(node("canvasPersonajePerData").shown);
+    EXPECT_FALSE(node("canvasPersonajeAtrCon").shown);
+    EXPECT_FALSE(node("canvasPersonajeDescrip").shown);
+    EXPECT_EQ(gm().nombreArchivo, "Ann");
+    EXPECT_EQ(gm().personajeLista.size(), 11u);
+    EXPECT_EQ(gm().listaSkills, (GameManager::Records{{"Pistols", "4", "8", "False", "True"}}));
+    EXPECT_EQ(gm().iniciativas[2][0], 3);
+    EXPECT_EQ(labelText("canvasPersonajeAtributos", 14), "3");
+    EXPECT_EQ(labelText("canvasPersonajeAtributos", 15), "4.5");
+    EXPECT_EQ(labelText("canvasPersonajeAtributos", 49), "3D6");
+    EXPECT_EQ(app.platform.log.count("Personaje 1"), 1);
+    EXPECT_EQ(app.platform.log.count("Ati 21"), 1);
+    EXPECT_EQ(app.platform.log.count("Skill 1"), 1);
+    EXPECT_EQ(app.platform.log.count("Mat6"), 1);
+    EXPECT_TRUE(app.platform.scheduler.running(gm().autoSave));
+}
+
+TEST_F(OpenCharacter, LeavingTheSheetWritesTheHandWrittenFileBackByteForByte) {
+    writeFile("Ann.data", handWritten());
+    start();
+    press("Per0", 0);
+    app.platform.scheduler.advance(10);
+    std::filesystem::remove(dir / "Ann.data");
+    gm().atrasPersonaje();
+    EXPECT_EQ(readFile("Ann.data"), handWritten());
+    EXPECT_TRUE(node("canvasMenuPrincipal").shown);
+    EXPECT_FALSE(node("canvasPersonaje").shown);
+    EXPECT_EQ(rosterLabels(), (std::vector<std::string>{"Ann", "Bo"}));
+    EXPECT_FALSE(app.platform.scheduler.running(gm().autoSave));
+}
+
+TEST_F(OpenCharacter, AnOlderFileOpensWithTwoMoreEmptyGeneralEntriesAndSavesAsCurrent) {
+    writeFile("Ann.data", handWritten("0"));
+    start();
+    press("Per0", 0);
+    ASSERT_EQ(gm().personajeLista.size(), 13u);
+    EXPECT_EQ(gm().personajeLista[10], "g10");
+    EXPECT_EQ(gm().personajeLista[12], "");
+    EXPECT_EQ(app.platform.log.count("g10"), 1);
+    gm().atrasPersonaje();
+    EXPECT_EQ(readFile("Ann.data").substr(0, 5), "1\n13\n");
+}
+
+TEST_F(OpenCharacter, AMissingOrUnreadableFileShowsNothingAndIsNeverWritten) {
+    writeFile("Bo.data", "1\nnot a count\n");
+    start();
+    for (const char* button : {"Per0", "Per1"}) {
+        press(button, 0);
+        EXPECT_FALSE(onSheet()) << button;
+        EXPECT_TRUE(node("canvasMenuPrincipal").shown);
+        EXPECT_FALSE(node("canvasMensaje").shown);
+    }
+    app.platform.scheduler.advance(600);
+    gm().salir();
+    EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
+    EXPECT_EQ(readFile("Bo.data"), "1\nnot a count\n");
+    EXPECT_EQ(app.platform.log.count("Guardando"), 0);
+}
+
+TEST_F(OpenCharacter, TheRosterMenuOpensOnlyWhenTheFileReads) {
+    writeFile("Bo.data", handWritten());
+    start();
+    gm().abrirMenuPersonaje("Ann");
+    press("canvasMenuPersonaje", 0);
+    EXPECT_TRUE(node("canvasMenuPersonaje").shown);
+    EXPECT_FALSE(onSheet());
+    gm().abrirMenuPersonaje("Bo");
+    press("canvasMenuPersonaje", 0);
+    EXPECT_FALSE(node("canvasMenuPersonaje").shown);
+    EXPECT_TRUE(onSheet());
+}
+
+TEST_F(OpenCharacter, OpeningOneCharacterAfterAnotherKeepsNothingOfTheFirst) {
+    writeFile("Ann.data", handWritten());
+    storage::CharacterFile bo;
+    bo.personajeLista = std::vector<std::string>(11, "b");
+    bo.listaMatrix = std::vector<std::string>(6);
+    ASSERT_TRUE(storage::writeCharacterFile(dir / "Bo.data", bo).ok);
+    start();
+    press("Per0", 0);
+    gm().atrasPersonaje();
+    press("Per1", 0);
+    EXPECT_TRUE(gm().listaSkills.empty());
+    EXPECT_TRUE(gm().listaArmor.empty());
+    EXPECT_EQ(labelText("canvasPersonajeAtributos", 15), "0");
+    EXPECT_EQ(app.platform.scheduler.runningCount(), 1u);
+    app.platform.scheduler.advance(60);
+    EXPECT_EQ(readFile("Ann.data"), handWritten());
+}
+
+} // namespace
