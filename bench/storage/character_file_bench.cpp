@@ -5,57 +5,17 @@
 #include "storage/text_lines.h"
 #include "storage/whole_file.h"
 
-#include "bench/storage/bench_dir.h"
+#include "bench/common/bench_dir.h"
+#include "bench/common/large_character.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace storage::bench {
+using ::bench::BenchDir;
 namespace {
 
-constexpr int kRecordsPerList = 1000;
-
-CharacterFile::Records records(const char* list, std::size_t fields) {
-    CharacterFile::Records out;
-    for (int r = 0; r < kRecordsPerList; ++r) {
-        std::vector<std::string>& record = out.emplace_back();
-        for (std::size_t f = 0; f < fields; ++f)
-            record.push_back(std::string(list) + " " + std::to_string(r) + " field " +
-                             std::to_string(f));
-    }
-    return out;
-}
-
-CharacterFile largeCharacter() {
-    CharacterFile c;
-    for (int i = 0; i < 14; ++i)
-        c.personajeLista.push_back("general entry " + std::to_string(i));
-    for (std::size_t row = 0; row < kAttributeRows; ++row)
-        c.puntosAtributos[row] = {row * 1.25, row / 3.0};
-    c.listaArmor = records("armor", kArmorFields);
-    c.listaAumentos = records("augmentation", kAugmentationFields);
-    c.listaContactos = records("contact", kContactFields);
-    c.listaCualidades = records("quality", kQualityFields);
-    c.listaOtherGear = records("gear", kOtherGearFields);
-    c.listaSkills = records("skill", kSkillFields);
-    c.listaSpell = records("spell", kSpellFields);
-    c.listaWeaponMelee = records("melee", kMeleeWeaponFields);
-    c.listaWeaponRange = records("ranged", kRangedWeaponFields);
-    c.listaAccesoRapido = records("roll", kQuickRollFields);
-    for (int i = 0; i < kRecordsPerList; ++i) {
-        c.listaVehiculo.push_back("vehicle " + std::to_string(i));
-        c.listaMatrix.push_back("matrix " + std::to_string(i));
-    }
-    return c;
-}
-
 const CharacterFile& sharedCharacter() {
-    static const CharacterFile c = largeCharacter();
-    return c;
+    return ::bench::largeCharacter();
 }
 
 void BM_WriteCharacter(benchmark::State& state) {
@@ -74,22 +34,9 @@ void BM_WriteCharacter(benchmark::State& state) {
 void BM_WriteCharacterFloor(benchmark::State& state) {
     BenchDir dir("write-floor");
     const auto path = dir / "Large.data";
-    const auto temporary = dir / ".Large.data.tmp";
     const std::string bytes = formatCharacterFile(sharedCharacter());
-    for (auto _ : state) {
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        const bool ok =
-            fd >= 0 &&
-            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-            ::fsync(fd) == 0;
-        if (fd >= 0) ::close(fd);
-        if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) state.SkipWithError("write");
-        const int dirFd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd >= 0) {
-            ::fsync(dirFd);
-            ::close(dirFd);
-        }
-    }
+    for (auto _ : state)
+        if (!::bench::writeAndSyncFloor(path, bytes)) state.SkipWithError("write");
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 

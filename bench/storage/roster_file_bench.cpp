@@ -4,11 +4,12 @@
 #include "storage/text_lines.h"
 #include "storage/whole_file.h"
 
-#include "bench/storage/bench_dir.h"
+#include "bench/common/bench_dir.h"
 
 #include <benchmark/benchmark.h>
 
 namespace storage::bench {
+using ::bench::BenchDir;
 namespace {
 
 std::vector<std::string> names(std::int64_t count) {

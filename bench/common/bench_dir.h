@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace storage::bench {
+namespace bench {
 
 class BenchDir {
   public:
@@ -28,4 +28,4 @@ class BenchDir {
     std::filesystem::path path_;
 };
 
-} // namespace storage::bench
+} // namespace bench

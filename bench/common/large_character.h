@@ -1,0 +1,21 @@
+#pragma once
+// The large character the benchmarks save, load and open: 1,000 records in every list and 1,000
+// vehicle and matrix strings; and the floor of saving: the same bytes written as an atomic save
+// must at least write them.
+
+#include <filesystem>
+#include <string>
+
+#include "storage/character_file.h"
+
+namespace bench {
+
+inline constexpr int kRecordsPerList = 1000;
+
+const storage::CharacterFile& largeCharacter();
+
+// Writes bytes to a temporary file beside path, fsyncs it, renames it over path and fsyncs the
+// directory: the system calls an atomic save cannot avoid. False when a call fails.
+bool writeAndSyncFloor(const std::filesystem::path& path, const std::string& bytes);
+
+} // namespace bench
