@@ -18,6 +18,10 @@
 #include "ui/platform.h"
 #include "ui/tree.h"
 
+namespace storage {
+struct CharacterFile;
+}
+
 class GameManager {
   public:
     using Record = std::vector<std::string>;
@@ -149,6 +153,8 @@ class GameManager {
     // that is not one plain file name (empty, ".", "..", a path separator, a line break or a
     // NUL), so a hand-edited roster can never make the app touch a file outside its directory.
     std::optional<std::filesystem::path> characterFile(const std::string& name) const;
+    // Exchanges the open character's lists and tables with those of a character file.
+    void swapCharacterState(storage::CharacterFile& data);
     // Opens a character onto the sheet; false when its file cannot be read (nothing shown).
     bool openCharacter(const std::string& name);
     void writeSettings();

@@ -91,22 +91,9 @@ bool GameManager::openCharacter(const std::string& str) {
         return false;
     }
     nombreArchivo = str;
+    // Fresh lists and tables replace the old ones wholesale.
     storage::CharacterFile data = std::move(*read.file);
-    personajeLista = std::move(data.personajeLista);
-    puntosAtributos = std::move(data.puntosAtributos);
-    iniciativas = data.iniciativas;
-    listaArmor = std::move(data.listaArmor);
-    listaAumentos = std::move(data.listaAumentos);
-    listaContactos = std::move(data.listaContactos);
-    listaCualidades = std::move(data.listaCualidades);
-    listaOtherGear = std::move(data.listaOtherGear);
-    listaSkills = std::move(data.listaSkills);
-    listaSpell = std::move(data.listaSpell);
-    listaWeaponMelee = std::move(data.listaWeaponMelee);
-    listaWeaponRange = std::move(data.listaWeaponRange);
-    listaVehiculo = std::move(data.listaVehiculo);
-    listaAccesoRapido = std::move(data.listaAccesoRapido);
-    listaMatrix = std::move(data.listaMatrix);
+    swapCharacterState(data);
 
     cargarDatos();
 

@@ -1,0 +1,49 @@
+// Opening a character with 1,000 records in every list in the window, up to the first painted
+// sheet, beside the same open headless: what the window adds is only what is on screen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <fstream>
+
+#include "app/app_context.h"
+#include "bench/common/bench_dir.h"
+#include "bench/common/large_character.h"
+#include "ui/qt/window.h"
+
+namespace {
+
+void BM_OpenCharacterInWindow(benchmark::State& state) {
+    bench::BenchDir dir("open-window");
+    storage::writeCharacterFile(dir / "Big.data", bench::largeCharacter());
+    std::ofstream(dir / "personajes.data") << "Big\n";
+    AppContext app;
+    ui::Device device;
+    buildApp(app, dir / "", device);
+    ui::qt::Window window(app.tree, *app.dispatcher, app.platform);
+    window.show();
+    app.controller->start();
+    window.sync();
+    for (auto _ : state) {
+        app.controller->abrirFicheros("Big");
+        // The first painted sheet: widgets made for what is shown, then one paint.
+        benchmark::DoNotOptimize(window.snapshot());
+        state.PauseTiming();
+        app.controller->atrasPersonaje();
+        window.sync();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_OpenCharacterInWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
