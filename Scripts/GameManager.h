@@ -8,6 +8,7 @@
 // game_manager_settings.cpp.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,6 +21,11 @@
 
 namespace storage {
 struct CharacterFile;
+}
+
+// --- Item lists: the table of the ten lists (Scripts/item_lists.h) ---
+namespace lists {
+enum class ListId : std::uint8_t;
 }
 
 class GameManager {
@@ -142,6 +148,67 @@ class GameManager {
     int numFondo = 0;
     int numFuente = 0;
 
+    // --- Item lists (game_manager_lists.cpp; one row per list in Scripts/item_lists.h) ---
+    // The common mechanism of the ten lists. Entry i of a list is a clone of the list's
+    // template named prefix + i, tagged, under one of the list's containers, showing record i.
+    static constexpr std::size_t kItemListCount = 10;
+    // Adds entry `index` of `list` under `container` from record `index`: named prefix + index,
+    // tagged, at scale 1, its widgets filled from the record as the list shows it, every text
+    // in `fuenteFin`, and the container 100 layout units taller. This is the one way entries
+    // are built: adding, opening a character and finishing the wizard all come through here.
+    // Nothing (nullptr) when the record does not exist or the list has no template.
+    ui::Node* addListEntry(lists::ListId list, std::size_t index, ui::Node& container);
+    // Entry `index` of `list`, found by name through the tree's index (never a walk), or
+    // nullptr when there is none.
+    ui::Node* listEntry(lists::ListId list, int index) const;
+    // Record `index` of `list`, or nullptr when there is none or it is narrower than the
+    // list's width (a record handlers cannot trust).
+    Record* listRecord(lists::ListId list, int index);
+    // The layout nodes of a list, bound by bindLayout (nullptr where the layout lacks one).
+    struct ListLayout {
+        ui::Node* entryTemplate = nullptr;
+        ui::Node* sheetContainer = nullptr;
+        ui::Node* listPanel = nullptr;
+        ui::Node* editorPanel = nullptr;
+        std::array<ui::Node*, 2> wizardPanels{};
+        std::array<ui::Node*, 2> wizardContainers{};
+    };
+    const ListLayout& listLayout(lists::ListId list) const;
+    ui::Tree& tree() { return tree_; }
+
+    // Skills (game_manager_skills.cpp).
+    void crearNuevaSkill();
+    void abrirModificarSkill(int x);
+    void modificarSkill();
+    void lanzarSkill(int x);
+    void abrirActivarEspeSkill(int x);
+    // Qualities and contacts (game_manager_qualities_contacts.cpp).
+    void crearNuevaCualidad();
+    void abrirModificarCualidad(int x);
+    void modificarCualidad();
+    void crearNuevaContacto();
+    void abrirModificarContacto(int x);
+    void modificarContacto();
+    // Ranged and melee weapons (game_manager_weapons.cpp).
+    void crearNuevaRangedWeapon();
+    void abrirModificarRangedWeapon(int x);
+    void modificarRangedWeapon();
+    void lanzarRangedWeapon(int x);
+    void crearNuevaMeleeWeapon();
+    void abrirModificarMeleedWeapon(int x);
+    void modificarMeleedWeapon();
+    void lanzarMeleeWeapon(int x);
+    // Spells (game_manager_spells.cpp).
+    void crearNuevaSpell();
+    void abrirModificarSpell(int x);
+    void modificarSpell();
+    void lanzarSpell(int x);
+    // The wizard budgets the list handlers charge: skill points on the skill allocation step,
+    // karma on the karma step. Neither is bounded; arithmetic on them wraps, never overflows.
+    std::int32_t puntosSkill = 0;
+    std::int32_t puntosKarma2 = 0;
+    // --- End of item lists ---
+
     // The wizard's steps and the sheet's panels, in the order the font refit walks them.
     static const std::vector<std::string>& wizardPanelNames();
     static const std::vector<std::string>& sheetPanelNames();
@@ -167,4 +234,34 @@ class GameManager {
     ui::HandlerTable handlers_;
     std::vector<ui::Node*> wizardPanels_;
     std::vector<ui::Node*> sheetPanels_;
+
+    // --- Item lists (game_manager_lists.cpp) ---
+    void bindLists();
+    // True once a character has been named (the wizard) or opened: the sheet's lists belong
+    // to it.
+    bool characterInHand() const;
+    // The container a new entry of `list` goes to: the first wizard step of the list on screen
+    // (its slot 0 or 1), else the sheet (slot -1).
+    struct EntryDestination {
+        ui::Node* container = nullptr;
+        int wizardSlot = -1;
+    };
+    EntryDestination destinationOf(lists::ListId list) const;
+    // Appends a new record of the list's defaults and its entry at `to`. Nothing without a
+    // container or a template, nor on the sheet before any character exists.
+    ui::Node* appendNewEntry(lists::ListId list, const EntryDestination& to);
+    // Editors whose input field k mirrors label k and record field k, for k below `fields`:
+    // opening copies the labels in and shows the editor; applying writes labels and record and
+    // hides it. Both do nothing for an index without its entry, record or editor inputs.
+    bool openPlainEditor(lists::ListId list, int x, int fields);
+    bool applyPlainEditor(lists::ListId list, int fields);
+    // Rolls `pool` dice titled by label 0 of `entry`, of the kind in dropdown `kindDropdown` of
+    // the list's panel; shows the dice panel first.
+    void rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown, int pool);
+    // Writes "Skill points: " or "Karma Points: " with the budget on its step's label 0.
+    void showSkillPoints();
+    void showKarmaPoints();
+    std::array<ListLayout, kItemListCount> lists_{};
+    // The karma step (canvasCrearCosteAdv), whose label 0 shows the karma left.
+    ui::Node* karmaStep_ = nullptr;
 };

@@ -7,5 +7,5 @@ ui::DeliverResult ControllerDispatcher::call(std::string_view method, const ui::
 }
 
 bool ControllerDispatcher::relay(ui::Node& entry, std::string_view method) {
-    return relays::run(entry, method, controller_.handlers());
+    return relays::run(controller_.tree(), entry, method, controller_.handlers());
 }

@@ -48,4 +48,30 @@ void GameManager::registerHandlers() {
     none("cerrarModificarIniciativa", &GameManager::cerrarModificarIniciativa);
     whole("lanzarAtributos", &GameManager::lanzarAtributos);
     whole("lanzarIniciativa", &GameManager::lanzarIniciativa);
+
+    // --- Item lists: skills, qualities, contacts, weapons, spells ---
+    none("crearNuevaSkill", &GameManager::crearNuevaSkill);
+    whole("abrirModificarSkill", &GameManager::abrirModificarSkill);
+    none("modificarSkill", &GameManager::modificarSkill);
+    whole("lanzarSkill", &GameManager::lanzarSkill);
+    whole("abrirActivarEspeSkill", &GameManager::abrirActivarEspeSkill);
+    none("crearNuevaCualidad", &GameManager::crearNuevaCualidad);
+    whole("abrirModificarCualidad", &GameManager::abrirModificarCualidad);
+    none("modificarCualidad", &GameManager::modificarCualidad);
+    none("crearNuevaContacto", &GameManager::crearNuevaContacto);
+    whole("abrirModificarContacto", &GameManager::abrirModificarContacto);
+    none("modificarContacto", &GameManager::modificarContacto);
+    none("crearNuevaRangedWeapon", &GameManager::crearNuevaRangedWeapon);
+    whole("abrirModificarRangedWeapon", &GameManager::abrirModificarRangedWeapon);
+    none("modificarRangedWeapon", &GameManager::modificarRangedWeapon);
+    whole("lanzarRangedWeapon", &GameManager::lanzarRangedWeapon);
+    none("crearNuevaMeleeWeapon", &GameManager::crearNuevaMeleeWeapon);
+    whole("abrirModificarMeleedWeapon", &GameManager::abrirModificarMeleedWeapon);
+    none("modificarMeleedWeapon", &GameManager::modificarMeleedWeapon);
+    whole("lanzarMeleeWeapon", &GameManager::lanzarMeleeWeapon);
+    none("crearNuevaSpell", &GameManager::crearNuevaSpell);
+    whole("abrirModificarSpell", &GameManager::abrirModificarSpell);
+    none("modificarSpell", &GameManager::modificarSpell);
+    whole("lanzarSpell", &GameManager::lanzarSpell);
+    // --- End of item lists ---
 }

@@ -42,6 +42,8 @@ std::vector<std::string> GameManager::bindLayout() {
     };
     bindAll(wizardPanels_, wizardPanelNames());
     bindAll(sheetPanels_, sheetPanelNames());
+    // --- Item lists: templates, containers and panels of the ten lists ---
+    bindLists();
     return missing;
 }
 

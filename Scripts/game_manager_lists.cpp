@@ -1,0 +1,200 @@
+// The common mechanism of the ten item lists: binding their layout, building an entry from its
+// record, finding an entry by its index, adding a new record and entry, the plain editors, and
+// rolling from an entry. The lists' own handlers (skills, weapons, ...) build on these.
+#include <algorithm>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/dice_pool.h"
+#include "Scripts/item_lists.h"
+#include "storage/numbers.h"
+
+namespace {
+
+// Each entry makes its container this many layout units taller: the renderer gives child i of
+// a container the slot at 100 * i.
+constexpr double kEntrySlot = 100;
+
+std::string fieldOf(const GameManager::Record& record, std::size_t k) {
+    return k < record.size() ? record[k] : std::string();
+}
+
+void setLabel(ui::Tree& tree, ui::Node& entry, int k, const std::string& text) {
+    if (ui::Node* l = ui::Tree::widget(entry, ui::Kind::Label, k)) tree.setText(*l, text);
+}
+
+void setAttributeLabel(ui::Tree& tree, ui::Node& entry, int k, const std::string& code) {
+    // Any other code leaves the label as the template has it.
+    if (const auto name = lists::attributeName(code)) setLabel(tree, entry, k, std::string(*name));
+}
+
+// Shows a record on an entry as its list does. A record narrower than its list (one a file or
+// another step made) shows its missing fields as empty texts.
+void showRecord(ui::Tree& tree, ui::Node& entry, const lists::ListDescriptor& list,
+                const GameManager::Record& record) {
+    using lists::EntryView;
+    switch (list.view) {
+    case EntryView::Fields:
+        for (std::size_t k = 0; k < list.width; ++k)
+            setLabel(tree, entry, static_cast<int>(k), fieldOf(record, k));
+        break;
+    case EntryView::Skill:
+        for (int k = 0; k < 3; ++k) setLabel(tree, entry, k, fieldOf(record, k));
+        for (int t = 0; t < 2; ++t)
+            if (ui::Node* toggle = ui::Tree::widget(entry, ui::Kind::Toggle, t))
+                tree.setOn(*toggle, fieldOf(record, 3 + static_cast<std::size_t>(t)) == "True");
+        break;
+    case EntryView::Augmentation:
+        setAttributeLabel(tree, entry, 0, fieldOf(record, 4));
+        for (int k = 0; k < 4; ++k) setLabel(tree, entry, k + 1, fieldOf(record, k));
+        break;
+    case EntryView::OtherGear:
+        for (int k = 0; k < 2; ++k) setLabel(tree, entry, k, fieldOf(record, k));
+        setAttributeLabel(tree, entry, 2, fieldOf(record, 2));
+        break;
+    case EntryView::QuickRoll:
+        for (int k = 0; k < 5; ++k) setLabel(tree, entry, k, fieldOf(record, k));
+        // A penalty source that is not a whole number leaves the dropdown as the template has it.
+        if (const auto source = storage::parseWholeNumber(fieldOf(record, 5)))
+            if (ui::Node* dropdown = ui::Tree::widget(entry, ui::Kind::Dropdown, 0))
+                tree.setValue(*dropdown, *source);
+        break;
+    }
+}
+
+bool onScreen(const ui::Node* panel) { return panel && ui::Tree::onScreen(*panel); }
+
+} // namespace
+
+std::optional<std::string_view> lists::attributeName(std::string_view code) {
+    static constexpr std::string_view names[] = {"",          "Body",  "Agility",
+                                                 "Reaction",  "Strength", "Willpower",
+                                                 "Logic",     "Intuition", "Charisma"};
+    if (code.size() != 1 || code[0] < '0' || code[0] > '8') return std::nullopt;
+    return names[code[0] - '0'];
+}
+
+void GameManager::bindLists() {
+    // A missing node leaves its field empty and its list's handlers do nothing with it; the
+    // layout checks in the tests name every node this table needs.
+    auto find = [this](std::string_view name) {
+        return name.empty() ? nullptr : tree_.find(name);
+    };
+    for (const lists::ListDescriptor& d : lists::kLists) {
+        ListLayout& bound = lists_[lists::position(d.id)];
+        bound.entryTemplate = find(d.entryTemplate);
+        bound.sheetContainer = find(d.sheetContainer);
+        bound.listPanel = find(d.listPanel);
+        bound.editorPanel = find(d.editorPanel);
+        for (std::size_t s = 0; s < d.wizard.size(); ++s) {
+            bound.wizardPanels[s] = find(d.wizard[s].panel);
+            bound.wizardContainers[s] = find(d.wizard[s].container);
+        }
+    }
+    karmaStep_ = tree_.find("canvasCrearCosteAdv");
+}
+
+const GameManager::ListLayout& GameManager::listLayout(lists::ListId list) const {
+    return lists_[lists::position(list)];
+}
+
+ui::Node* GameManager::addListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
+    const lists::ListDescriptor& d = lists::descriptor(list);
+    const Records& records = this->*d.records;
+    ui::Node* templ = listLayout(list).entryTemplate;
+    if (!templ || index >= records.size()) return nullptr;
+    ui::Node& entry = tree_.clone(*templ, container, std::string(d.prefix) + std::to_string(index),
+                                  std::string(d.tag), 1.0);
+    showRecord(tree_, entry, d, records[index]);
+    // Every text of the entry, labels first among them, takes the chosen font, as a font
+    // change gives every panel.
+    refitFonts(entry, fuenteFin);
+    tree_.setHeight(container, container.height + kEntrySlot);
+    return &entry;
+}
+
+ui::Node* GameManager::listEntry(lists::ListId list, int index) const {
+    if (index < 0) return nullptr;
+    const lists::ListDescriptor& d = lists::descriptor(list);
+    ui::Node* entry = tree_.find(std::string(d.prefix) + std::to_string(index));
+    // Another widget may carry the same name; only an entry of this list counts.
+    return entry && entry->tag == d.tag ? entry : nullptr;
+}
+
+GameManager::Record* GameManager::listRecord(lists::ListId list, int index) {
+    const lists::ListDescriptor& d = lists::descriptor(list);
+    Records& records = this->*d.records;
+    if (index < 0 || static_cast<std::size_t>(index) >= records.size()) return nullptr;
+    Record& record = records[static_cast<std::size_t>(index)];
+    return record.size() >= d.width ? &record : nullptr;
+}
+
+bool GameManager::characterInHand() const { return !nombreArchivo.empty(); }
+
+GameManager::EntryDestination GameManager::destinationOf(lists::ListId list) const {
+    const ListLayout& bound = listLayout(list);
+    for (std::size_t s = 0; s < bound.wizardPanels.size(); ++s)
+        if (onScreen(bound.wizardPanels[s]))
+            return {bound.wizardContainers[s], static_cast<int>(s)};
+    return {bound.sheetContainer, -1};
+}
+
+ui::Node* GameManager::appendNewEntry(lists::ListId list, const EntryDestination& to) {
+    const lists::ListDescriptor& d = lists::descriptor(list);
+    if (!to.container || !listLayout(list).entryTemplate) return nullptr;
+    // A wizard step on screen is a character in the making; the sheet needs an open one.
+    if (to.wizardSlot < 0 && !characterInHand()) return nullptr;
+    Records& records = this->*d.records;
+    const auto first = d.defaults.begin();
+    records.emplace_back(first, first + static_cast<std::ptrdiff_t>(d.width));
+    return addListEntry(list, records.size() - 1, *to.container);
+}
+
+bool GameManager::openPlainEditor(lists::ListId list, int x, int fields) {
+    ui::Node* entry = listEntry(list, x);
+    ui::Node* editor = listLayout(list).editorPanel;
+    if (!entry || !editor || !listRecord(list, x)) return false;
+    if (ui::Tree::count(*editor, ui::Kind::Input) < fields) return false;
+    numAux = x;
+    for (int k = 0; k < fields; ++k) {
+        const ui::Node* l = ui::Tree::widget(*entry, ui::Kind::Label, k);
+        tree_.setText(*ui::Tree::widget(*editor, ui::Kind::Input, k), l ? l->text : "");
+    }
+    show(editor, true);
+    return true;
+}
+
+bool GameManager::applyPlainEditor(lists::ListId list, int fields) {
+    ui::Node* entry = listEntry(list, numAux);
+    Record* record = listRecord(list, numAux);
+    ui::Node* editor = listLayout(list).editorPanel;
+    // The entry or its record may be gone since the editor opened (another character opened):
+    // then there is nothing to write back to.
+    if (!entry || !record || !editor) return false;
+    if (ui::Tree::count(*editor, ui::Kind::Input) < fields) return false;
+    for (int k = 0; k < fields; ++k) {
+        const std::string text = ui::Tree::widget(*editor, ui::Kind::Input, k)->text;
+        setLabel(tree_, *entry, k, text);
+        (*record)[static_cast<std::size_t>(k)] = text;
+    }
+    show(editor, false);
+    return true;
+}
+
+void GameManager::rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown, int pool) {
+    ui::Node* panel = listLayout(list).listPanel;
+    const ui::Node* kind =
+        panel ? ui::Tree::widget(*panel, ui::Kind::Dropdown, kindDropdown) : nullptr;
+    const ui::Node* title = ui::Tree::widget(entry, ui::Kind::Label, 0);
+    show(canvasLanzarDados, true);
+    lanzarDados(kind ? kind->value : 0, pool, title ? title->text : std::string());
+}
+
+void GameManager::showSkillPoints() {
+    if (ui::Node* l = label(listLayout(lists::ListId::Skills).wizardPanels[0], 0))
+        tree_.setText(*l, "Skill points: " + std::to_string(puntosSkill));
+}
+
+void GameManager::showKarmaPoints() {
+    if (ui::Node* l = label(karmaStep_, 0))
+        tree_.setText(*l, "Karma Points: " + std::to_string(puntosKarma2));
+}

@@ -1,0 +1,36 @@
+// Qualities and contacts: the two text-only lists, three free-text fields each, an editor and
+// no roll. Contacts are also added on the wizard's contacts step, with the same handlers.
+#include "Scripts/GameManager.h"
+#include "Scripts/item_lists.h"
+
+namespace {
+using lists::ListId;
+// Both editors cover the three fields of their record.
+constexpr int kTextFields = 3;
+} // namespace
+
+void GameManager::crearNuevaCualidad() {
+    // Qualities have no wizard container: the wizard makes their records from its toggles.
+    appendNewEntry(ListId::Qualities, {listLayout(ListId::Qualities).sheetContainer, -1});
+}
+
+void GameManager::abrirModificarCualidad(int x) {
+    openPlainEditor(ListId::Qualities, x, kTextFields);
+}
+
+void GameManager::modificarCualidad() { applyPlainEditor(ListId::Qualities, kTextFields); }
+
+void GameManager::crearNuevaContacto() {
+    appendNewEntry(ListId::Contacts, destinationOf(ListId::Contacts));
+}
+
+void GameManager::abrirModificarContacto(int x) {
+    openPlainEditor(ListId::Contacts, x, kTextFields);
+}
+
+void GameManager::modificarContacto() {
+    const int index = numAux;
+    if (!applyPlainEditor(ListId::Contacts, kTextFields)) return;
+    platform_.log.write(std::to_string(index));
+    platform_.log.write(std::to_string(listaContactos.size()));
+}

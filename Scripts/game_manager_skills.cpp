@@ -1,0 +1,122 @@
+// The skills list: adding, editing, specialising and rolling skill entries, on the sheet and on
+// the two wizard steps that show the list (skill allocation charges skill points, the karma
+// step's skills tab charges karma).
+#include <cstdint>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/dice_pool.h"
+#include "Scripts/item_lists.h"
+#include "storage/numbers.h"
+
+namespace {
+
+using lists::ListId;
+
+// The skill record: name, rating, dice pool, and the states of the entry's two toggles.
+constexpr std::size_t kRating = 1;
+constexpr std::size_t kFirstToggleField = 3;
+// The editor covers name, rating and pool.
+constexpr int kEditorFields = 3;
+// Toggle 0 adds two dice to the roll, toggle 1 one die.
+constexpr int kToggleBonus[2] = {2, 1};
+// Karma prices on the karma step: a new skill, each point of a rating applied, each toggle.
+constexpr std::int32_t kNewSkillKarma = 3;
+constexpr std::int64_t kKarmaPerRating = 5;
+constexpr std::int32_t kToggleKarma = 5;
+
+// The budget after a change that may be as large as 5 times a 32-bit rating: computed in 64
+// bits, then wrapped into 32 bits like every budget, so that no value typed makes it undefined.
+// (The 64-bit sum cannot overflow; narrowing it to 32 bits is modular.)
+std::int32_t wrapped(std::int32_t budget, std::int64_t change) {
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(budget) + change);
+}
+
+const char* toggleText(bool on) { return on ? "True" : "False"; }
+
+} // namespace
+
+void GameManager::crearNuevaSkill() {
+    const EntryDestination to = destinationOf(ListId::Skills);
+    // A new skill on the karma step costs its karma at once, before any edit.
+    if (appendNewEntry(ListId::Skills, to) && to.wizardSlot == 1) {
+        puntosKarma2 = storage::wrappingSubtract(puntosKarma2, kNewSkillKarma);
+        showKarmaPoints();
+    }
+}
+
+void GameManager::abrirModificarSkill(int x) { openPlainEditor(ListId::Skills, x, kEditorFields); }
+
+void GameManager::modificarSkill() {
+    ui::Node* editor = listLayout(ListId::Skills).editorPanel;
+    const Record* record = listRecord(ListId::Skills, numAux);
+    if (!editor || !record || !listEntry(ListId::Skills, numAux)) return;
+    const ui::Node* ratingInput = ui::Tree::widget(*editor, ui::Kind::Input, 1);
+    if (!ratingInput) return;
+    const int step = destinationOf(ListId::Skills).wizardSlot;
+    if (step == 0) {
+        // Each apply charges the whole rating typed; what an earlier apply charged stays spent.
+        const auto rating = storage::parseWholeNumber(ratingInput->text);
+        if (!rating) return;
+        if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
+        puntosSkill = storage::wrappingSubtract(puntosSkill, *rating);
+        showSkillPoints();
+    } else if (step == 1) {
+        const auto before = storage::parseWholeNumber((*record)[kRating]);
+        const auto after = storage::parseWholeNumber(ratingInput->text);
+        if (!before || !after) return;
+        if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
+        // Lowering a rating gives back 5 karma per point it had; any other apply charges 5 per
+        // point of the new rating.
+        puntosKarma2 = *before > *after ? wrapped(puntosKarma2, kKarmaPerRating * *before)
+                                        : wrapped(puntosKarma2, -kKarmaPerRating * *after);
+        showKarmaPoints();
+    } else {
+        applyPlainEditor(ListId::Skills, kEditorFields);
+    }
+}
+
+void GameManager::lanzarSkill(int x) {
+    // Skill entries shown on the wizard's steps do not roll.
+    ui::Node* panel = listLayout(ListId::Skills).listPanel;
+    if (!panel || !ui::Tree::onScreen(*panel)) return;
+    ui::Node* entry = listEntry(ListId::Skills, x);
+    if (!entry || !listRecord(ListId::Skills, x)) return;
+    const ui::Node* poolLabel = ui::Tree::widget(*entry, ui::Kind::Label, 2);
+    const auto base = dice::poolFromText(poolLabel ? poolLabel->text : "");
+    if (!base) return;
+    // The toggles are read from the entry, not from the record.
+    int pool = *base;
+    for (int t = 0; t < 2; ++t) {
+        const ui::Node* toggle = ui::Tree::widget(*entry, ui::Kind::Toggle, t);
+        if (toggle && toggle->on) pool += kToggleBonus[t];
+    }
+    if (pool > dice::kMaxPool) return;
+    rollEntry(ListId::Skills, *entry, 0, pool);
+}
+
+void GameManager::abrirActivarEspeSkill(int x) {
+    ui::Node* entry = listEntry(ListId::Skills, x);
+    Record* record = listRecord(ListId::Skills, x);
+    if (!entry || !record) return;
+    const ui::Node* toggles[2] = {ui::Tree::widget(*entry, ui::Kind::Toggle, 0),
+                                  ui::Tree::widget(*entry, ui::Kind::Toggle, 1)};
+    if (!toggles[0] || !toggles[1]) return;
+    const int step = destinationOf(ListId::Skills).wizardSlot;
+    if (step >= 0) {
+        const std::int32_t price = step == 0 ? 1 : kToggleKarma;
+        std::int32_t& budget = step == 0 ? puntosSkill : puntosKarma2;
+        for (int t = 0; t < 2; ++t) {
+            const std::string& was = (*record)[kFirstToggleField + static_cast<std::size_t>(t)];
+            if (was == toggleText(toggles[t]->on)) continue;
+            // Switching off gives the price back; switching on charges it.
+            budget = was == "True" ? storage::wrappingAdd(budget, price)
+                                   : storage::wrappingSubtract(budget, price);
+        }
+        if (step == 0)
+            showSkillPoints();
+        else
+            showKarmaPoints();
+    }
+    for (int t = 0; t < 2; ++t)
+        (*record)[kFirstToggleField + static_cast<std::size_t>(t)] = toggleText(toggles[t]->on);
+}

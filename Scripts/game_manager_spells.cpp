@@ -1,0 +1,41 @@
+// Spells: entries with a name, a descriptive field and four dice pools, rolled like weapons by
+// the list panel's roll mode. The spells step adds them free; the karma step's spells tab
+// charges karma for each new one.
+#include <cstdint>
+
+#include "Scripts/GameManager.h"
+#include "Scripts/item_lists.h"
+#include "Scripts/roll_modes.h"
+#include "storage/numbers.h"
+
+namespace {
+
+using lists::ListId;
+
+constexpr int kSpellFields = 6;
+constexpr std::int32_t kNewSpellKarma = 5;
+
+} // namespace
+
+void GameManager::crearNuevaSpell() {
+    const EntryDestination to = destinationOf(ListId::Spells);
+    if (appendNewEntry(ListId::Spells, to) && to.wizardSlot == 1) {
+        puntosKarma2 = storage::wrappingSubtract(puntosKarma2, kNewSpellKarma);
+        showKarmaPoints();
+    }
+}
+
+void GameManager::abrirModificarSpell(int x) { openPlainEditor(ListId::Spells, x, kSpellFields); }
+
+// Applying charges nothing, in the wizard or on the sheet.
+void GameManager::modificarSpell() { applyPlainEditor(ListId::Spells, kSpellFields); }
+
+void GameManager::lanzarSpell(int x) {
+    ui::Node* entry = listEntry(ListId::Spells, x);
+    if (!entry || !listRecord(ListId::Spells, x)) return;
+    const auto mode = lists::rollMode(listLayout(ListId::Spells).listPanel);
+    if (!mode || *mode == 0) return;
+    // Pools 1 to 4 are labels 2 to 5.
+    if (const auto pool = lists::modePool(*entry, *mode, 4, 1))
+        rollEntry(ListId::Spells, *entry, lists::kKindDropdown, *pool);
+}

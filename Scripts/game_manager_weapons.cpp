@@ -1,0 +1,58 @@
+// Ranged and melee weapons: entries with a name, descriptive fields and up to four dice pools;
+// the list panel's roll-mode dropdown picks the pool a roll uses and its roll-kind dropdown the
+// kind of roll.
+#include "Scripts/GameManager.h"
+#include "Scripts/item_lists.h"
+#include "Scripts/roll_modes.h"
+
+namespace {
+
+using lists::ListId;
+
+constexpr int kRangedFields = 8;
+constexpr int kMeleeFields = 4;
+
+} // namespace
+
+void GameManager::crearNuevaRangedWeapon() {
+    appendNewEntry(ListId::Ranged, destinationOf(ListId::Ranged));
+}
+
+void GameManager::abrirModificarRangedWeapon(int x) {
+    openPlainEditor(ListId::Ranged, x, kRangedFields);
+}
+
+void GameManager::modificarRangedWeapon() { applyPlainEditor(ListId::Ranged, kRangedFields); }
+
+void GameManager::lanzarRangedWeapon(int x) {
+    ui::Node* entry = listEntry(ListId::Ranged, x);
+    if (!entry || !listRecord(ListId::Ranged, x)) return;
+    const auto mode = lists::rollMode(listLayout(ListId::Ranged).listPanel);
+    if (!mode) return;
+    // The dice panel opens even when the mode rolls nothing (mode 0) or the pool is unreadable.
+    show(canvasLanzarDados, true);
+    if (*mode == 0) return;
+    // Pools 1 to 4 are labels 3 to 6.
+    if (const auto pool = lists::modePool(*entry, *mode, 4, 2))
+        rollEntry(ListId::Ranged, *entry, lists::kKindDropdown, *pool);
+}
+
+void GameManager::crearNuevaMeleeWeapon() {
+    appendNewEntry(ListId::Melee, destinationOf(ListId::Melee));
+}
+
+void GameManager::abrirModificarMeleedWeapon(int x) {
+    openPlainEditor(ListId::Melee, x, kMeleeFields);
+}
+
+void GameManager::modificarMeleedWeapon() { applyPlainEditor(ListId::Melee, kMeleeFields); }
+
+void GameManager::lanzarMeleeWeapon(int x) {
+    ui::Node* entry = listEntry(ListId::Melee, x);
+    if (!entry || !listRecord(ListId::Melee, x)) return;
+    const auto mode = lists::rollMode(listLayout(ListId::Melee).listPanel);
+    if (!mode || *mode == 0) return;
+    // Pools 1 and 2 are labels 2 and 3.
+    if (const auto pool = lists::modePool(*entry, *mode, 2, 1))
+        rollEntry(ListId::Melee, *entry, lists::kKindDropdown, *pool);
+}
