@@ -118,6 +118,48 @@ class GameManager {
     // The panel position (or list entry index) whose editor panel is open.
     int numAux = 0;
 
+    // --- Condition monitors (game_manager_monitors.cpp), sheet navigation
+    //     (game_manager_navigation.cpp) and text sections (game_manager_text_sections.cpp) ---
+    ui::Node* canvasPersonajeCondicion = nullptr;
+    // The box buttons of the physical, stun and matrix monitors, in child order.
+    ui::Node* condicionFisica = nullptr;
+    ui::Node* condicionStun = nullptr;
+    ui::Node* condicionMatrix = nullptr;
+    // Marks on each monitor since it was last painted: +1 for every box turned red, -1 for
+    // every box turned green. Unbounded; they wrap rather than overflow.
+    std::int32_t penalizadorFisico = 0;
+    std::int32_t penalizadorStun = 0;
+    std::int32_t penalizadorMatrix = 0;
+    void modificarPenalizadorFisico(int x);
+    void modificarPenalizadorStun(int x);
+    void modificarPenalizadorMatrix(int x);
+    // Paints the matrix monitor from the whole number in condition field 1.
+    void calcularMonitorMatriz();
+    // The condition panel's edit lock.
+    void modificarCondicion();
+    // Paints a monitor for size value v: its first 8 + ceil(v / 2) boxes green, the rest grey,
+    // and its counter back to 0. Creating and opening a character call it.
+    void paintMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& counter);
+    // Opening a character: the physical monitor from the base Body, the stun monitor from the
+    // base Willpower (attribute rows 0 and 4, column 0). Nothing while the table lacks them.
+    void paintMonitorsFromAttributes();
+    // Writes each monitor's wound penalty into its heading.
+    void showPenalties();
+    // The text sections' edit locks.
+    void modificarPersonalData();
+    void modificarDescripcion();
+    void modificarMAtrix();
+    void modificarVehiculo();
+    // Shows the panel of navigation row `menu` (Scripts/sheet_navigation.h), hides its group.
+    void showMenu(std::size_t menu);
+    // Registers the tab and section handlers, one per navigation row.
+    void registerNavigationHandlers();
+    // Binds the monitors and the condition panel, and sets the sheet's frame (the chosen tab
+    // and section marked, the character's name in the top bar) to follow what is shown.
+    void bindSheetFrame(std::vector<std::string>& missing);
+    std::unique_ptr<ui::TreeObserver> sheetFrame_;
+    // --- End of condition monitors, navigation and text sections ---
+
     // Panels of the main menu and its overlays.
     ui::Node* canvasMenuPrincipal = nullptr;
     ui::Node* canvasCrearPersonaje = nullptr;

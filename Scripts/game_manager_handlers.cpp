@@ -74,4 +74,17 @@ void GameManager::registerHandlers() {
     none("modificarSpell", &GameManager::modificarSpell);
     whole("lanzarSpell", &GameManager::lanzarSpell);
     // --- End of item lists ---
+
+    // --- Condition monitors, sheet navigation and text sections ---
+    whole("modificarPenalizadorFisico", &GameManager::modificarPenalizadorFisico);
+    whole("modificarPenalizadorStun", &GameManager::modificarPenalizadorStun);
+    whole("modificarPenalizadorMatrix", &GameManager::modificarPenalizadorMatrix);
+    none("calcularMonitorMatriz", &GameManager::calcularMonitorMatriz);
+    none("modificarCondicion", &GameManager::modificarCondicion);
+    none("modificarPersonalData", &GameManager::modificarPersonalData);
+    none("modificarDescripcion", &GameManager::modificarDescripcion);
+    none("modificarMAtrix", &GameManager::modificarMAtrix);
+    none("modificarVehiculo", &GameManager::modificarVehiculo);
+    registerNavigationHandlers();
+    // --- End of condition monitors, sheet navigation and text sections ---
 }

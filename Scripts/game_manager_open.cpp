@@ -1,6 +1,7 @@
 // Opening a stored character onto the sheet, and leaving the sheet for the main menu.
 #include "Scripts/GameManager.h"
 
+#include "Scripts/item_lists.h"
 #include "storage/character_file.h"
 
 namespace {
@@ -62,6 +63,20 @@ void fillInputs(ui::Tree& tree, ui::Node* panel, std::vector<std::string>& items
 void GameManager::cargarDatos() {
     mostrarAtributos();
 
+    // The entries of every list, record i as entry i, in this order.
+    using lists::ListId;
+    for (ListId list : {ListId::Skills, ListId::Qualities, ListId::Ranged, ListId::Melee,
+                        ListId::Armor, ListId::Spells, ListId::Augmentations, ListId::OtherGear,
+                        ListId::Contacts, ListId::QuickRolls}) {
+        ui::Node* container = listLayout(list).sheetContainer;
+        if (list == ListId::Contacts) platform_.log.write(std::to_string(listaContactos.size()));
+        if (!container) continue;
+        const std::size_t count = (this->*lists::descriptor(list).records).size();
+        for (std::size_t i = 0; i < count; ++i) addListEntry(list, i, *container);
+    }
+    // The physical and stun monitors from base Body and Willpower, with no box marked.
+    paintMonitorsFromAttributes();
+
     // The general data: the personal data first, then the last five entries from the end. A
     // list too short for both is filled with empty entries at its end.
     ui::Node* perData = tree_.find("canvasPersonajePerData");
@@ -74,6 +89,8 @@ void GameManager::cargarDatos() {
     fillInputs(tree_, tree_.find("canvasPersonajeCondicion"), personajeLista, n - 2);
     fillInputs(tree_, tree_.find("canvasPersonajeVehicle"), listaVehiculo);
     fillInputs(tree_, tree_.find("canvasPersonajeMatrix"), listaMatrix);
+    // Last: the matrix monitor from the condition field just filled.
+    calcularMonitorMatriz();
 }
 
 void GameManager::abrirFicheros(const std::string& str) { openCharacter(str); }

@@ -44,6 +44,8 @@ std::vector<std::string> GameManager::bindLayout() {
     bindAll(sheetPanels_, sheetPanelNames());
     // --- Item lists: templates, containers and panels of the ten lists ---
     bindLists();
+    // --- Condition monitors and the sheet's frame ---
+    bindSheetFrame(missing);
     return missing;
 }
 

@@ -16,7 +16,7 @@ std::string handWritten(const std::string& version = "1") {
     t += "0\n0\n0\n0\n";            // augmentations, contacts, qualities, other gear
     t += "1\nPistols\n4\n8\nFalse\nTrue\n"; // skills
     t += "0\n0\n0\n";               // spells, melee, ranged
-    t += "1\nBike\n";               // vehicle
+    t += "6\nBike\n\n\n\n\n\n";     // vehicle: one line per field of the vehicle section
     t += "0\n";                     // quick rolls
     t += "6\nm0\nm1\nm2\nm3\nm4\nm5\n"; // matrix
     return t;

@@ -1,0 +1,109 @@
+// The three condition monitors: painting their boxes from a size value, the counters of marked
+// boxes that the box relays move, the matrix monitor sized from the condition panel, and the
+// condition panel's edit lock.
+//
+// A box press itself (read the box's colour, turn it red or green, send +1 or -1 here) is the
+// botonesCondiciona relay's; this file owns what the counters and the colours mean.
+#include "Scripts/GameManager.h"
+
+#include <string>
+
+#include "Scripts/condition_monitor.h"
+#include "Scripts/edit_lock.h"
+#include "storage/numbers.h"
+
+namespace {
+
+// The label in each monitor's heading that tells the player the penalty its marks give.
+constexpr const char* kPenaltyLabels[] = {"penaltyPhysical", "penaltyStun", "penaltyMatrix"};
+
+std::string penaltyText(std::int32_t counter) {
+    const std::int32_t dice = monitors::woundPenalty(counter);
+    // No penalty says nothing, so that the one that matters stands out.
+    if (dice == 0) return "";
+    // A negative counter (grey boxes pressed) gives dice back. A third of any 32-bit counter can
+    // be negated safely.
+    const std::string amount = dice > 0 ? "-" + std::to_string(dice) : "+" + std::to_string(-dice);
+    return amount + (dice == 1 || dice == -1 ? " die" : " dice");
+}
+
+void collectButtons(ui::Node& node, std::vector<ui::Node*>& out) {
+    if (node.kind == ui::Kind::Button) out.push_back(&node);
+    for (auto& child : node.children)
+        collectButtons(*child, out);
+}
+
+} // namespace
+
+void GameManager::paintMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& counter) {
+    if (monitor) {
+        std::vector<ui::Node*> boxes;
+        collectButtons(*monitor, boxes);
+        const std::int32_t opened = monitors::size(v);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            tree_.setColour(*boxes[i], static_cast<std::int64_t>(i) < opened
+                                           ? monitors::kUnmarked
+                                           : monitors::kBeyondSize);
+    }
+    counter = 0;
+    showPenalties();
+}
+
+void GameManager::paintMonitorsFromAttributes() {
+    if (puntosAtributos.size() <= 4) return;
+    paintMonitor(condicionFisica, monitors::wholeValue(puntosAtributos[0][0]), penalizadorFisico);
+    paintMonitor(condicionStun, monitors::wholeValue(puntosAtributos[4][0]), penalizadorStun);
+}
+
+void GameManager::modificarPenalizadorFisico(int x) {
+    penalizadorFisico = storage::wrappingAdd(penalizadorFisico, x);
+    showPenalties();
+}
+
+void GameManager::modificarPenalizadorStun(int x) {
+    penalizadorStun = storage::wrappingAdd(penalizadorStun, x);
+    showPenalties();
+}
+
+void GameManager::modificarPenalizadorMatrix(int x) {
+    penalizadorMatrix = storage::wrappingAdd(penalizadorMatrix, x);
+    showPenalties();
+}
+
+void GameManager::showPenalties() {
+    const std::int32_t counters[] = {penalizadorFisico, penalizadorStun, penalizadorMatrix};
+    for (int m = 0; m < 3; ++m)
+        if (ui::Node* text = tree_.find(kPenaltyLabels[m]))
+            tree_.setText(*text, penaltyText(counters[m]));
+}
+
+void GameManager::calcularMonitorMatriz() {
+    const ui::Node* field = canvasPersonajeCondicion
+                                ? ui::Tree::widget(*canvasPersonajeCondicion, ui::Kind::Input, 1)
+                                : nullptr;
+    if (!field || field->text.empty()) return;
+    const auto v = storage::parseWholeNumber(field->text);
+    if (!v) return;
+    paintMonitor(condicionMatrix, *v, penalizadorMatrix);
+}
+
+void GameManager::modificarCondicion() {
+    if (!canvasPersonajeCondicion) return;
+    const auto fields = edit_lock::inputsOf(*canvasPersonajeCondicion);
+    // The two fields are the last two general entries; without them there is nothing to edit.
+    const std::size_t n = personajeLista.size();
+    if (fields.size() < 2 || n < 2) return;
+    const bool saving = fields[0]->editable;
+    if (saving) {
+        platform_.log.write(personajeLista[n - 2]);
+        platform_.log.write(personajeLista[n - 1]);
+        personajeLista[n - 2] = edit_lock::kept(fields[0]->text);
+        personajeLista[n - 1] = edit_lock::kept(fields[1]->text);
+    }
+    edit_lock::setEditable(tree_, *canvasPersonajeCondicion, {fields[0], fields[1]},
+                           "modificarCondicion", !saving);
+    if (!saving) {
+        tree_.setText(*fields[0], personajeLista[n - 2]);
+        tree_.setText(*fields[1], personajeLista[n - 1]);
+    }
+}

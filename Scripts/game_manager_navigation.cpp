@@ -1,0 +1,116 @@
+// The sheet's navigation: the tab and section handlers of Scripts/sheet_navigation.h, and the
+// frame around the sections, which follows whatever is shown: the chosen tab and section are
+// marked and the top bar names the character. The frame watches the tree rather than the
+// handlers because opening a character, finishing the wizard and leaving the sheet show and
+// hide these panels too.
+#include "Scripts/GameManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Scripts/sheet_navigation.h"
+
+namespace {
+
+// A chosen tab or section button: the renderer marks a tab-like button whose colour is not white.
+constexpr ui::Colour kChosen{0.18, 0.38, 0.86, 1};
+
+// The label of the top bar that shows the open character's name.
+constexpr const char* kNameLabel = "sheetCharacterName";
+
+class SheetFrame : public ui::TreeObserver {
+  public:
+    SheetFrame(ui::Tree& tree, const std::string& characterName)
+        : tree_(tree), characterName_(characterName) {}
+    ~SheetFrame() override { tree_.removeObserver(this); }
+    SheetFrame(const SheetFrame&) = delete;
+    SheetFrame& operator=(const SheetFrame&) = delete;
+
+    void track(ui::Node& panel, ui::Node& button) { buttons_[&panel].push_back(&button); }
+    void setNameLabel(ui::Node* label) { nameLabel_ = label; }
+    void refreshAll() {
+        for (auto& [panel, buttons] : buttons_)
+            mark(*panel, buttons);
+        showName();
+    }
+
+    void shownChanged(ui::Node& node) override {
+        if (auto it = buttons_.find(&node); it != buttons_.end()) mark(node, it->second);
+        showName();
+    }
+    void nodeChanged(ui::Node&) override {}
+    void childAdded(ui::Node&, ui::Node&) override {}
+    void nodeRemoving(ui::Node& node) override {
+        // Entries and die images, the only nodes ever removed, carry a tag; layout nodes do not.
+        if (!node.tag.empty()) return;
+        auto within = [&node](const ui::Node* n) {
+            for (; n; n = n->parent)
+                if (n == &node) return true;
+            return false;
+        };
+        if (within(nameLabel_)) nameLabel_ = nullptr;
+        for (auto it = buttons_.begin(); it != buttons_.end();) {
+            auto& buttons = it->second;
+            buttons.erase(std::remove_if(buttons.begin(), buttons.end(), within), buttons.end());
+            it = within(it->first) || buttons.empty() ? buttons_.erase(it) : std::next(it);
+        }
+    }
+
+  private:
+    void mark(const ui::Node& panel, const std::vector<ui::Node*>& buttons) {
+        for (ui::Node* button : buttons)
+            tree_.setColour(*button, panel.shown ? kChosen : ui::kWhite);
+    }
+    void showName() {
+        if (nameLabel_) tree_.setText(*nameLabel_, characterName_);
+    }
+
+    ui::Tree& tree_;
+    const std::string& characterName_;
+    std::map<const ui::Node*, std::vector<ui::Node*>> buttons_;
+    ui::Node* nameLabel_ = nullptr;
+};
+
+// Every button under node bound to a navigation handler, with the panel that handler shows.
+void trackNavigationButtons(ui::Tree& tree, SheetFrame& frame, ui::Node& node) {
+    if (node.kind == ui::Kind::Button && node.binding.target == ui::Binding::Target::Controller)
+        if (const navigation::Menu* menu = navigation::menuOf(node.binding.method))
+            if (ui::Node* panel = tree.find(menu->shows)) frame.track(*panel, node);
+    for (auto& child : node.children)
+        trackNavigationButtons(tree, frame, *child);
+}
+
+} // namespace
+
+void GameManager::showMenu(std::size_t menu) {
+    if (menu >= navigation::kMenus.size()) return;
+    const navigation::Menu& m = navigation::kMenus[menu];
+    show(tree_.find(m.shows), true);
+    for (const std::string_view hidden : m.hides)
+        if (!hidden.empty()) show(tree_.find(hidden), false);
+}
+
+void GameManager::bindSheetFrame(std::vector<std::string>& missing) {
+    auto bind = [&](ui::Node*& field, const char* name) {
+        field = tree_.find(name);
+        if (!field) missing.emplace_back(name);
+    };
+    bind(canvasPersonajeCondicion, "canvasPersonajeCondicion");
+    bind(condicionFisica, "condicionFisica");
+    bind(condicionStun, "condicionStun");
+    bind(condicionMatrix, "condicionMatrix");
+
+    sheetFrame_.reset();
+    auto frame = std::make_unique<SheetFrame>(tree_, nombreArchivo);
+    if (canvasPersonaje) trackNavigationButtons(tree_, *frame, *canvasPersonaje);
+    frame->setNameLabel(tree_.find(kNameLabel));
+    frame->refreshAll();
+    tree_.addObserver(frame.get());
+    sheetFrame_ = std::move(frame);
+}
+
+void GameManager::registerNavigationHandlers() {
+    for (std::size_t m = 0; m < navigation::kMenus.size(); ++m)
+        handlers_.add(std::string(navigation::kMenus[m].handler), ui::ArgKind::None,
+                      [this, m](const ui::Argument&) { showMenu(m); });
+}

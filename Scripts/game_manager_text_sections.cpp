@@ -1,0 +1,73 @@
+// The sheet's free-text sections (personal data, description, matrix and vehicle data), each
+// with its edit-lock button: a press on a section whose fields are editable keeps their texts in
+// the character's data and makes them read-only; a press on a read-only section makes its fields
+// editable and keeps nothing. The decision is taken on the section's first field.
+//
+// A section keeps texts only where the character's data has room for every one of them: before
+// a character exists the lists are empty, and the press then changes nothing.
+#include "Scripts/GameManager.h"
+
+#include "Scripts/edit_lock.h"
+
+void GameManager::modificarPersonalData() {
+    ui::Node* panel = tree_.find("canvasPersonajePerData");
+    if (!panel) return;
+    const auto fields = edit_lock::inputsOf(*panel);
+    if (fields.empty()) return;
+    const bool saving = fields[0]->editable;
+    if (saving) {
+        // The last five entries (description and condition) follow the personal data; a list too
+        // short to hold both would have them overwritten.
+        if (personajeLista.size() < fields.size() + 5) return;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            personajeLista[i] = edit_lock::kept(fields[i]->text);
+    }
+    edit_lock::setEditable(tree_, *panel, fields, "modificarPersonalData", !saving);
+}
+
+void GameManager::modificarDescripcion() {
+    ui::Node* panel = tree_.find("canvasPersonajeDescrip");
+    if (!panel) return;
+    auto fields = edit_lock::inputsOf(*panel);
+    if (fields.size() < 3) return;
+    fields.resize(3);
+    const bool saving = fields[0]->editable;
+    if (saving) {
+        const std::size_t n = personajeLista.size();
+        if (n < 5) return;
+        for (std::size_t i = 0; i < 3; ++i)
+            personajeLista[n - 5 + i] = edit_lock::kept(fields[i]->text);
+    }
+    edit_lock::setEditable(tree_, *panel, fields, "modificarDescripcion", !saving);
+}
+
+void GameManager::modificarMAtrix() {
+    ui::Node* panel = tree_.find("canvasPersonajeMatrix");
+    if (!panel) return;
+    const auto fields = edit_lock::inputsOf(*panel);
+    if (fields.empty()) return;
+    const bool saving = fields[0]->editable;
+    if (saving) {
+        if (listaMatrix.size() < fields.size()) return;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            listaMatrix[i] = edit_lock::kept(fields[i]->text);
+    }
+    edit_lock::setEditable(tree_, *panel, fields, "modificarMAtrix", !saving);
+}
+
+void GameManager::modificarVehiculo() {
+    ui::Node* panel = tree_.find("canvasPersonajeVehicle");
+    if (!panel) return;
+    const auto fields = edit_lock::inputsOf(*panel);
+    if (fields.empty()) return;
+    const bool saving = fields[0]->editable;
+    if (saving) {
+        // The list is rebuilt to match the section, whatever it held before.
+        std::vector<std::string> kept;
+        kept.reserve(fields.size());
+        for (const ui::Node* field : fields)
+            kept.push_back(edit_lock::kept(field->text));
+        listaVehiculo = std::move(kept);
+    }
+    edit_lock::setEditable(tree_, *panel, fields, "modificarVehiculo", !saving);
+}

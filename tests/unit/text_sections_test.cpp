@@ -1,0 +1,157 @@
+// The sheet's free-text sections on the real layout: each edit lock both ways, where each
+// section keeps its texts (line breaks made blanks), and what a lock does before a character
+// exists.
+#include "tests/unit/app_fixture.h"
+
+namespace {
+
+// Personal data entries come first; the five after them are the description and condition.
+constexpr std::size_t kPersonalFields = 6;
+
+struct Section {
+    const char* panel;
+    const char* handler;
+    int fields;
+};
+const Section kSections[] = {
+    {"canvasPersonajePerData", "modificarPersonalData", static_cast<int>(kPersonalFields)},
+    {"canvasPersonajeDescrip", "modificarDescripcion", 3},
+    {"canvasPersonajeMatrix", "modificarMAtrix", 6},
+    {"canvasPersonajeVehicle", "modificarVehiculo", 6},
+};
+
+class TextSections : public AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        start();
+    }
+    // A character in hand: every entry names itself.
+    void giveCharacter() {
+        gm().personajeLista.clear();
+        for (std::size_t i = 0; i < kPersonalFields + 5; ++i)
+            gm().personajeLista.push_back("p" + std::to_string(i));
+        gm().listaMatrix = {"m0", "m1", "m2", "m3", "m4", "m5"};
+        gm().listaVehiculo = {"v0", "v1"};
+    }
+    ui::Node& field(const Section& s, int k) { return widget(s.panel, ui::Kind::Input, k); }
+    ui::Node& lock(const Section& s) {
+        ui::Node* found = nullptr;
+        for (int k = 0; k < ui::Tree::count(node(s.panel), ui::Kind::Button); ++k) {
+            ui::Node& b = widget(s.panel, ui::Kind::Button, k);
+            if (b.binding.method == s.handler) found = &b;
+        }
+        EXPECT_NE(found, nullptr) << s.handler;
+        return *found;
+    }
+    void pressLock(const Section& s) { ui::input::press(*app.dispatcher, lock(s)); }
+    // Where field k of the section is kept.
+    std::string keptText(const Section& s, int k) {
+        const std::string panel = s.panel;
+        const std::size_t n = gm().personajeLista.size();
+        if (panel == "canvasPersonajePerData") return gm().personajeLista.at(k);
+        if (panel == "canvasPersonajeDescrip") return gm().personajeLista.at(n - 5 + k);
+        if (panel == "canvasPersonajeMatrix") return gm().listaMatrix.at(k);
+        return gm().listaVehiculo.at(k);
+    }
+};
+
+TEST_F(TextSections, EachSectionHasItsFieldsReadOnlyAtFirstAndOneLockButton) {
+    for (const Section& s : kSections) {
+        SCOPED_TRACE(s.panel);
+        EXPECT_EQ(ui::Tree::count(node(s.panel), ui::Kind::Input), s.fields);
+        for (int k = 0; k < s.fields; ++k)
+            EXPECT_FALSE(field(s, k).editable) << k;
+        EXPECT_EQ(lock(s).text, "Edit");
+    }
+    // The personal data mirror the wizard's history fields plus four; the vehicle section the
+    // wizard's vehicle panel.
+    EXPECT_EQ(ui::Tree::count(node("canvasCrearHistoria"), ui::Kind::Input) + 4,
+              static_cast<int>(kPersonalFields));
+    EXPECT_EQ(ui::Tree::count(node("canvasCrearGearVehicle"), ui::Kind::Input), 6);
+}
+
+TEST_F(TextSections, UnlockingThenLockingKeepsEveryFieldWithLineBreaksAsBlanks) {
+    for (const Section& s : kSections) {
+        SCOPED_TRACE(s.panel);
+        giveCharacter();
+        const auto listsBefore = std::make_tuple(gm().personajeLista, gm().listaMatrix);
+        pressLock(s);
+        EXPECT_EQ(lock(s).text, "Save");
+        for (int k = 0; k < s.fields; ++k) {
+            ASSERT_TRUE(field(s, k).editable) << k;
+            ASSERT_TRUE(ui::input::type(app.tree, field(s, k),
+                                        "line " + std::to_string(k) + "\nand\nmore"));
+        }
+        // Unlocking reads nothing back: the lists are as they were.
+        EXPECT_EQ(std::make_tuple(gm().personajeLista, gm().listaMatrix), listsBefore);
+
+        pressLock(s);
+        EXPECT_EQ(lock(s).text, "Edit");
+        for (int k = 0; k < s.fields; ++k) {
+            EXPECT_EQ(keptText(s, k), "line " + std::to_string(k) + " and more") << k;
+            EXPECT_FALSE(field(s, k).editable) << k;
+            // The field itself keeps the text as typed.
+            EXPECT_EQ(field(s, k).text, "line " + std::to_string(k) + "\nand\nmore");
+        }
+        EXPECT_EQ(gm().personajeLista.size(), kPersonalFields + 5);
+    }
+}
+
+TEST_F(TextSections, EachSectionWritesOnlyItsOwnEntries) {
+    giveCharacter();
+    const Section& description = kSections[1];
+    pressLock(description);
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(ui::input::type(app.tree, field(description, k), "d" + std::to_string(k)));
+    pressLock(description);
+    EXPECT_EQ(gm().personajeLista, (std::vector<std::string>{"p0", "p1", "p2", "p3", "p4", "p5",
+                                                             "d0", "d1", "d2", "p9", "p10"}));
+    EXPECT_EQ(gm().listaMatrix, (std::vector<std::string>{"m0", "m1", "m2", "m3", "m4", "m5"}));
+}
+
+TEST_F(TextSections, TheVehicleListIsRebuiltToTheSectionsFieldCount) {
+    const Section& vehicle = kSections[3];
+    for (std::size_t before : {0u, 2u, 9u}) {
+        SCOPED_TRACE(before);
+        gm().listaVehiculo = std::vector<std::string>(before, "old");
+        pressLock(vehicle);
+        pressLock(vehicle);
+        EXPECT_EQ(gm().listaVehiculo.size(), 6u);
+    }
+}
+
+TEST_F(TextSections, PressingTwiceWithUnchangedFieldsKeepsTheListsAndLeavesThemEditable) {
+    giveCharacter();
+    // Fields read-only and showing what the lists hold, as after opening a character.
+    for (const Section& s : kSections)
+        for (int k = 0; k < s.fields; ++k)
+            app.tree.setText(field(s, k), k < 2 || std::string(s.panel) != "canvasPersonajeVehicle"
+                                              ? keptText(s, k)
+                                              : "");
+    const auto before = std::make_tuple(gm().personajeLista, gm().listaMatrix);
+    for (const Section& s : kSections) {
+        pressLock(s); // editable
+        pressLock(s); // kept, read-only
+        pressLock(s); // editable again
+        EXPECT_TRUE(field(s, 0).editable) << s.panel;
+    }
+    EXPECT_EQ(std::make_tuple(gm().personajeLista, gm().listaMatrix), before);
+    EXPECT_EQ(gm().listaVehiculo, (std::vector<std::string>{"v0", "v1", "", "", "", ""}));
+}
+
+TEST_F(TextSections, BeforeACharacterExistsALockKeepsNothingAndStaysOpen) {
+    // Start-up leaves the general data and the matrix list empty.
+    for (const Section& s : {kSections[0], kSections[1], kSections[2]}) {
+        SCOPED_TRACE(s.panel);
+        pressLock(s);
+        ASSERT_TRUE(field(s, 0).editable);
+        ASSERT_TRUE(ui::input::type(app.tree, field(s, 0), "typed"));
+        pressLock(s);
+        EXPECT_TRUE(field(s, 0).editable);
+        EXPECT_TRUE(gm().personajeLista.empty());
+        EXPECT_TRUE(gm().listaMatrix.empty());
+    }
+}
+
+} // namespace
