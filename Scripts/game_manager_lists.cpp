@@ -38,21 +38,25 @@ void showRecord(ui::Tree& tree, ui::Node& entry, const lists::ListDescriptor& li
             setLabel(tree, entry, static_cast<int>(k), fieldOf(record, k));
         break;
     case EntryView::Skill:
-        for (int k = 0; k < 3; ++k) setLabel(tree, entry, k, fieldOf(record, k));
+        for (int k = 0; k < 3; ++k)
+            setLabel(tree, entry, k, fieldOf(record, k));
         for (int t = 0; t < 2; ++t)
             if (ui::Node* toggle = ui::Tree::widget(entry, ui::Kind::Toggle, t))
                 tree.setOn(*toggle, fieldOf(record, 3 + static_cast<std::size_t>(t)) == "True");
         break;
     case EntryView::Augmentation:
         setAttributeLabel(tree, entry, 0, fieldOf(record, 4));
-        for (int k = 0; k < 4; ++k) setLabel(tree, entry, k + 1, fieldOf(record, k));
+        for (int k = 0; k < 4; ++k)
+            setLabel(tree, entry, k + 1, fieldOf(record, k));
         break;
     case EntryView::OtherGear:
-        for (int k = 0; k < 2; ++k) setLabel(tree, entry, k, fieldOf(record, k));
+        for (int k = 0; k < 2; ++k)
+            setLabel(tree, entry, k, fieldOf(record, k));
         setAttributeLabel(tree, entry, 2, fieldOf(record, 2));
         break;
     case EntryView::QuickRoll:
-        for (int k = 0; k < 5; ++k) setLabel(tree, entry, k, fieldOf(record, k));
+        for (int k = 0; k < 5; ++k)
+            setLabel(tree, entry, k, fieldOf(record, k));
         // A penalty source that is not a whole number leaves the dropdown as the template has it.
         if (const auto source = storage::parseWholeNumber(fieldOf(record, 5)))
             if (ui::Node* dropdown = ui::Tree::widget(entry, ui::Kind::Dropdown, 0))
@@ -61,14 +65,16 @@ void showRecord(ui::Tree& tree, ui::Node& entry, const lists::ListDescriptor& li
     }
 }
 
-bool onScreen(const ui::Node* panel) { return panel && ui::Tree::onScreen(*panel); }
+bool onScreen(const ui::Node* panel) {
+    return panel && ui::Tree::onScreen(*panel);
+}
 
 } // namespace
 
 std::optional<std::string_view> lists::attributeName(std::string_view code) {
-    static constexpr std::string_view names[] = {"",          "Body",  "Agility",
-                                                 "Reaction",  "Strength", "Willpower",
-                                                 "Logic",     "Intuition", "Charisma"};
+    static constexpr std::string_view names[] = {"",         "Body",      "Agility",
+                                                 "Reaction", "Strength",  "Willpower",
+                                                 "Logic",    "Intuition", "Charisma"};
     if (code.size() != 1 || code[0] < '0' || code[0] > '8') return std::nullopt;
     return names[code[0] - '0'];
 }
@@ -76,9 +82,7 @@ std::optional<std::string_view> lists::attributeName(std::string_view code) {
 void GameManager::bindLists() {
     // A missing node leaves its field empty and its list's handlers do nothing with it; the
     // layout checks in the tests name every node this table needs.
-    auto find = [this](std::string_view name) {
-        return name.empty() ? nullptr : tree_.find(name);
-    };
+    auto find = [this](std::string_view name) { return name.empty() ? nullptr : tree_.find(name); };
     for (const lists::ListDescriptor& d : lists::kLists) {
         ListLayout& bound = lists_[lists::position(d.id)];
         bound.entryTemplate = find(d.entryTemplate);
@@ -128,7 +132,9 @@ GameManager::Record* GameManager::listRecord(lists::ListId list, int index) {
     return record.size() >= d.width ? &record : nullptr;
 }
 
-bool GameManager::characterInHand() const { return !nombreArchivo.empty(); }
+bool GameManager::characterInHand() const {
+    return !nombreArchivo.empty();
+}
 
 GameManager::EntryDestination GameManager::destinationOf(lists::ListId list) const {
     const ListLayout& bound = listLayout(list);

@@ -18,7 +18,9 @@ void GameManager::abrirModificarCualidad(int x) {
     openPlainEditor(ListId::Qualities, x, kTextFields);
 }
 
-void GameManager::modificarCualidad() { applyPlainEditor(ListId::Qualities, kTextFields); }
+void GameManager::modificarCualidad() {
+    applyPlainEditor(ListId::Qualities, kTextFields);
+}
 
 void GameManager::crearNuevaContacto() {
     appendNewEntry(ListId::Contacts, destinationOf(ListId::Contacts));

@@ -31,7 +31,9 @@ std::int32_t wrapped(std::int32_t budget, std::int64_t change) {
     return static_cast<std::int32_t>(static_cast<std::int64_t>(budget) + change);
 }
 
-const char* toggleText(bool on) { return on ? "True" : "False"; }
+const char* toggleText(bool on) {
+    return on ? "True" : "False";
+}
 
 } // namespace
 
@@ -44,7 +46,9 @@ void GameManager::crearNuevaSkill() {
     }
 }
 
-void GameManager::abrirModificarSkill(int x) { openPlainEditor(ListId::Skills, x, kEditorFields); }
+void GameManager::abrirModificarSkill(int x) {
+    openPlainEditor(ListId::Skills, x, kEditorFields);
+}
 
 void GameManager::modificarSkill() {
     ui::Node* editor = listLayout(ListId::Skills).editorPanel;

@@ -25,10 +25,14 @@ void GameManager::crearNuevaSpell() {
     }
 }
 
-void GameManager::abrirModificarSpell(int x) { openPlainEditor(ListId::Spells, x, kSpellFields); }
+void GameManager::abrirModificarSpell(int x) {
+    openPlainEditor(ListId::Spells, x, kSpellFields);
+}
 
 // Applying charges nothing, in the wizard or on the sheet.
-void GameManager::modificarSpell() { applyPlainEditor(ListId::Spells, kSpellFields); }
+void GameManager::modificarSpell() {
+    applyPlainEditor(ListId::Spells, kSpellFields);
+}
 
 void GameManager::lanzarSpell(int x) {
     ui::Node* entry = listEntry(ListId::Spells, x);

@@ -22,7 +22,9 @@ void GameManager::abrirModificarRangedWeapon(int x) {
     openPlainEditor(ListId::Ranged, x, kRangedFields);
 }
 
-void GameManager::modificarRangedWeapon() { applyPlainEditor(ListId::Ranged, kRangedFields); }
+void GameManager::modificarRangedWeapon() {
+    applyPlainEditor(ListId::Ranged, kRangedFields);
+}
 
 void GameManager::lanzarRangedWeapon(int x) {
     ui::Node* entry = listEntry(ListId::Ranged, x);
@@ -45,7 +47,9 @@ void GameManager::abrirModificarMeleedWeapon(int x) {
     openPlainEditor(ListId::Melee, x, kMeleeFields);
 }
 
-void GameManager::modificarMeleedWeapon() { applyPlainEditor(ListId::Melee, kMeleeFields); }
+void GameManager::modificarMeleedWeapon() {
+    applyPlainEditor(ListId::Melee, kMeleeFields);
+}
 
 void GameManager::lanzarMeleeWeapon(int x) {
     ui::Node* entry = listEntry(ListId::Melee, x);

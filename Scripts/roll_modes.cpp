@@ -6,8 +6,8 @@
 namespace lists {
 
 std::optional<int> rollMode(ui::Node* panel) {
-    const ui::Node* mode = panel ? ui::Tree::widget(*panel, ui::Kind::Dropdown, kModeDropdown)
-                                 : nullptr;
+    const ui::Node* mode =
+        panel ? ui::Tree::widget(*panel, ui::Kind::Dropdown, kModeDropdown) : nullptr;
     if (!mode) return std::nullopt;
     return mode->value;
 }

@@ -1,0 +1,250 @@
+// The mechanism every item list shares, on the real layout: each list's template, containers
+// and panels; building entry i from record i; finding an entry by its index; containers growing
+// with their entries; the chosen font on new entries; and handlers that meet an entry without
+// its record, a record too narrow for its list, or an editor whose entry is gone.
+#include "tests/unit/lists_fixture.h"
+
+namespace {
+
+using lists::ListId;
+
+class ListsCommon : public ListsFixture {};
+
+bool isWithin(const ui::Node& node, const ui::Node& ancestor) {
+    for (const ui::Node* n = &node; n; n = n->parent)
+        if (n == &ancestor) return true;
+    return false;
+}
+
+TEST_F(ListsCommon, EveryListHasItsTemplateContainersAndPanelsInTheLayout) {
+    // The sections laid out with these lists; the others' sections are laid out elsewhere.
+    const std::vector<ListId> laidOut = {ListId::Skills, ListId::Qualities, ListId::Contacts,
+                                         ListId::Ranged, ListId::Melee,     ListId::Spells};
+    for (const lists::ListDescriptor& d : lists::kLists) {
+        SCOPED_TRACE(std::string(d.field));
+        const GameManager::ListLayout& bound = gm().listLayout(d.id);
+        ASSERT_NE(bound.entryTemplate, nullptr);
+        const ui::Node& templ = *bound.entryTemplate;
+        EXPECT_EQ(templ.relay, d.relay);
+        EXPECT_EQ(templ.parent, &node("plantillas"));
+        // Child i of a container sits at 100 i: a template must fit its slot.
+        EXPECT_LE(templ.rect.h, 100);
+        EXPECT_LE(templ.rect.w, 500);
+        // A new entry's widgets must agree with its new record: toggles off, dropdowns at 0.
+        std::function<void(const ui::Node&)> fresh = [&](const ui::Node& n) {
+            if (n.kind == ui::Kind::Toggle) {
+                EXPECT_FALSE(n.on);
+            }
+            if (n.kind == ui::Kind::Dropdown) {
+                EXPECT_EQ(n.value, 0);
+            }
+            for (const auto& c : n.children)
+                fresh(*c);
+        };
+        fresh(templ);
+        ASSERT_NE(bound.listPanel, nullptr);
+        ASSERT_NE(bound.editorPanel, nullptr);
+        EXPECT_EQ(bound.editorPanel->style, "overlay");
+        const bool ours = std::find(laidOut.begin(), laidOut.end(), d.id) != laidOut.end();
+        if (ours || !bound.listPanel->children.empty()) {
+            ASSERT_NE(bound.sheetContainer, nullptr);
+            EXPECT_EQ(bound.sheetContainer->kind, ui::Kind::Container);
+            EXPECT_TRUE(isWithin(*bound.sheetContainer, *bound.listPanel));
+        }
+        for (std::size_t s = 0; s < d.wizard.size(); ++s) {
+            if (d.wizard[s].panel.empty()) continue;
+            ASSERT_NE(bound.wizardPanels[s], nullptr);
+            ASSERT_NE(bound.wizardContainers[s], nullptr);
+            EXPECT_EQ(bound.wizardContainers[s]->kind, ui::Kind::Container);
+            // Only containers after it in its step, so that its entries never come before the
+            // step's own widgets in their count.
+            ui::Node& step = *bound.wizardPanels[s];
+            EXPECT_EQ(bound.wizardContainers[s]->parent, &step);
+            bool after = false;
+            for (const auto& c : step.children) {
+                if (after) {
+                    EXPECT_EQ(c->kind, ui::Kind::Container) << c->name;
+                }
+                after = after || c.get() == bound.wizardContainers[s];
+            }
+        }
+    }
+}
+
+TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
+    struct Case {
+        ListId list;
+        GameManager::Record record;
+        Texts labels;
+    } cases[] = {
+        {ListId::Skills, {"Pistols", "4", "9", "True", "False"}, {"Pistols", "4", "9"}},
+        {ListId::Qualities, {"Toughness", "Positive", "note"}, {"Toughness", "Positive", "note"}},
+        {ListId::Contacts, {"Fixer", "4", "2"}, {"Fixer", "4", "2"}},
+        {ListId::Ranged,
+         {"Predator", "8P", "-1", "8", "10", "12", "14", "15(c)"},
+         {"Predator", "8P", "-1", "8", "10", "12", "14", "15(c)"}},
+        {ListId::Melee, {"Katana", "7P", "9", "11"}, {"Katana", "7P", "9", "11"}},
+        {ListId::Armor, {"Jacket", "12", "lined"}, {"Jacket", "12", "lined"}},
+        {ListId::Augmentations,
+         {"Wired reflexes", "2", "2.0", "alpha", "7"},
+         {"Intuition", "Wired reflexes", "2", "2.0", "alpha"}},
+        {ListId::OtherGear, {"Goggles", "1", "3"}, {"Goggles", "1", "Reaction"}},
+        {ListId::Spells,
+         {"Stunbolt", "Combat", "5", "6", "7", "8"},
+         {"Stunbolt", "Combat", "5", "6", "7", "8"}},
+        {ListId::QuickRolls, {"Dodge", "6", "4", "2", "0", "2"}, {"Dodge", "6", "4", "2", "0"}},
+    };
+    for (const Case& c : cases) {
+        const lists::ListDescriptor& d = lists::descriptor(c.list);
+        SCOPED_TRACE(std::string(d.field));
+        // Containers outside this layout's sections stand in for the sheet's.
+        ui::Node& container = node("padreRanged");
+        const double before = container.height;
+        records(c.list) = {GameManager::Record(d.width, "0"), c.record};
+        ui::Node* entry = gm().addListEntry(c.list, 1, container);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->name, std::string(d.prefix) + "1");
+        EXPECT_EQ(entry->tag, d.tag);
+        EXPECT_EQ(entry->scale, 1);
+        EXPECT_EQ(entry->parent, &container);
+        EXPECT_TRUE(entry->shown);
+        EXPECT_EQ(container.height, before + 100);
+        EXPECT_EQ(labels(entry->name, static_cast<int>(c.labels.size())), c.labels);
+        EXPECT_EQ(gm().listEntry(c.list, 1), entry);
+        if (c.list == ListId::Skills) {
+            EXPECT_TRUE(widget(entry->name, ui::Kind::Toggle, 0).on);
+            EXPECT_FALSE(widget(entry->name, ui::Kind::Toggle, 1).on);
+        }
+        if (c.list == ListId::QuickRolls) {
+            EXPECT_EQ(widget(entry->name, ui::Kind::Dropdown, 0).value, 2);
+        }
+        // A record that does not exist builds nothing.
+        EXPECT_EQ(gm().addListEntry(c.list, 2, container), nullptr);
+        EXPECT_EQ(container.height, before + 100);
+        app.tree.removeTagged(std::string(d.tag));
+    }
+}
+
+TEST_F(ListsCommon, AttributeCodesOutsideTheTableAndNarrowRecordsLeaveTheTemplatesTexts) {
+    records(ListId::OtherGear) = {{"Goggles", "1", "9"}};
+    ui::Node* gear = gm().addListEntry(ListId::OtherGear, 0, node("padreOtherGear"));
+    ASSERT_NE(gear, nullptr);
+    EXPECT_EQ(labelText(gear->name, 2), "");
+    // A record narrower than its list shows its missing fields as empty texts.
+    records(ListId::Ranged) = {{"Knife"}};
+    ui::Node* ranged = gm().addListEntry(ListId::Ranged, 0, node("padreRanged"));
+    ASSERT_NE(ranged, nullptr);
+    EXPECT_EQ(labels(ranged->name, 8), (Texts{"Knife", "", "", "", "", "", "", ""}));
+}
+
+TEST_F(ListsCommon, ContainersGrowByOneSlotPerEntryWhereverTheEntryGoes) {
+    showOnScreen("canvasPersonajeSkill");
+    for (int i = 0; i < 3; ++i)
+        gm().crearNuevaSkill();
+    EXPECT_EQ(height("padreSkillPersonaje"), 300);
+    EXPECT_EQ(node("padreSkillPersonaje").children.size(), 3u);
+    showOnScreen("canvasCrearSkill");
+    gm().crearNuevaSkill();
+    EXPECT_EQ(height("padreSkillCrear"), 100);
+    EXPECT_EQ(height("padreSkillPersonaje"), 300);
+    EXPECT_EQ(records(ListId::Skills).size(), 4u);
+    EXPECT_EQ(node("Skill3").parent, &node("padreSkillCrear"));
+}
+
+TEST_F(ListsCommon, NewEntriesTakeTheFontChosenLastOnEveryLabel) {
+    for (int font : {0, 2}) {
+        gm().cambiarTextoFuente(font);
+        const std::string chosen = font == 0 ? "fuente1" : "fuente3";
+        showOnScreen("canvasPersonajeWeaponRanged");
+        gm().crearNuevaRangedWeapon();
+        const std::string name = "Ranged" + std::to_string(records(ListId::Ranged).size() - 1);
+        const int count = ui::Tree::count(node(name), ui::Kind::Label);
+        ASSERT_GE(count, 8);
+        for (int k = 0; k < count; ++k)
+            EXPECT_EQ(widget(name, ui::Kind::Label, k).font, chosen) << name << " " << k;
+    }
+}
+
+TEST_F(ListsCommon, AnEntryIsFoundOnlyByItsListsNameAndTag) {
+    showOnScreen("canvasPersonajeSkill");
+    gm().crearNuevaSkill();
+    EXPECT_EQ(gm().listEntry(ListId::Skills, 0), &node("Skill0"));
+    EXPECT_EQ(gm().listEntry(ListId::Skills, 1), nullptr);
+    EXPECT_EQ(gm().listEntry(ListId::Skills, -1), nullptr);
+    // A widget that happens to carry an entry's name is no entry.
+    auto other = std::make_unique<ui::Node>();
+    other->name = "Spell0";
+    app.tree.addChild(app.tree.root(), std::move(other));
+    records(ListId::Spells) = {{"", "", "0", "0", "0", "0"}};
+    EXPECT_EQ(gm().listEntry(ListId::Spells, 0), nullptr);
+    gm().abrirModificarSpell(0);
+    EXPECT_FALSE(node("canvasPersonajeSpellMod").shown);
+}
+
+TEST_F(ListsCommon, NothingIsAddedToTheSheetBeforeAnyCharacterExists) {
+    gm().nombreArchivo = "";
+    showOnScreen("canvasPersonajeSkill");
+    gm().crearNuevaSkill();
+    gm().crearNuevaCualidad();
+    gm().crearNuevaContacto();
+    gm().crearNuevaRangedWeapon();
+    gm().crearNuevaMeleeWeapon();
+    gm().crearNuevaSpell();
+    for (const lists::ListDescriptor& d : lists::kLists)
+        EXPECT_TRUE(records(d.id).empty());
+    EXPECT_EQ(height("padreSkillPersonaje"), 0);
+    // Nor does anything reach an entry: there is none.
+    gm().lanzarSkill(0);
+    gm().abrirModificarSkill(0);
+    gm().modificarSkill();
+    gm().abrirActivarEspeSkill(0);
+    EXPECT_FALSE(node("canvasLanzarDados").shown);
+    EXPECT_FALSE(node("canvasPersonajeSkillMod").shown);
+    // A wizard step on screen is a character in the making.
+    showOnScreen("canvasCrearContacto");
+    gm().crearNuevaContacto();
+    EXPECT_EQ(records(ListId::Contacts).size(), 1u);
+}
+
+TEST_F(ListsCommon, AnEntryWithoutItsRecordOrWithANarrowRecordIsLeftAlone) {
+    showOnScreen("canvasPersonajeSkill");
+    for (int i = 0; i < 3; ++i)
+        gm().crearNuevaSkill();
+    // The list replaced by a shorter one while the entries stay: entry 2 has no record.
+    records(ListId::Skills).pop_back();
+    // And record 1 narrower than a skill.
+    records(ListId::Skills)[1] = {"Sneaking", "3"};
+    app.tree.setText(widget("Skill2", ui::Kind::Label, 2), "6");
+    app.tree.setText(widget("Skill1", ui::Kind::Label, 2), "6");
+    for (const char* entry : {"Skill1", "Skill2"}) {
+        SCOPED_TRACE(entry);
+        relay(entry, "lanzarSkill");
+        EXPECT_FALSE(node("canvasLanzarDados").shown);
+        relay(entry, "modificarSkill");
+        EXPECT_FALSE(node("canvasPersonajeSkillMod").shown);
+        ui::input::switchToggle(app.tree, *app.dispatcher, widget(entry, ui::Kind::Toggle, 0),
+                                true);
+    }
+    EXPECT_EQ(records(ListId::Skills)[1], (GameManager::Record{"Sneaking", "3"}));
+    // An editor applied for either does nothing either.
+    for (int x : {1, 2}) {
+        gm().numAux = x;
+        gm().modificarSkill();
+    }
+    EXPECT_EQ(records(ListId::Skills).size(), 2u);
+}
+
+TEST_F(ListsCommon, AnEditorAppliedAfterItsEntryIsGoneChangesNothing) {
+    showOnScreen("canvasPersonajeSpell");
+    gm().crearNuevaSpell();
+    relay("Spell0", "modificarSpell");
+    ASSERT_TRUE(node("canvasPersonajeSpellMod").shown);
+    type("canvasPersonajeSpellMod", {"Fireball"});
+    // The sheet is emptied while the editor is open (another character is opened).
+    gm().limpiarPersonaje();
+    apply("canvasPersonajeSpellMod");
+    EXPECT_EQ(records(ListId::Spells)[0][0], "");
+    EXPECT_TRUE(node("canvasPersonajeSpellMod").shown);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// Qualities and contacts: three free-text fields each, added and edited on the sheet; contacts
+// also on the wizard's contacts step, and each applied contact logged.
+#include "tests/unit/lists_fixture.h"
+
+namespace {
+
+using lists::ListId;
+
+class TextLists : public ListsFixture {};
+
+TEST_F(TextLists, AQualityIsNamedQuaAndTaggedCualidadAndItsEditorWritesEveryField) {
+    showOnScreen("canvasPersonajeCualidades");
+    gm().crearNuevaCualidad();
+    gm().crearNuevaCualidad();
+    ui::Node& entry = node("Qua1");
+    EXPECT_EQ(entry.tag, "Cualidad");
+    EXPECT_EQ(entry.parent, &node("padreCualidadesPersonaje"));
+    EXPECT_EQ(records(ListId::Qualities), (GameManager::Records(2, {"", "", ""})));
+    // A quality the wizard made, shown as opening a character shows it.
+    records(ListId::Qualities)[1] = {"Gremlins", "Negative", ""};
+    app.tree.setText(widget("Qua1", ui::Kind::Label, 0), "Gremlins");
+    app.tree.setText(widget("Qua1", ui::Kind::Label, 1), "Negative");
+    relay("Qua1", "modificarCualidad");
+    EXPECT_EQ(gm().numAux, 1);
+    EXPECT_EQ(inputs("canvasPersonajeCualidadesMod", 3), (Texts{"Gremlins", "Negative", ""}));
+    type("canvasPersonajeCualidadesMod", {"Gremlins", "Quirk", "level 2"});
+    apply("canvasPersonajeCualidadesMod");
+    EXPECT_FALSE(node("canvasPersonajeCualidadesMod").shown);
+    EXPECT_EQ(labels("Qua1", 3), (Texts{"Gremlins", "Quirk", "level 2"}));
+    EXPECT_EQ(records(ListId::Qualities)[1], (GameManager::Record{"Gremlins", "Quirk", "level 2"}));
+    EXPECT_EQ(records(ListId::Qualities)[0], (GameManager::Record{"", "", ""}));
+}
+
+TEST_F(TextLists, AContactGoesToTheContactsStepWhileItIsShownAndEachApplyIsLogged) {
+    showOnScreen("canvasCrearContacto");
+    gm().crearNuevaContacto();
+    EXPECT_EQ(node("Contacto0").parent, &node("padreContactosCrear"));
+    hide("canvasCrearContacto");
+    showOnScreen("canvasPersonajeContactos");
+    gm().crearNuevaContacto();
+    EXPECT_EQ(node("Contacto1").parent, &node("padreContactosPersonaje"));
+    EXPECT_EQ(height("padreContactosCrear"), 100);
+    EXPECT_EQ(height("padreContactosPersonaje"), 100);
+    relay("Contacto1", "modificarOtherGear");
+    EXPECT_TRUE(node("canvasPersonajeContactoMod").shown);
+    type("canvasPersonajeContactoMod", {"Dodger", "4", "3"});
+    Texts log;
+    app.platform.log.setSink([&log](std::string_view line) { log.emplace_back(line); });
+    apply("canvasPersonajeContactoMod");
+    EXPECT_EQ(labels("Contacto1", 3), (Texts{"Dodger", "4", "3"}));
+    EXPECT_EQ(records(ListId::Contacts)[1], (GameManager::Record{"Dodger", "4", "3"}));
+    // The index applied, then the number of contacts.
+    EXPECT_EQ(log, (Texts{"1", "2"}));
+}
+
+} // namespace

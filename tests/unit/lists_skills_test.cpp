@@ -1,0 +1,222 @@
+// The skills list on the sheet and on the two wizard steps that show it: adding, the editor,
+// rolling with the two toggles, and the skill points and karma the wizard's branches charge.
+#include <climits>
+
+#include "tests/unit/lists_fixture.h"
+
+namespace {
+
+using lists::ListId;
+
+constexpr const char* kEditor = "canvasPersonajeSkillMod";
+constexpr const char* kSheet = "canvasPersonajeSkill";
+constexpr const char* kSkillStep = "canvasCrearSkill";
+constexpr const char* kKarmaTab = "canvasCrearSkill2";
+
+class Skills : public ListsFixture {
+  protected:
+    GameManager::Records& skills() { return records(ListId::Skills); }
+    // A skill added and edited through its entry and editor, as a player does it.
+    void addSkill(const std::vector<std::string>& texts) {
+        gm().crearNuevaSkill();
+        const std::string entry = "Skill" + std::to_string(skills().size() - 1);
+        relay(entry, "modificarSkill");
+        type(kEditor, texts);
+        apply(kEditor);
+    }
+    void setToggle(const std::string& entry, int t, bool on) {
+        ui::input::switchToggle(app.tree, *app.dispatcher, widget(entry, ui::Kind::Toggle, t), on);
+    }
+    void showStep(const char* step) {
+        showOnScreen(step);
+        giveBudgetLabel(kSkillStep);
+        giveBudgetLabel("canvasCrearCosteAdv");
+    }
+    std::string skillPoints() { return labelText(kSkillStep, 0); }
+    std::string karma() { return labelText("canvasCrearCosteAdv", 0); }
+};
+
+TEST_F(Skills, ANewSkillIsBlankAndItsEditorWritesLabelsAndRecordButNotTheToggles) {
+    showOnScreen(kSheet);
+    gm().crearNuevaSkill();
+    EXPECT_EQ(skills(), (GameManager::Records{{"", "0", "0", "False", "False"}}));
+    EXPECT_EQ(labels("Skill0", 3), (Texts{"", "0", "0"}));
+    setToggle("Skill0", 1, true);
+    relay("Skill0", "modificarSkill");
+    EXPECT_TRUE(node(kEditor).shown);
+    EXPECT_EQ(inputs(kEditor, 3), (Texts{"", "0", "0"}));
+    type(kEditor, {"Pistols", "4", "9"});
+    apply(kEditor);
+    EXPECT_FALSE(node(kEditor).shown);
+    EXPECT_EQ(labels("Skill0", 3), (Texts{"Pistols", "4", "9"}));
+    EXPECT_EQ(skills()[0], (GameManager::Record{"Pistols", "4", "9", "False", "True"}));
+    // The editor is filled from the entry's labels each time it opens.
+    relay("Skill0", "modificarSkill");
+    EXPECT_EQ(inputs(kEditor, 3), (Texts{"Pistols", "4", "9"}));
+}
+
+TEST_F(Skills, ARollThrowsThePoolPlusTwoAndOneForTheTogglesOfTheEntry) {
+    showOnScreen(kSheet);
+    addSkill({"Pistols", "4", "6"});
+    struct Case {
+        bool first, second;
+        const char* rolled;
+    } cases[] = {{false, false, "Rolled 6 dice. Result:"},
+                 {true, false, "Rolled 8 dice. Result:"},
+                 {true, true, "Rolled 9 dice. Result:"},
+                 {false, true, "Rolled 7 dice. Result:"}};
+    for (const Case& c : cases) {
+        closeDice();
+        setToggle("Skill0", 0, c.first);
+        setToggle("Skill0", 1, c.second);
+        // The entry counts, not the record: a record out of step changes nothing.
+        skills()[0][3] = "False";
+        relay("Skill0", "lanzarSkill");
+        EXPECT_TRUE(node("canvasLanzarDados").shown);
+        EXPECT_EQ(rolled(), c.rolled);
+        EXPECT_EQ(rollTitle(), "Pistols");
+    }
+    // The panel's roll kind: a chain of sixes writes its re-rolls.
+    choose(kSheet, 0, 2);
+    dice({6, 2, 2, 2, 2, 2, 2, 2, 2, 3});
+    relay("Skill0", "lanzarSkill");
+    EXPECT_EQ(labelText("canvasLanzarDados", 4), "Re-Rolls: 1");
+}
+
+TEST_F(Skills, NoRollFromAHiddenPanelAPoolThatIsNoNumberOrOneTooLargeToThrow) {
+    showOnScreen(kSheet);
+    addSkill({"Pistols", "4", "six"});
+    relay("Skill0", "lanzarSkill");
+    EXPECT_FALSE(node("canvasLanzarDados").shown);
+    addSkill({"Dodge", "4", "1000000"});
+    setToggle("Skill1", 0, true);
+    relay("Skill1", "lanzarSkill");
+    EXPECT_FALSE(node("canvasLanzarDados").shown);
+    addSkill({"Running", "2", "5"});
+    // Skill entries on the wizard's steps do not roll.
+    hide(kSheet);
+    relay("Skill2", "lanzarSkill");
+    EXPECT_FALSE(node("canvasLanzarDados").shown);
+}
+
+TEST_F(Skills, OnTheSheetTheTogglesChangeOnlyTheRecord) {
+    showOnScreen(kSheet);
+    gm().puntosSkill = 10;
+    gm().puntosKarma2 = 10;
+    gm().crearNuevaSkill();
+    setToggle("Skill0", 0, true);
+    EXPECT_EQ(skills()[0][3], "True");
+    setToggle("Skill0", 0, false);
+    setToggle("Skill0", 1, true);
+    EXPECT_EQ(skills()[0], (GameManager::Record{"", "0", "0", "False", "True"}));
+    EXPECT_EQ(gm().puntosSkill, 10);
+    EXPECT_EQ(gm().puntosKarma2, 10);
+}
+
+TEST_F(Skills, OnTheSkillStepAnApplyChargesTheWholeRatingTypedAndTogglesCostAPoint) {
+    showStep(kSkillStep);
+    gm().puntosSkill = 30;
+    gm().crearNuevaSkill();
+    EXPECT_EQ(gm().puntosSkill, 30) << "adding is free on this step";
+    EXPECT_EQ(node("Skill0").parent, &node("padreSkillCrear"));
+    relay("Skill0", "modificarSkill");
+    type(kEditor, {"Pistols", "4", "7"});
+    apply(kEditor);
+    EXPECT_EQ(gm().puntosSkill, 26);
+    EXPECT_EQ(skillPoints(), "Skill points: 26");
+    // Each apply charges the whole rating again.
+    relay("Skill0", "modificarSkill");
+    type(kEditor, {"Pistols", "5", "8"});
+    apply(kEditor);
+    EXPECT_EQ(gm().puntosSkill, 21);
+    setToggle("Skill0", 0, true);
+    EXPECT_EQ(skillPoints(), "Skill points: 20");
+    setToggle("Skill0", 0, false);
+    EXPECT_EQ(skillPoints(), "Skill points: 21") << "switching off gives the point back";
+    setToggle("Skill0", 1, true);
+    EXPECT_EQ(gm().puntosSkill, 20);
+    setToggle("Skill0", 1, false);
+    EXPECT_EQ(gm().puntosSkill, 21);
+    EXPECT_EQ(skills()[0], (GameManager::Record{"Pistols", "5", "8", "False", "False"}));
+}
+
+TEST_F(Skills, ARatingThatIsNoWholeNumberChangesNothingAndKeepsTheEditorOpen) {
+    for (const char* step : {kSkillStep, kKarmaTab}) {
+        SCOPED_TRACE(step);
+        showStep(step);
+        gm().puntosSkill = 30;
+        gm().puntosKarma2 = 50;
+        gm().crearNuevaSkill();
+        const int x = static_cast<int>(skills().size()) - 1;
+        const std::string entry = "Skill" + std::to_string(x);
+        relay(entry, "modificarSkill");
+        type(kEditor, {"Pistols", "four", "7"});
+        apply(kEditor);
+        EXPECT_TRUE(node(kEditor).shown);
+        EXPECT_EQ(labels(entry, 3), (Texts{"", "0", "0"}));
+        EXPECT_EQ(skills()[static_cast<std::size_t>(x)][0], "");
+        EXPECT_EQ(gm().puntosSkill, 30);
+        EXPECT_EQ(gm().puntosKarma2, step == kSkillStep ? 50 : 47);
+        gm().cerrarLanzarDados();
+        hide(step);
+        hide(kEditor);
+    }
+    // On the karma tab the rating kept in the record must be a number too.
+    showStep(kKarmaTab);
+    skills().back()[1] = "x";
+    relay("Skill" + std::to_string(skills().size() - 1), "modificarSkill");
+    type(kEditor, {"Pistols", "2", "7"});
+    apply(kEditor);
+    EXPECT_TRUE(node(kEditor).shown);
+    EXPECT_EQ(gm().puntosKarma2, 47);
+}
+
+TEST_F(Skills, OnTheKarmaTabASkillCostsThreeAndEachApplyFiveTimesTheRating) {
+    showStep(kKarmaTab);
+    gm().puntosKarma2 = 50;
+    gm().crearNuevaSkill();
+    EXPECT_EQ(karma(), "Karma Points: 47");
+    EXPECT_EQ(node("Skill0").parent, &node("padreSkillCrear2"));
+    auto applyRating = [&](const char* rating) {
+        relay("Skill0", "modificarSkill");
+        type(kEditor, {"Pistols", rating, "6"});
+        apply(kEditor);
+    };
+    applyRating("3"); // from 0: costs 15
+    EXPECT_EQ(gm().puntosKarma2, 32);
+    applyRating("4"); // from 3 to 4: 20
+    EXPECT_EQ(gm().puntosKarma2, 12);
+    applyRating("3"); // 4 back to 3: returns 20
+    EXPECT_EQ(gm().puntosKarma2, 32);
+    applyRating("4");
+    applyRating("4"); // unchanged at 4 costs 20 again
+    EXPECT_EQ(gm().puntosKarma2, -8);
+    EXPECT_EQ(karma(), "Karma Points: -8");
+    setToggle("Skill0", 0, true);
+    setToggle("Skill0", 1, true);
+    EXPECT_EQ(gm().puntosKarma2, -18);
+    setToggle("Skill0", 0, false);
+    EXPECT_EQ(karma(), "Karma Points: -13");
+}
+
+TEST_F(Skills, BudgetsWrapRatherThanOverflowWhateverIsTyped) {
+    showStep(kKarmaTab);
+    gm().puntosKarma2 = INT32_MIN + 10;
+    gm().crearNuevaSkill();
+    EXPECT_EQ(gm().puntosKarma2, INT32_MIN + 7);
+    relay("Skill0", "modificarSkill");
+    type(kEditor, {"Pistols", "2147483647", "6"});
+    apply(kEditor);
+    // INT32_MIN + 7 - 5 * INT32_MAX, taken modulo 2^32.
+    const std::int64_t exact = std::int64_t{INT32_MIN} + 7 - 5 * std::int64_t{INT32_MAX};
+    EXPECT_EQ(gm().puntosKarma2, static_cast<std::int32_t>(exact));
+    hide(kKarmaTab);
+    showStep(kSkillStep);
+    gm().puntosSkill = INT32_MIN;
+    relay("Skill0", "modificarSkill");
+    type(kEditor, {"Pistols", "1", "6"});
+    apply(kEditor);
+    EXPECT_EQ(gm().puntosSkill, INT32_MAX);
+}
+
+} // namespace

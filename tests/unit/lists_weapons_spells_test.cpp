@@ -1,0 +1,167 @@
+// Ranged and melee weapons and spells: their new records, their editors, the wizard steps that
+// hold them, and rolls by the list panel's roll mode and roll kind.
+#include "tests/unit/lists_fixture.h"
+
+namespace {
+
+using lists::ListId;
+
+struct PooledList {
+    ListId list;
+    const char* panel;
+    const char* editor;
+    const char* open;
+    const char* roll;
+    const char* add;
+    std::vector<std::string> blank;
+    std::vector<std::string> edited;
+};
+
+const PooledList kRanged{ListId::Ranged,
+                         "canvasPersonajeWeaponRanged",
+                         "canvasPersonajeWeaponRangedMod",
+                         "modificarRangedWeapon",
+                         "lanzarRangedWeapon",
+                         "crearNuevaRangedWeapon",
+                         {"", "", "", "0", "0", "0", "0", ""},
+                         {"Predator", "8P", "-1", "8", "10", "12", "14", "15(c)"}};
+const PooledList kMelee{
+    ListId::Melee,           "canvasPersonajeWeaponMelee", "canvasPersonajeWeaponMeleeMod",
+    "modificarMeleedWeapon", "lanzarMeleeWeapon",          "crearNuevaMeleeWeapon",
+    {"", "", "0", "0"},      {"Katana", "7P", "9", "11"}};
+const PooledList kSpells{ListId::Spells,
+                         "canvasPersonajeSpell",
+                         "canvasPersonajeSpellMod",
+                         "modificarSpell",
+                         "lanzarSpell",
+                         "crearNuevaSpell",
+                         {"", "", "0", "0", "0", "0"},
+                         {"Stunbolt", "Combat", "5", "6", "7", "8"}};
+
+class PooledLists : public ListsFixture {
+  protected:
+    // Adds an entry from the list panel and edits it to `texts` through its editor.
+    std::string add(const PooledList& l, const std::vector<std::string>& texts) {
+        showOnScreen(l.panel);
+        app.dispatcher->call(l.add, {});
+        const std::string entry = std::string(lists::descriptor(l.list).prefix) +
+                                  std::to_string(records(l.list).size() - 1);
+        relay(entry, l.open);
+        type(l.editor, texts);
+        apply(l.editor);
+        return entry;
+    }
+    // The pool a roll threw, or "" when nothing was rolled.
+    std::string rollWith(const PooledList& l, const std::string& entry, int mode) {
+        closeDice();
+        app.tree.setText(widget("canvasLanzarDados", ui::Kind::Label, 1), "");
+        app.tree.setValue(widget(l.panel, ui::Kind::Dropdown, 0), mode);
+        relay(entry, l.roll);
+        return rolled();
+    }
+};
+
+TEST_F(PooledLists, ANewEntryIsBlankAndItsEditorCarriesEveryField) {
+    for (const PooledList* l : {&kRanged, &kMelee, &kSpells}) {
+        SCOPED_TRACE(l->panel);
+        const int width = static_cast<int>(l->blank.size());
+        showOnScreen(l->panel);
+        app.dispatcher->call(l->add, {});
+        const std::string entry = std::string(lists::descriptor(l->list).prefix) + "0";
+        EXPECT_EQ(records(l->list), (GameManager::Records{l->blank}));
+        EXPECT_EQ(labels(entry, width), l->blank);
+        relay(entry, l->open);
+        EXPECT_TRUE(node(l->editor).shown);
+        EXPECT_EQ(inputs(l->editor, width), l->blank);
+        type(l->editor, l->edited);
+        apply(l->editor);
+        EXPECT_FALSE(node(l->editor).shown);
+        EXPECT_EQ(labels(entry, width), l->edited);
+        EXPECT_EQ(records(l->list)[0], l->edited);
+        relay(entry, l->open);
+        EXPECT_EQ(inputs(l->editor, width), l->edited);
+        apply(l->editor);
+    }
+}
+
+TEST_F(PooledLists, TheRollModePicksThePoolAndTheRollKindIsPassedOn) {
+    struct Case {
+        const PooledList* list;
+        int mode;
+        const char* rolled;
+    } cases[] = {
+        {&kRanged, 1, "Rolled 8 dice. Result:"},  {&kRanged, 3, "Rolled 12 dice. Result:"},
+        {&kRanged, 4, "Rolled 14 dice. Result:"}, {&kMelee, 1, "Rolled 9 dice. Result:"},
+        {&kMelee, 2, "Rolled 11 dice. Result:"},  {&kSpells, 3, "Rolled 7 dice. Result:"},
+        {&kSpells, 4, "Rolled 8 dice. Result:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list->panel) + " mode " + std::to_string(c.mode));
+        const std::string entry = add(*c.list, c.list->edited);
+        EXPECT_EQ(rollWith(*c.list, entry, c.mode), c.rolled);
+        EXPECT_TRUE(node("canvasLanzarDados").shown);
+        EXPECT_EQ(rollTitle(), c.list->edited[0]);
+        // The second dropdown is the roll kind: a single re-roll writes its count.
+        choose(c.list->panel, 1, 1);
+        dice(std::vector<int>(20, 2));
+        rollWith(*c.list, entry, c.mode);
+        EXPECT_EQ(labelText("canvasLanzarDados", 4), "Re-Rolls: 0");
+        choose(c.list->panel, 1, 0);
+    }
+}
+
+TEST_F(PooledLists, ModeZeroRollsNothingAndOnlyTheRangedPanelStillOpensTheDice) {
+    for (const PooledList* l : {&kRanged, &kMelee, &kSpells}) {
+        SCOPED_TRACE(l->panel);
+        const std::string entry = add(*l, l->edited);
+        EXPECT_EQ(rollWith(*l, entry, 0), "");
+        EXPECT_EQ(node("canvasLanzarDados").shown, l == &kRanged);
+    }
+}
+
+TEST_F(PooledLists, APoolThatIsNoWholeNumberOrAModeBeyondThePoolsRollsNothing) {
+    for (const PooledList* l : {&kRanged, &kMelee, &kSpells}) {
+        SCOPED_TRACE(l->panel);
+        std::vector<std::string> texts = l->edited;
+        const std::size_t firstPool = l == &kRanged ? 3 : 2;
+        texts[firstPool] = "eight";
+        const std::string entry = add(*l, texts);
+        EXPECT_EQ(rollWith(*l, entry, 1), "");
+        // Only as many modes as pools: one more would read a descriptive field.
+        const int pools = l == &kMelee ? 2 : 4;
+        EXPECT_EQ(rollWith(*l, entry, pools + 1), "");
+    }
+}
+
+TEST_F(PooledLists, TheWizardsStepsTakeTheirEntriesAndTheKarmaTabChargesFivePerSpell) {
+    showOnScreen("canvasCrearGearRange");
+    gm().crearNuevaRangedWeapon();
+    EXPECT_EQ(node("Ranged0").parent, &node("padreRanged"));
+    showOnScreen("canvasCrearGearMelee");
+    gm().crearNuevaMeleeWeapon();
+    EXPECT_EQ(node("Melee0").parent, &node("padreMelee"));
+
+    gm().puntosKarma2 = 12;
+    gm().puntosSkill = 4;
+    showOnScreen("canvasCrearSpell");
+    gm().crearNuevaSpell();
+    EXPECT_EQ(node("Spell0").parent, &node("padreSpellCrear"));
+    EXPECT_EQ(gm().puntosKarma2, 12) << "the spells step adds for free";
+    hide("canvasCrearSpell");
+    showOnScreen("canvasCrearSpell2");
+    giveBudgetLabel("canvasCrearCosteAdv");
+    gm().crearNuevaSpell();
+    gm().crearNuevaSpell();
+    EXPECT_EQ(node("Spell2").parent, &node("padreSpellCrear2"));
+    EXPECT_EQ(gm().puntosKarma2, 2);
+    EXPECT_EQ(labelText("canvasCrearCosteAdv", 0), "Karma Points: 2");
+    // Applying a spell's editor charges nothing anywhere.
+    relay("Spell2", "modificarSpell");
+    type("canvasPersonajeSpellMod", kSpells.edited);
+    apply("canvasPersonajeSpellMod");
+    EXPECT_EQ(gm().puntosKarma2, 2);
+    EXPECT_EQ(gm().puntosSkill, 4);
+    EXPECT_EQ(records(ListId::Spells).size(), 3u);
+}
+
+} // namespace
