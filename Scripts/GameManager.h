@@ -158,6 +158,28 @@ class GameManager {
     // and section marked, the character's name in the top bar) to follow what is shown.
     void bindSheetFrame(std::vector<std::string>& missing);
     std::unique_ptr<ui::TreeObserver> sheetFrame_;
+    // Armor, augmentations and other gear (game_manager_gear.cpp).
+    void crearNuevaArmor();
+    void abrirModificarArmor(int x);
+    void modificarArmor();
+    void crearNuevaAugmentation();
+    void abrirModificarAugmentation(int x);
+    void modificarAugmentation();
+    void crearNuevaOtherGear();
+    void abrirModificarOtherGear(int x);
+    void modificarOtherGear();
+    // Writes row `row`'s effective value (column 1) on the attribute panel.
+    void showEffectiveValue(std::size_t row);
+    // Shows the name of `code` on label `attributeLabel` of a gear entry, adds `change` to the
+    // effective value of the code's attribute, and shows the eight attributes' effective values.
+    void applyBonus(ui::Node& entry, int attributeLabel, const std::string& code, double change);
+    // Quick-access rolls (game_manager_quick_rolls.cpp).
+    void crearNuevoAccesoRapido();
+    void abrirModificarAccesoRapido(int x);
+    void modificarAccesoRapido();
+    void lanzarAccesoRapido(int x);
+    // A quick roll's penalty dropdown changed: its record keeps the new source.
+    void cambioPenalizador(int x);
     // --- End of condition monitors, navigation and text sections ---
 
     // Panels of the main menu and its overlays.

@@ -86,5 +86,19 @@ void GameManager::registerHandlers() {
     none("modificarMAtrix", &GameManager::modificarMAtrix);
     none("modificarVehiculo", &GameManager::modificarVehiculo);
     registerNavigationHandlers();
+    none("crearNuevaArmor", &GameManager::crearNuevaArmor);
+    whole("abrirModificarArmor", &GameManager::abrirModificarArmor);
+    none("modificarArmor", &GameManager::modificarArmor);
+    none("crearNuevaAugmentation", &GameManager::crearNuevaAugmentation);
+    whole("abrirModificarAugmentation", &GameManager::abrirModificarAugmentation);
+    none("modificarAugmentation", &GameManager::modificarAugmentation);
+    none("crearNuevaOtherGear", &GameManager::crearNuevaOtherGear);
+    whole("abrirModificarOtherGear", &GameManager::abrirModificarOtherGear);
+    none("modificarOtherGear", &GameManager::modificarOtherGear);
+    none("crearNuevoAccesoRapido", &GameManager::crearNuevoAccesoRapido);
+    whole("abrirModificarAccesoRapido", &GameManager::abrirModificarAccesoRapido);
+    none("modificarAccesoRapido", &GameManager::modificarAccesoRapido);
+    whole("lanzarAccesoRapido", &GameManager::lanzarAccesoRapido);
+    whole("cambioPenalizador", &GameManager::cambioPenalizador);
     // --- End of condition monitors, sheet navigation and text sections ---
 }

@@ -1,0 +1,169 @@
+// Armor, augmentations and other gear: three item lists whose edits change the character's
+// effective values. An armor's value goes to the armor total (attribute row 20); an
+// augmentation's or other gear's bonus goes to the attribute its dropdown names (codes "1" to
+// "8" for rows 0 to 7, "0" none). Only the difference a bonus makes at each apply is added, to
+// the attribute chosen at that apply.
+//
+// Entries and records come from the common list mechanism (game_manager_lists.cpp); a code or
+// bonus read from a file is never trusted as an index: a code outside "0" to "8" names no row.
+#include "Scripts/GameManager.h"
+
+#include "Scripts/attribute_positions.h"
+#include "Scripts/item_lists.h"
+#include "storage/numbers.h"
+
+namespace {
+
+using lists::ListId;
+
+constexpr std::size_t kArmorTotalRow = 20;
+// Attribute codes "1" to "8" are rows 0 to 7; the editors' dropdowns offer the nine codes.
+constexpr int kAttributeCodes = 9;
+constexpr std::size_t kAttributeRows = 8;
+
+// The row of puntosAtributos a code's bonus goes to: "1" to "8" give rows 0 to 7; "0" and any
+// other text none.
+std::optional<std::size_t> rowOfCode(std::string_view code) {
+    if (code.size() != 1 || code[0] < '1' || code[0] > '8') return std::nullopt;
+    return static_cast<std::size_t>(code[0] - '1');
+}
+
+// The dropdown value a record's code opens the editor with: nothing when the code is not a
+// whole number (the editor then stays closed), option 0 (none) for a whole number that is no
+// code, since such a code gives its bonus to no attribute either.
+std::optional<int> dropdownForCode(const std::string& code) {
+    const auto value = storage::parseWholeNumber(code);
+    if (!value) return std::nullopt;
+    return *value >= 0 && *value < kAttributeCodes ? *value : 0;
+}
+
+std::string textOf(const ui::Node* node) {
+    return node ? node->text : std::string();
+}
+
+ui::Node* inputOf(ui::Node* panel, int k) {
+    return panel ? ui::Tree::widget(*panel, ui::Kind::Input, k) : nullptr;
+}
+
+ui::Node* dropdownOf(ui::Node* panel) {
+    return panel ? ui::Tree::widget(*panel, ui::Kind::Dropdown, 0) : nullptr;
+}
+
+// A whole-number difference of two 32-bit values, exact in 64 bits and in a double.
+double difference(std::int32_t now, std::int32_t before) {
+    return static_cast<double>(static_cast<std::int64_t>(now) - before);
+}
+
+} // namespace
+
+void GameManager::showEffectiveValue(std::size_t row) {
+    if (row >= puntosAtributos.size()) return;
+    const int position = attributes::basePosition(static_cast<int>(row)) + 1;
+    if (ui::Node* l = label(canvasPersonajeAtributos, position))
+        tree_.setText(*l, storage::formatNumber(puntosAtributos[row][1]));
+}
+
+void GameManager::crearNuevaArmor() {
+    appendNewEntry(ListId::Armor, destinationOf(ListId::Armor));
+}
+
+void GameManager::abrirModificarArmor(int x) {
+    openPlainEditor(ListId::Armor, x, 3);
+}
+
+void GameManager::modificarArmor() {
+    ui::Node* entry = listEntry(ListId::Armor, numAux);
+    ui::Node* editor = listLayout(ListId::Armor).editorPanel;
+    if (!entry || puntosAtributos.size() <= kArmorTotalRow) return;
+    const auto before =
+        storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
+    const auto now = storage::parseWholeNumber(textOf(inputOf(editor, 1)));
+    // A value that is no whole number changes nothing and keeps the editor open.
+    if (!before || !now) return;
+    if (!applyPlainEditor(ListId::Armor, 3)) return;
+    puntosAtributos[kArmorTotalRow][1] += difference(*now, *before);
+    showEffectiveValue(kArmorTotalRow);
+}
+
+void GameManager::crearNuevaAugmentation() {
+    appendNewEntry(ListId::Augmentations, destinationOf(ListId::Augmentations));
+}
+
+void GameManager::abrirModificarAugmentation(int x) {
+    ui::Node* entry = listEntry(ListId::Augmentations, x);
+    const Record* record = listRecord(ListId::Augmentations, x);
+    ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
+    ui::Node* attribute = dropdownOf(editor);
+    if (!entry || !record || !attribute || ui::Tree::count(*editor, ui::Kind::Input) < 4) return;
+    const auto code = dropdownForCode((*record)[4]);
+    if (!code) return;
+    numAux = x;
+    for (int k = 0; k < 4; ++k)
+        tree_.setText(*inputOf(editor, k),
+                      textOf(ui::Tree::widget(*entry, ui::Kind::Label, k + 1)));
+    tree_.setValue(*attribute, *code);
+    show(editor, true);
+}
+
+void GameManager::modificarAugmentation() {
+    ui::Node* entry = listEntry(ListId::Augmentations, numAux);
+    Record* record = listRecord(ListId::Augmentations, numAux);
+    ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
+    const ui::Node* attribute = dropdownOf(editor);
+    if (!entry || !record || !attribute || ui::Tree::count(*editor, ui::Kind::Input) < 4) return;
+    if (puntosAtributos.size() < kAttributeRows) return;
+    const auto now = storage::parseWholeNumber(inputOf(editor, 1)->text);
+    const auto before =
+        storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 2)));
+    if (!now || !before) return;
+    for (int k = 0; k < 4; ++k) {
+        const std::string text = inputOf(editor, k)->text;
+        if (ui::Node* l = ui::Tree::widget(*entry, ui::Kind::Label, k + 1)) tree_.setText(*l, text);
+        (*record)[static_cast<std::size_t>(k)] = text;
+    }
+    (*record)[4] = std::to_string(attribute->value);
+    applyBonus(*entry, 0, (*record)[4], difference(*now, *before));
+    show(editor, false);
+}
+
+void GameManager::crearNuevaOtherGear() {
+    appendNewEntry(ListId::OtherGear, destinationOf(ListId::OtherGear));
+}
+
+void GameManager::abrirModificarOtherGear(int x) {
+    const Record* record = listRecord(ListId::OtherGear, x);
+    ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;
+    ui::Node* attribute = dropdownOf(editor);
+    if (!record || !attribute) return;
+    const auto code = dropdownForCode((*record)[2]);
+    if (!code) return;
+    if (!openPlainEditor(ListId::OtherGear, x, 2)) return;
+    tree_.setValue(*attribute, *code);
+}
+
+void GameManager::modificarOtherGear() {
+    ui::Node* entry = listEntry(ListId::OtherGear, numAux);
+    Record* record = listRecord(ListId::OtherGear, numAux);
+    ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;
+    const ui::Node* attribute = dropdownOf(editor);
+    if (!entry || !record || !attribute || puntosAtributos.size() < kAttributeRows) return;
+    const auto now = storage::parseWholeNumber(textOf(inputOf(editor, 1)));
+    const auto before =
+        storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
+    if (!now || !before) return;
+    const double change = difference(*now, *before);
+    platform_.log.write(storage::formatNumber(change));
+    if (!applyPlainEditor(ListId::OtherGear, 2)) return;
+    (*record)[2] = std::to_string(attribute->value);
+    applyBonus(*entry, 2, (*record)[2], change);
+}
+
+void GameManager::applyBonus(ui::Node& entry, int attributeLabel, const std::string& code,
+                             double change) {
+    if (const auto name = lists::attributeName(code))
+        if (ui::Node* l = ui::Tree::widget(entry, ui::Kind::Label, attributeLabel))
+            tree_.setText(*l, std::string(*name));
+    if (const auto row = rowOfCode(code)) puntosAtributos[*row][1] += change;
+    for (std::size_t row = 0; row < kAttributeRows; ++row)
+        showEffectiveValue(row);
+}

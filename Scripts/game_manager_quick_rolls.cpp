@@ -1,0 +1,78 @@
+// Quick-access rolls: stored rolls of four whole numbers added up, each with the monitor whose
+// wound penalty it takes off (its penalty dropdown: 0 none, 1 physical, 2 stun, 3 matrix).
+//
+// The penalty is one die for every full three marks on the chosen monitor (the quotient of its
+// counter by 3, truncated toward zero), never the remainder: three marks cost a die, and more
+// marks never give dice back.
+#include "Scripts/GameManager.h"
+
+#include <limits>
+
+#include "Scripts/condition_monitor.h"
+#include "Scripts/dice_pool.h"
+#include "Scripts/item_lists.h"
+#include "storage/numbers.h"
+
+namespace {
+
+using lists::ListId;
+
+constexpr int kEditedFields = 5;
+constexpr std::size_t kPenaltyField = 5;
+
+} // namespace
+
+void GameManager::crearNuevoAccesoRapido() {
+    appendNewEntry(ListId::QuickRolls, destinationOf(ListId::QuickRolls));
+}
+
+void GameManager::abrirModificarAccesoRapido(int x) {
+    openPlainEditor(ListId::QuickRolls, x, kEditedFields);
+}
+
+void GameManager::modificarAccesoRapido() {
+    applyPlainEditor(ListId::QuickRolls, kEditedFields);
+}
+
+void GameManager::cambioPenalizador(int x) {
+    ui::Node* entry = listEntry(ListId::QuickRolls, x);
+    Record* record = listRecord(ListId::QuickRolls, x);
+    const ui::Node* source = entry ? ui::Tree::widget(*entry, ui::Kind::Dropdown, 0) : nullptr;
+    if (!source || !record) return;
+    (*record)[kPenaltyField] = std::to_string(source->value);
+}
+
+void GameManager::lanzarAccesoRapido(int x) {
+    ui::Node* entry = listEntry(ListId::QuickRolls, x);
+    if (!entry) return;
+    // The addends and the penalty source are read from the entry, as the player sees them.
+    std::int64_t pool = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const ui::Node* addend = ui::Tree::widget(*entry, ui::Kind::Label, k);
+        const auto value = storage::parseWholeNumber(addend ? addend->text : std::string());
+        if (!value) return;
+        pool += *value;
+    }
+    const ui::Node* source = ui::Tree::widget(*entry, ui::Kind::Dropdown, 0);
+    switch (source ? source->value : 0) {
+    case 1:
+        pool -= monitors::woundPenalty(penalizadorFisico);
+        break;
+    case 2:
+        pool -= monitors::woundPenalty(penalizadorStun);
+        break;
+    case 3:
+        pool -= monitors::woundPenalty(penalizadorMatrix);
+        break;
+    default:
+        break;
+    }
+    // Pools too large to throw are refused like an unreadable one; a pool of 0 or less throws
+    // nothing, as the roller says, as long as it is a 32-bit number at all.
+    if (pool > dice::kMaxPool || pool < std::numeric_limits<std::int32_t>::min()) return;
+    ui::Node* panel = listLayout(ListId::QuickRolls).listPanel;
+    const ui::Node* kind = panel ? ui::Tree::widget(*panel, ui::Kind::Dropdown, 0) : nullptr;
+    const int tipo = kind ? kind->value : 0;
+    platform_.log.write("Tipo " + std::to_string(tipo));
+    rollEntry(ListId::QuickRolls, *entry, 0, static_cast<int>(pool));
+}

@@ -1,0 +1,156 @@
+// Quick-access rolls on the real layout: adding and editing them, the penalty dropdown kept in
+// the record, and the roll with each penalty source, with counters around the multiples of
+// three: one die off for every full three marks.
+#include "tests/unit/lists_fixture.h"
+
+#include <climits>
+
+#include "Scripts/dice_pool.h"
+
+namespace {
+
+using lists::ListId;
+
+constexpr const char* kSection = "canvasPersonajeAccesoRapido";
+constexpr const char* kEditor = "canvasPersonajeAccesoRapidoMod";
+
+// The entry's penalty dropdown: 0 none, 1 physical, 2 stun, 3 matrix.
+enum Source { NoSource = 0, Physical = 1, Stun = 2, Matrix = 3 };
+
+class QuickRolls : public ListsFixture {
+  protected:
+    void SetUp() override {
+        ListsFixture::SetUp();
+        showOnScreen(kSection);
+    }
+    void add() { ui::input::press(*app.dispatcher, node("addQuickRoll")); }
+    void edit(int index, const Texts& fields) {
+        relay("AccesoRapido" + std::to_string(index), "modificar");
+        type(kEditor, fields);
+        apply(kEditor);
+    }
+    void chooseSource(int index, int source) {
+        choose("AccesoRapido" + std::to_string(index), 0, source);
+    }
+    void roll(int index) {
+        closeDice();
+        relay("AccesoRapido" + std::to_string(index), "lanzar");
+    }
+    std::int32_t& counter(int source) {
+        return source == Physical ? gm().penalizadorFisico
+               : source == Stun   ? gm().penalizadorStun
+                                  : gm().penalizadorMatrix;
+    }
+};
+
+TEST_F(QuickRolls, AddingAndEditingKeepTheRecordAndEntryInStep) {
+    for (int i = 0; i < 3; ++i)
+        add();
+    ASSERT_EQ(records(ListId::QuickRolls).size(), 3u);
+    EXPECT_EQ(records(ListId::QuickRolls)[2], (Texts{"", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(labels("AccesoRapido2", 5), (Texts{"", "0", "0", "0", "0"}));
+    EXPECT_EQ(widget("AccesoRapido2", ui::Kind::Dropdown, 0).value, NoSource);
+
+    edit(1, {"Dodge", "5", "4", "0", "-1"});
+    EXPECT_FALSE(node(kEditor).shown);
+    EXPECT_EQ(labels("AccesoRapido1", 5), (Texts{"Dodge", "5", "4", "0", "-1"}));
+    EXPECT_EQ(records(ListId::QuickRolls)[1], (Texts{"Dodge", "5", "4", "0", "-1", "0"}));
+    relay("AccesoRapido1", "modificar");
+    EXPECT_EQ(inputs(kEditor, 5), (Texts{"Dodge", "5", "4", "0", "-1"}));
+    EXPECT_EQ(gm().numAux, 1);
+    // The other records are untouched.
+    EXPECT_EQ(records(ListId::QuickRolls)[0], (Texts{"", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(QuickRolls, ThePenaltyDropdownIsKeptInTheRecordAndNothingElseChanges) {
+    add();
+    add();
+    edit(1, {"Shoot", "6", "4", "2", "0"});
+    for (int source : {Stun, Matrix, NoSource, Physical}) {
+        chooseSource(1, source);
+        EXPECT_EQ(records(ListId::QuickRolls)[1],
+                  (Texts{"Shoot", "6", "4", "2", "0", std::to_string(source)}));
+    }
+    EXPECT_EQ(records(ListId::QuickRolls)[0][5], "0");
+    // An index without its entry changes nothing.
+    for (int x : {2, -1, INT_MAX})
+        gm().cambioPenalizador(x);
+    EXPECT_EQ(records(ListId::QuickRolls).size(), 2u);
+}
+
+TEST_F(QuickRolls, EveryFullThreeMarksOnTheChosenMonitorTakeOneDieOff) {
+    add();
+    edit(0, {"Shoot", "6", "4", "2", "0"});
+    struct Case {
+        std::int32_t counter;
+        int dice;
+    } cases[] = {{0, 12}, {1, 12}, {2, 12}, {3, 11},  {4, 11},  {5, 11},
+                 {6, 10}, {8, 10}, {9, 9},  {-1, 12}, {-2, 12}, {-3, 13}};
+    for (int source : {Physical, Stun, Matrix}) {
+        chooseSource(0, source);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "source " << source << " counter " << c.counter);
+            // The other monitors are heavily marked; only the chosen one counts.
+            for (int other : {Physical, Stun, Matrix})
+                counter(other) = 30;
+            counter(source) = c.counter;
+            roll(0);
+            EXPECT_TRUE(node("canvasLanzarDados").shown);
+            EXPECT_EQ(rolled(), "Rolled " + std::to_string(c.dice) + " dice. Result:");
+            EXPECT_EQ(rollTitle(), "Shoot");
+        }
+    }
+    // Without a source no monitor takes anything off.
+    chooseSource(0, NoSource);
+    roll(0);
+    EXPECT_EQ(rolled(), "Rolled 12 dice. Result:");
+}
+
+TEST_F(QuickRolls, TheRollKindComesFromTheSectionsDropdownAndIsLogged) {
+    add();
+    edit(0, {"Run", "1", "0", "0", "0"});
+    choose(kSection, 0, 2);
+    dice({6, 6, 3});
+    roll(0);
+    EXPECT_EQ(rolled(), "Rolled 1 dice. Result:");
+    EXPECT_EQ(labelText("canvasLanzarDados", 4), "Re-Rolls: 2");
+    EXPECT_EQ(app.platform.log.count("Tipo 2"), 1);
+}
+
+TEST_F(QuickRolls, AnAddendThatIsNoNumberOrAPoolTooLargeRollsNothing) {
+    add();
+    const Texts refused[] = {
+        {"Bad", "6", "four", "0", "0"},
+        {"Bad", "6", "", "0", "0"},
+        {"Huge", std::to_string(dice::kMaxPool), "1", "0", "0"},
+        {"Max", "2147483647", "2147483647", "2147483647", "2147483647"},
+    };
+    for (const Texts& fields : refused) {
+        SCOPED_TRACE(fields[1] + " " + fields[2]);
+        edit(0, fields);
+        roll(0);
+        EXPECT_FALSE(node("canvasLanzarDados").shown);
+    }
+    // The smallest addends make a pool below zero that the roller throws as nothing.
+    edit(0, {"Min", "-2147483648", "-2147483648", "-2147483648", "-2147483648"});
+    roll(0);
+    EXPECT_FALSE(node("canvasLanzarDados").shown);
+    edit(0, {"Low", "-3", "1", "0", "0"});
+    roll(0);
+    EXPECT_EQ(rolled(), "Rolled -2 dice. Result:");
+}
+
+TEST_F(QuickRolls, HandlersWithoutTheirEntryOrCharacterDoNothing) {
+    for (int x : {0, 5, -1, INT_MIN}) {
+        gm().lanzarAccesoRapido(x);
+        gm().abrirModificarAccesoRapido(x);
+    }
+    gm().modificarAccesoRapido();
+    EXPECT_FALSE(node("canvasLanzarDados").shown);
+    EXPECT_FALSE(node(kEditor).shown);
+    gm().nombreArchivo.clear();
+    add();
+    EXPECT_TRUE(records(ListId::QuickRolls).empty());
+}
+
+} // namespace
