@@ -71,6 +71,36 @@ TEST_F(ListsCommon, EveryListHasItsTemplateContainersAndPanelsInTheLayout) {
     }
 }
 
+TEST_F(ListsCommon, EditorsHaveAFieldPerEditedFieldAndPanelsOnlyModesThatHaveAPool) {
+    struct Panel {
+        const char* editor;
+        int inputs;
+        const char* list;
+        std::vector<std::size_t> options; // of its dropdowns, in order
+    } panels[] = {
+        {"canvasPersonajeSkillMod", 3, "canvasPersonajeSkill", {3}},
+        {"canvasPersonajeCualidadesMod", 3, "canvasPersonajeCualidades", {}},
+        {"canvasPersonajeContactoMod", 3, "canvasPersonajeContactos", {}},
+        // Mode 0 rolls nothing; then one mode per pool; then the three roll kinds.
+        {"canvasPersonajeWeaponRangedMod", 8, "canvasPersonajeWeaponRanged", {5, 3}},
+        {"canvasPersonajeWeaponMeleeMod", 4, "canvasPersonajeWeaponMelee", {3, 3}},
+        {"canvasPersonajeSpellMod", 6, "canvasPersonajeSpell", {5, 3}},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.list);
+        EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Input), p.inputs);
+        EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Button), 1);
+        ui::Node& panel = node(p.list);
+        std::vector<std::size_t> options;
+        // The panel's own dropdowns come before its container, whose entries may carry more.
+        for (const auto& child : panel.children) {
+            if (child->kind == ui::Kind::Container) break;
+            if (child->kind == ui::Kind::Dropdown) options.push_back(child->options.size());
+        }
+        EXPECT_EQ(options, p.options);
+    }
+}
+
 TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
     struct Case {
         ListId list;
