@@ -32,7 +32,7 @@ for background in 0 1; do
     cat > "$work/sheet-$name.txt" <<SCRIPT
 call cambiarFondo $background
 relay Per0 abrir
-shot $out/sheet_profile_$name.png
+shot $out/sheet_tab_profile_$name.png
 press profileSections button 1
 press canvasPersonajeDescrip button 0
 type canvasPersonajeDescrip input 2 "Owes the fixer a favour"
@@ -45,11 +45,11 @@ press condicionFisica button 1
 press condicionFisica button 2
 press condicionFisica button 3
 press condicionStun button 0
-shot $out/sheet_stats_condition_$name.png
+shot $out/sheet_monitors_$name.png
 press statsSections button 2
-shot $out/sheet_stats_matrix_$name.png
+shot $out/sheet_matrix_data_$name.png
 press sheetTabBar button 2
-shot $out/sheet_skills_$name.png
+shot $out/sheet_tab_skills_$name.png
 press skillsSections button 2
 shot $out/sheet_quick_rolls_$name.png
 relay AccesoRapido1 modificar
@@ -60,16 +60,16 @@ shot $out/sheet_quick_roll_thrown_$name.png
 call cerrarLanzarDados
 press sheetTabBar button 3
 press combatSections button 2
-shot $out/sheet_combat_armor_$name.png
+shot $out/sheet_armor_$name.png
 press sheetTabBar button 4
-shot $out/sheet_gear_augmentations_$name.png
+shot $out/sheet_augmentations_$name.png
 relay Aumentos0 modificarAugmentation
 shot $out/sheet_augmentation_editor_$name.png
 press canvasPersonajeAugMod button 0
 press gearSections button 1
-shot $out/sheet_gear_other_$name.png
+shot $out/sheet_other_gear_$name.png
 press gearSections button 2
-shot $out/sheet_gear_vehicle_$name.png
+shot $out/sheet_vehicle_$name.png
 SCRIPT
     "$app" --data-dir "$data" --script "$work/sheet-$name.txt"
 done
