@@ -137,3 +137,29 @@ TEST_F(BuiltinLayout, TouchTargetsAreAtLeastAThumbHigh) {
 }
 
 } // namespace
+
+namespace {
+
+// Every panel and widget group the controller is bound to exists under its name.
+TEST_F(BuiltinLayout, EveryPanelAndWidgetGroupOfTheControllerExists) {
+    start();
+    std::vector<std::string> names = GameManager::wizardPanelNames();
+    const auto& sheet = GameManager::sheetPanelNames();
+    names.insert(names.end(), sheet.begin(), sheet.end());
+    for (const char* name :
+         {"canvasCrearPersonaje2", "spell", "padreCom", "padreSpell2", "padreSkillCrear",
+          "padreSkillCrear2", "padreSpellCrear", "padreSpellCrear2", "padreRanged", "padreMelee",
+          "padreArmor", "padreAugmentation", "padreOtherGear", "padreContactosCrear",
+          "canvasMenuPrincipal", "canvasCrearPersonaje", "canvasMensaje", "canvasMenuPersonaje",
+          "botonPersonaje", "padrePersonajes", "contacto", "canvasPersonaje", "condicionFisica",
+          "condicionStun", "condicionMatrix", "padreSkillPersonaje", "skill",
+          "padreCualidadesPersonaje", "cualidades", "padreWeaponRanged", "weaponRanged",
+          "padreWeaponMelee", "weaponMelee", "padreArmorPersonaje", "armorPersonaje", "padreSpell",
+          "spellPersonaje", "padreAugmentationPersonaje", "augmentationPersonaje",
+          "padreContactosPersonaje", "accesoRapido", "padreAccesoRapido",
+          "padreOtherGearPersonaje", "otherGearPersonaje", "canvasAjustes", "imageFondo"})
+        names.emplace_back(name);
+    for (const auto& name : names) EXPECT_TRUE(app.tree.exists(name)) << name;
+}
+
+} // namespace
