@@ -39,6 +39,10 @@ void GameManager::limpiarPersonaje() {
     }
     for (const char* tag : kEntryTags)
         tree_.removeTagged(tag);
+    // The emptied lists take no room: each entry added later makes its container taller again.
+    for (std::size_t l = 0; l < kItemListCount; ++l)
+        if (ui::Node* container = listLayout(static_cast<lists::ListId>(l)).sheetContainer)
+            tree_.setHeight(*container, 0);
     for (const char* name : kClearedPanels)
         show(tree_.find(name), std::string_view(name) == "canvasPersonajePerData");
 }

@@ -1,0 +1,75 @@
+// Opening a character builds the entries of every list; opening another leaves none behind.
+#include "tests/unit/app_fixture.h"
+
+#include "storage/character_file.h"
+
+namespace {
+
+class OpenCharacterLists : public AppFixture {
+  protected:
+    void writeCharacter(const std::string& name, const storage::CharacterFile& c) {
+        ASSERT_TRUE(storage::writeCharacterFile(dir / (name + ".data"), c).ok);
+    }
+    static storage::CharacterFile everyList() {
+        storage::CharacterFile c;
+        c.personajeLista = std::vector<std::string>(11);
+        c.listaSkills = {{"Pistols", "4", "8", "False", "True"}, {"Sneaking", "2", "5", "True", "False"}};
+        c.listaCualidades = {{"Toughness", "9", ""}};
+        c.listaContactos = {{"Fixer", "4", "3"}};
+        c.listaWeaponRange = {{"Pistol", "8P", "-1", "3", "12", "0", "0", "SA"},
+                              {"Rifle", "10P", "-2", "5", "14", "0", "0", "FA"},
+                              {"Taser", "9S", "-5", "3", "11", "0", "0", "SS"}};
+        c.listaWeaponMelee = {{"Knife", "3P", "7", "0"}};
+        c.listaArmor = {{"Vest", "9", ""}};
+        c.listaSpell = {{"Heal", "Health", "4", "6", "0", "0"}};
+        c.listaAumentos = {{"Wired reflexes", "2", "", "", "7"}};
+        c.listaOtherGear = {{"Goggles", "1", "8"}};
+        c.listaAccesoRapido = {{"Dodge", "6", "0", "0", "0", "2"}};
+        c.listaMatrix = std::vector<std::string>(6);
+        return c;
+    }
+};
+
+TEST_F(OpenCharacterLists, EveryListOpensAsEntriesNamedByPositionShowingTheirRecords) {
+    writeFile("personajes.data", "Ann\nBo\n");
+    writeCharacter("Ann", everyList());
+    start();
+    press("Per0", 0);
+    for (const char* entry : {"Skill0", "Skill1", "Qua0", "Contacto0", "Ranged2", "Melee0",
+                              "Armor0", "Spell0", "Aumentos0", "OtherGear0", "AccesoRapido0"})
+        EXPECT_TRUE(app.tree.exists(entry)) << entry;
+    EXPECT_FALSE(app.tree.exists("Ranged3"));
+    EXPECT_EQ(labelText("Ranged1", 0), "Rifle");
+    EXPECT_EQ(labelText("Skill0", 2), "8");
+    EXPECT_FALSE(widget("Skill0", ui::Kind::Toggle, 0).on);
+    EXPECT_TRUE(widget("Skill0", ui::Kind::Toggle, 1).on);
+    EXPECT_EQ(labelText("Aumentos0", 0), "Intuition");
+    EXPECT_EQ(labelText("Aumentos0", 1), "Wired reflexes");
+    EXPECT_EQ(labelText("OtherGear0", 2), "Charisma");
+    EXPECT_EQ(widget("AccesoRapido0", ui::Kind::Dropdown, 0).value, 2);
+    EXPECT_EQ(node("padreWeaponRanged").height, 300);
+    EXPECT_EQ(app.platform.log.count("1"), 1); // the number of contacts
+    // Opening never applies gear bonuses again: the saved effective values stand.
+    EXPECT_EQ(gm().puntosAtributos[6][1], 0);
+}
+
+TEST_F(OpenCharacterLists, OpeningAnotherCharacterLeavesNoEntryOfTheFirst) {
+    writeFile("personajes.data", "Ann\nBo\n");
+    writeCharacter("Ann", everyList());
+    storage::CharacterFile bo;
+    bo.personajeLista = std::vector<std::string>(11);
+    bo.listaArmor = {{"Jacket", "12", ""}};
+    writeCharacter("Bo", bo);
+    start();
+    press("Per0", 0);
+    gm().atrasPersonaje();
+    press("Per1", 0);
+    for (const char* entry : {"Skill0", "Qua0", "Contacto0", "Ranged0", "Melee0", "Spell0",
+                              "Aumentos0", "OtherGear0", "AccesoRapido0", "Armor1"})
+        EXPECT_FALSE(app.tree.exists(entry)) << entry;
+    EXPECT_EQ(labelText("Armor0", 0), "Jacket");
+    EXPECT_EQ(node("padreArmorPersonaje").height, 100);
+    EXPECT_EQ(node("padreWeaponRanged").height, 0);
+}
+
+} // namespace
