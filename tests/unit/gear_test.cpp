@@ -129,27 +129,29 @@ TEST_F(Gear, AValueOrBonusThatIsNoWholeNumberKeepsTheEditorOpenAndChangesNothing
 
 TEST_F(Gear, AnAugmentationsBonusGoesToItsAttributeAndOnlyItsDifferenceCounts) {
     addEntry("canvasPersonajeAug", "addAugmentation");
-    editAugmentation(0, {"Muscle toner", "2", "0.2", "Alpha"}, Agility);
+    editAugmentation(0, {"Muscle graft", "2", "0.2", "Second hand"}, Agility);
     EXPECT_EQ(effective(1), 13);
     EXPECT_EQ(shown(1), "13");
-    EXPECT_EQ(labels("Aumentos0", 5), (Texts{"Agility", "Muscle toner", "2", "0.2", "Alpha"}));
-    EXPECT_EQ(records(ListId::Augmentations)[0], (Texts{"Muscle toner", "2", "0.2", "Alpha", "2"}));
+    EXPECT_EQ(labels("Aumentos0", 5),
+              (Texts{"Agility", "Muscle graft", "2", "0.2", "Second hand"}));
+    EXPECT_EQ(records(ListId::Augmentations)[0],
+              (Texts{"Muscle graft", "2", "0.2", "Second hand", "2"}));
     // The editor opens on what the entry shows and the record's code.
     relay("Aumentos0", "modificarAugmentation");
-    EXPECT_EQ(inputs(kAugEditor, 4), (Texts{"Muscle toner", "2", "0.2", "Alpha"}));
+    EXPECT_EQ(inputs(kAugEditor, 4), (Texts{"Muscle graft", "2", "0.2", "Second hand"}));
     EXPECT_EQ(widget(kAugEditor, ui::Kind::Dropdown, 0).value, Agility);
     EXPECT_EQ(gm().numAux, 0);
-    type(kAugEditor, {"Muscle toner", "3", "0.2", "Alpha"});
+    type(kAugEditor, {"Muscle graft", "3", "0.2", "Second hand"});
     apply(kAugEditor);
     EXPECT_EQ(effective(1), 14);
 
     // Moving it to Strength with the bonus unchanged: Agility keeps what it was given and
     // Strength gains nothing; a later change of bonus goes to Strength alone.
-    editAugmentation(0, {"Muscle toner", "3", "0.2", "Alpha"}, Strength);
+    editAugmentation(0, {"Muscle graft", "3", "0.2", "Second hand"}, Strength);
     EXPECT_EQ(effective(1), 14);
     EXPECT_EQ(effective(3), 13);
     EXPECT_EQ(labelText("Aumentos0", 0), "Strength");
-    editAugmentation(0, {"Muscle toner", "1", "0.2", "Alpha"}, Strength);
+    editAugmentation(0, {"Muscle graft", "1", "0.2", "Second hand"}, Strength);
     EXPECT_EQ(effective(1), 14);
     EXPECT_EQ(effective(3), 11);
     EXPECT_EQ(shown(3), "11");
@@ -175,10 +177,10 @@ TEST_F(Gear, OtherGearMovedBetweenAttributesKeepsTheFirstAndLogsTheDifference) {
 TEST_F(Gear, CodeZeroShowsNoAttributeAndChangesNone) {
     addEntry("canvasPersonajeAug", "addAugmentation");
     addEntry("canvasPersonajeOtherGear", "addOtherGear");
-    editAugmentation(0, {"Cybereyes", "0", "0.2", ""}, Body);
+    editAugmentation(0, {"Eye implants", "0", "0.2", ""}, Body);
     editGear(0, {"Glasses", "0"}, Body);
     const auto before = effectiveValues();
-    editAugmentation(0, {"Cybereyes", "4", "0.2", ""}, None);
+    editAugmentation(0, {"Eye implants", "4", "0.2", ""}, None);
     editGear(0, {"Glasses", "4"}, None);
     EXPECT_EQ(effectiveValues(), before);
     EXPECT_EQ(labelText("Aumentos0", 0), "");
@@ -230,12 +232,12 @@ TEST_F(Gear, OpeningACharacterShowsTheCodesNamesAndAppliesNoBonusAgain) {
     storage::CharacterFile ann;
     ann.personajeLista = std::vector<std::string>(11);
     ann.puntosAtributos[6] = {3, 5};
-    ann.listaAumentos = {{"Wired reflexes", "2", "2", "", "7"}};
+    ann.listaAumentos = {{"Reflex booster", "2", "2", "", "7"}};
     ann.listaOtherGear = {{"Charm", "1", "8"}, {"Odd", "1", "12"}};
     ann.listaArmor = {{"Vest", "9", ""}};
     ASSERT_TRUE(storage::writeCharacterFile(dir / "Ann.data", ann).ok);
     gm().abrirFicheros("Ann");
-    EXPECT_EQ(labels("Aumentos0", 5), (Texts{"Intuition", "Wired reflexes", "2", "2", ""}));
+    EXPECT_EQ(labels("Aumentos0", 5), (Texts{"Intuition", "Reflex booster", "2", "2", ""}));
     EXPECT_EQ(labelText("OtherGear0", 2), "Charisma");
     EXPECT_EQ(gm().puntosAtributos[6][1], 5);
     EXPECT_EQ(shown(6), "5");

@@ -12,19 +12,19 @@ for background in 0 1; do
     {
         echo 1; echo 11
         for i in "Mara Voss" 29 Elf "Adept: 2 Magic" 2500 0 "Tall, grey coat, never smiles" \
-                 "Street samurai: quiet, careful" "" "Bruised ribs" 4; do echo "$i"; done
+                 "Bodyguard: quiet, careful" "" "Bruised ribs" 4; do echo "$i"; done
         echo 21
         for v in 5 4 5 4 3 2 4 3 2 0 4 9 9 8 5 7 6 8 10 9 5; do echo "$v"; echo "$v"; done
         echo 1; echo 6; echo 1; echo 6; echo 2; echo 6
         echo 2                                              # armor
         printf '%s\n' "Armor jacket" 12 "Fire resistant" "Helmet" 2 ""
         echo 2                                              # augmentations
-        printf '%s\n' "Wired reflexes" 1 2 "Alpha" 3 "Cybereyes" 0 0.2 "Low-light" 0
+        printf '%s\n' "Reflex booster" 1 2 "Second hand" 3 "Eye implants" 0 0.2 "Low-light" 0
         echo 0; echo 0                                      # contacts, qualities
         echo 1; printf '%s\n' "Lucky charm" 1 8             # other gear
         echo 1; printf '%s\n' Pistols 5 9 True False        # skills
         echo 0; echo 0; echo 0                              # spells, melee, ranged
-        echo 6; printf '%s\n' "Yamaha Growler" 4 120 8 4 2  # vehicle
+        echo 6; printf '%s\n' "Dirt bike" 4 120 8 4 2  # vehicle
         echo 2                                              # quick rolls
         printf '%s\n' "Pistols" 4 5 2 0 1 "Dodge" 5 3 0 0 2
         echo 6; printf '%s\n' "Deck" 3 4 5 3 4              # matrix
