@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Screenshots of the attribute panel, its editors and the dice panel, on both backgrounds.
+# Usage: stats.sh APP OUT WORK (called by tools/make_screens.sh)
+set -euo pipefail
+app=$1 out=$2 work=$3
+for background in 0 1; do
+    name=$([[ $background == 0 ]] && echo white || echo black)
+    data="$work/stats-$name"
+    mkdir -p "$data"
+    printf 'Kestrel\n' > "$data/personajes.data"
+    {
+        echo 1; echo 11
+        for i in Kestrel "Street samurai" Elf "Adept: 2 Magic" 2500 0 "" "" "" "Runner: quiet" ""; do echo "$i"; done
+        echo 21
+        for v in 5 6 5 4 3 2 4 3 2 0 4 9 9 8 5 7 6 8 10 9 5; do echo "$v"; echo "$v"; done
+        echo 1; echo 6; echo 1; echo 6; echo 2; echo 6
+        for _ in 1 2 3 4 5 6 7 8 9; do echo 0; done
+        echo 0; echo 0; echo 6; for _ in 1 2 3 4 5 6; do echo; done
+    } > "$data/Kestrel.data"
+    cat > "$work/stats-$name.txt" <<SCRIPT
+call cambiarFondo $background
+relay Per0 abrir
+call abrirMenuAtributcon
+call abrirMenuAtributos
+shot $out/sheet_attributes_$name.png
+call abrirModificarAtributo 5
+shot $out/sheet_attribute_editor_$name.png
+call cerrarModificarAtributo
+call abrirModificarIniciativa 39
+shot $out/sheet_initiative_editor_$name.png
+call cerrarModificarIniciativa
+choose canvasPersonajeAtributos dropdown 0 2
+dice 6 5 2 1 6 3 4 5 6 2 1 5
+call lanzarAtributos 9
+shot $out/dice_roll_$name.png
+call cerrarLanzarDados
+SCRIPT
+    "$app" --data-dir "$data" --script "$work/stats-$name.txt"
+done
