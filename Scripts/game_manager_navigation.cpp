@@ -88,6 +88,16 @@ void GameManager::showMenu(std::size_t menu) {
     show(tree_.find(m.shows), true);
     for (const std::string_view hidden : m.hides)
         if (!hidden.empty()) show(tree_.find(hidden), false);
+    // A tab with none of its sections shown opens on its first; otherwise it keeps the one the
+    // player chose in it.
+    if (const navigation::Tab* tab = navigation::tabOf(m.shows)) {
+        bool anyShown = false;
+        for (const std::string_view section : tab->sections)
+            if (!section.empty())
+                if (const ui::Node* panel = tree_.find(section))
+                    anyShown = anyShown || panel->shown;
+        if (!anyShown) show(tree_.find(tab->sections[0]), true);
+    }
 }
 
 void GameManager::bindSheetFrame(std::vector<std::string>& missing) {

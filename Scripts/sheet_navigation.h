@@ -92,6 +92,35 @@ inline constexpr std::array<Menu, 21> kMenus{{
      {"canvasPersonajeAug", "canvasPersonajeOtherGear"}},
 }};
 
+// The sections of each tab, first the one a tab opens on when none of its sections is shown yet
+// (opening a character hides them all but the personal data, and a tab showing no section at
+// all would leave the player before an empty screen).
+struct Tab {
+    std::string_view panel;
+    std::array<std::string_view, 4> sections;
+};
+
+inline constexpr std::array<Tab, 5> kTabs{{
+    {"canvasPersonajePerDesCon",
+     {"canvasPersonajePerData", "canvasPersonajeDescrip", "canvasPersonajeContactos"}},
+    {"canvasPersonajeAtrCon",
+     {"canvasPersonajeAtributos", "canvasPersonajeCondicion", "canvasPersonajeMatrix"}},
+    {"canvasPersonajeSkillQua",
+     {"canvasPersonajeSkill", "canvasPersonajeCualidades", "canvasPersonajeAccesoRapido"}},
+    {"canvasPersonajeWeapon",
+     {"canvasPersonajeWeaponRanged", "canvasPersonajeWeaponMelee", "canvasPersonajeArmor",
+      "canvasPersonajeSpell"}},
+    {"canvasPersonajeAugGear",
+     {"canvasPersonajeAug", "canvasPersonajeOtherGear", "canvasPersonajeVehicle"}},
+}};
+
+// The tab whose panel is `panel`, or nullptr when it is a section.
+inline const Tab* tabOf(std::string_view panel) {
+    for (const Tab& t : kTabs)
+        if (t.panel == panel) return &t;
+    return nullptr;
+}
+
 // The row of handler `handler`, or nullptr when it is no navigation handler.
 inline const Menu* menuOf(std::string_view handler) {
     for (const Menu& m : kMenus)

@@ -194,6 +194,44 @@ TEST_F(Navigation, ASectionHandlerNeverChangesTheTabShown) {
     EXPECT_FALSE(node("canvasPersonajeArmor").shown);
 }
 
+TEST_F(Navigation, ATabShowingNoSectionOpensOnItsFirstAndOtherwiseKeepsTheChosenOne) {
+    struct Case {
+        const char* tab;
+        const char* first;
+        std::vector<const char*> others;
+    } cases[] = {
+        {"abrirMenuPerDesCon",
+         "canvasPersonajePerData",
+         {"canvasPersonajeDescrip", "canvasPersonajeContactos"}},
+        {"abrirMenuAtributcon",
+         "canvasPersonajeAtributos",
+         {"canvasPersonajeCondicion", "canvasPersonajeMatrix"}},
+        {"abrirMenuSkillQ",
+         "canvasPersonajeSkill",
+         {"canvasPersonajeCualidades", "canvasPersonajeAccesoRapido"}},
+        {"abrirMenuWeapArmor",
+         "canvasPersonajeWeaponRanged",
+         {"canvasPersonajeWeaponMelee", "canvasPersonajeArmor", "canvasPersonajeSpell"}},
+        {"abrirMenuAugGear",
+         "canvasPersonajeAug",
+         {"canvasPersonajeOtherGear", "canvasPersonajeVehicle"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        app.tree.setShown(node(c.first), false);
+        for (const char* other : c.others)
+            app.tree.setShown(node(other), false);
+        gm().handlers().deliver(c.tab, {});
+        EXPECT_TRUE(node(c.first).shown);
+        // A section chosen before stays the only one shown.
+        app.tree.setShown(node(c.first), false);
+        app.tree.setShown(node(c.others.back()), true);
+        gm().handlers().deliver(c.tab, {});
+        EXPECT_FALSE(node(c.first).shown);
+        EXPECT_TRUE(node(c.others.back()).shown);
+    }
+}
+
 TEST_F(Navigation, TheChosenTabAndSectionAreMarkedHoweverThePanelsWereShown) {
     writeFile("personajes.data", "Ann\n");
     writeFile("Ann.data", "1\n11\n\n\n\n\n\n\n\n\n\n\n\n");
