@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <fstream>
 
@@ -30,12 +31,16 @@ void switchTabs(benchmark::State& state, const storage::CharacterFile& character
     for (const char* tab : {"abrirMenuSkillQ", "abrirMenuWeapArmor"}) {
         handlers.deliver(tab, {});
         benchmark::DoNotOptimize(window.snapshot());
+        QCoreApplication::processEvents();
     }
     bool skills = false;
     for (auto _ : state) {
         skills = !skills;
         handlers.deliver(skills ? "abrirMenuSkillQ" : "abrirMenuWeapArmor", {});
         benchmark::DoNotOptimize(window.snapshot());
+        // The events the switch posted are handled, as the app's event loop does after each
+        // press; left queued they would pile up as no real run lets them.
+        QCoreApplication::processEvents();
     }
 }
 
