@@ -13,7 +13,8 @@ class OpenCharacterLists : public AppFixture {
     static storage::CharacterFile everyList() {
         storage::CharacterFile c;
         c.personajeLista = std::vector<std::string>(11);
-        c.listaSkills = {{"Pistols", "4", "8", "False", "True"}, {"Sneaking", "2", "5", "True", "False"}};
+        c.listaSkills = {{"Pistols", "4", "8", "False", "True"},
+                         {"Sneaking", "2", "5", "True", "False"}};
         c.listaCualidades = {{"Toughness", "9", ""}};
         c.listaContactos = {{"Fixer", "4", "3"}};
         c.listaWeaponRange = {{"Pistol", "8P", "-1", "3", "12", "0", "0", "SA"},
@@ -26,6 +27,7 @@ class OpenCharacterLists : public AppFixture {
         c.listaOtherGear = {{"Goggles", "1", "8"}};
         c.listaAccesoRapido = {{"Dodge", "6", "0", "0", "0", "2"}};
         c.listaMatrix = std::vector<std::string>(6);
+        c.listaVehiculo = {"Bike", "", "", "", "", ""};
         return c;
     }
 };
@@ -70,6 +72,41 @@ TEST_F(OpenCharacterLists, OpeningAnotherCharacterLeavesNoEntryOfTheFirst) {
     EXPECT_EQ(labelText("Armor0", 0), "Jacket");
     EXPECT_EQ(node("padreArmorPersonaje").height, 100);
     EXPECT_EQ(node("padreWeaponRanged").height, 0);
+}
+
+TEST_F(OpenCharacterLists, TheNextCharacterOpensWithNoDamageAndNoWoundPenaltyOfTheLast) {
+    writeFile("personajes.data", "Ann\nBo\n");
+    storage::CharacterFile c = everyList();
+    c.puntosAtributos[0] = {4, 4}; // Body 4: 8 + 2 boxes
+    writeCharacter("Ann", c);
+    writeCharacter("Bo", c);
+    start();
+    press("Per0", 0);
+    ui::Node& firstBox = widget("condicionFisica", ui::Kind::Button, 0);
+    EXPECT_TRUE(ui::sameColour(firstBox.colour, {0, 1, 0, 1}));
+    EXPECT_TRUE(
+        ui::sameColour(widget("condicionFisica", ui::Kind::Button, 10).colour, {0.5, 0.5, 0.5, 1}));
+    for (int k = 0; k < 3; ++k)
+        ui::input::press(*app.dispatcher, widget("condicionFisica", ui::Kind::Button, k));
+    EXPECT_EQ(gm().penalizadorFisico, 3);
+    gm().atrasPersonaje();
+    press("Per1", 0);
+    EXPECT_EQ(gm().penalizadorFisico, 0);
+    EXPECT_EQ(gm().penalizadorStun, 0);
+    EXPECT_TRUE(
+        ui::sameColour(widget("condicionFisica", ui::Kind::Button, 0).colour, {0, 1, 0, 1}));
+}
+
+TEST_F(OpenCharacterLists, TheTimedSaveWritesAnOpenedFileBackByteForByte) {
+    writeFile("personajes.data", "Ann\n");
+    writeCharacter("Ann", everyList());
+    const std::string before = readFile("Ann.data");
+    start();
+    press("Per0", 0);
+    std::filesystem::remove(dir / "Ann.data");
+    app.platform.scheduler.advance(60);
+    EXPECT_EQ(app.platform.log.count("Guardando"), 1);
+    EXPECT_EQ(readFile("Ann.data"), before);
 }
 
 } // namespace
