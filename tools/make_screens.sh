@@ -24,6 +24,13 @@ call cambiarTextoFuente $font
 shot $out/main_menu_${name}_${fonts[$font]}.png
 press canvasMenuPrincipal button 1
 shot $out/settings_${name}_${fonts[$font]}.png
+press canvasAjustes button 5
+relay Per1 abrirMenu
+shot $out/roster_menu_${name}_${fonts[$font]}.png
+press canvasMenuPersonaje button 4
+press canvasMenuPrincipal button 0
+type canvasCrearPersonaje input 0 "Nyx"
+shot $out/new_character_${name}_${fonts[$font]}.png
 SCRIPT
         "$app" --data-dir "$data" --script "$script"
     done
