@@ -85,6 +85,9 @@ class GameManager {
     void guardarAntesDeSalir();
     ui::TaskHandle autoSave;
 
+    // --- Leaving any open editor without applying it ---
+    void cerrarEditor();
+
     // --- The roster menu of one character ---
     void abrirMenuPersonaje(const std::string& str);
     void cerrarMenuPersonaje();

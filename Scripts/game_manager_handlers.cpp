@@ -33,6 +33,7 @@ void GameManager::registerHandlers() {
     none("limpiarPersonaje", &GameManager::limpiarPersonaje);
     text("abrirFicheros", &GameManager::abrirFicheros);
     none("abrirPersonaje2", &GameManager::abrirPersonaje2);
+    none("cerrarEditor", &GameManager::cerrarEditor);
     none("atrasPersonaje", &GameManager::atrasPersonaje);
     text("abrirMenuPersonaje", &GameManager::abrirMenuPersonaje);
     none("cerrarMenuPersonaje", &GameManager::cerrarMenuPersonaje);

@@ -2,6 +2,8 @@
 // although the full-height tab and section panels lie over the same canvas.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -18,7 +20,8 @@ namespace {
 class SheetFrameWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "pocketsheet-gui-sheet-frame";
+        dir = std::filesystem::temp_directory_path() /
+              ("pocketsheet-gui-sheet-frame-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "personajes.data") << "Mara\n";

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "app/app_context.h"
 #include "ui/qt/device_services.h"
 #include "ui/qt/window.h"
@@ -19,8 +21,8 @@ class WindowApp : public ::testing::Test {
   protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("pocketsheet-gui-" + std::string(
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("pocketsheet-gui-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "personajes.data") << "Kestrel\nOld Tam\n";

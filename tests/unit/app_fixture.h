@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/app_context.h"
 #include "ui/user_input.h"
 
@@ -20,7 +22,9 @@ class AppFixture : public ::testing::Test {
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        dir = std::filesystem::temp_directory_path() / ("pocketsheet-test-" + name);
+        // The process id keeps two test runs at once (a sanitizer build beside a plain one) apart.
+        dir = std::filesystem::temp_directory_path() /
+              ("pocketsheet-test-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -89,7 +89,12 @@ TEST_F(ListsCommon, EditorsHaveAFieldPerEditedFieldAndPanelsOnlyModesThatHaveAPo
     for (const Panel& p : panels) {
         SCOPED_TRACE(p.list);
         EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Input), p.inputs);
-        EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Button), 1);
+        // Button 0 applies the editor; button 1 leaves it without applying.
+        EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Button), 2);
+        EXPECT_NE(ui::Tree::widget(node(p.editor), ui::Kind::Button, 0)->binding.method,
+                  "cerrarEditor");
+        EXPECT_EQ(ui::Tree::widget(node(p.editor), ui::Kind::Button, 1)->binding.method,
+                  "cerrarEditor");
         ui::Node& panel = node(p.list);
         std::vector<std::size_t> options;
         // The panel's own dropdowns come before its container, whose entries may carry more.
