@@ -3,7 +3,16 @@
 
 #include "storage/roster_file.h"
 
+namespace {
+// A first-time player sees a word on what to do instead of an empty screen.
+void showEmptyRosterHint(ui::Tree& tree, bool empty) {
+    if (ui::Node* hint = tree.find("rosterEmptyHint")) tree.setShown(*hint, empty);
+}
+} // namespace
+
 void GameManager::crearBotonesPersonajes() {
+    showEmptyRosterHint(tree_, listaPersonajes6.empty() && padrePersonajes &&
+                                   padrePersonajes->children.empty());
     if (!botonPersonaje || !padrePersonajes) return;
     for (std::size_t i = 0; i < listaPersonajes6.size(); ++i) {
         ui::Node& button = tree_.clone(*botonPersonaje, *padrePersonajes, "Per" + std::to_string(i),
@@ -15,7 +24,10 @@ void GameManager::crearBotonesPersonajes() {
     }
 }
 
-void GameManager::eliminarBotonesPersonajes() { tree_.removeTagged("Character"); }
+void GameManager::eliminarBotonesPersonajes() {
+    tree_.removeTagged("Character");
+    showEmptyRosterHint(tree_, true);
+}
 
 void GameManager::reescribirPersonajes() {
     if (auto written = storage::writeRoster(dataFile("personajes.data"), listaPersonajes6);

@@ -75,8 +75,10 @@ void GameManager::start() {
             platform_.log.write("Could not read personajes.data");
         }
         crearBotonesPersonajes();
-    } else if (auto written = storage::writeRoster(rosterPath, {}); !written.ok) {
-        platform_.log.write("Could not create personajes.data: " + written.error);
+    } else {
+        if (auto written = storage::writeRoster(rosterPath, {}); !written.ok)
+            platform_.log.write("Could not create personajes.data: " + written.error);
+        crearBotonesPersonajes(); // none to make: it shows the empty roster's hint
     }
 
     const auto settingsPath = dataFile("info.data");

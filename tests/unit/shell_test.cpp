@@ -94,6 +94,17 @@ TEST_F(Shell, TheNameOverlayOpensEmptiedAndClosesWithoutChanges) {
     EXPECT_EQ(widget("canvasCrearPersonaje", ui::Kind::Input, 0).text, "");
 }
 
+TEST_F(Shell, AnEmptyRosterShowsAHintThatGoesWithTheFirstCharacter) {
+    start();
+    EXPECT_TRUE(node("rosterEmptyHint").shown);
+    gm().listaPersonajes6 = {"Ann"};
+    gm().reescribirPersonajes();
+    EXPECT_FALSE(node("rosterEmptyHint").shown);
+    gm().listaPersonajes6.clear();
+    gm().reescribirPersonajes();
+    EXPECT_TRUE(node("rosterEmptyHint").shown);
+}
+
 TEST(CharacterRelay, SendsTheNameOnTheButtonAtTheMomentOfThePress) {
     ui::HandlerTable controller;
     std::vector<std::pair<std::string, std::string>> got;
