@@ -14,6 +14,30 @@
 namespace ui::qt {
 namespace {
 
+TEST(ListWindow, TakesEverySlotThatComesWithinTheMarginOfTheView) {
+    const struct {
+        int count;
+        double offset, view, margin;
+        int first, last;
+    } cases[] = {
+        {1000, 0, 700, 0, 0, 7},        // the view alone: seven slots
+        {1000, 0, 700, 700, 0, 14},     // a screen below; none above the top
+        {1000, 50, 700, 0, 0, 8},       // half slots at both ends count
+        {1000, 100, 700, 0, 1, 8},      // a slot ending at the view's top does not
+        {1000, 5000, 700, 700, 43, 64}, // a screen either side
+        {1000, 99300, 700, 700, 986, 1000},
+        {3, 0, 250, 250, 0, 3}, // a short list: every entry
+        {0, 0, 700, 700, 0, 0},
+        {10, 5000, 700, 0, 0, 0}, // scrolled past a list that shrank: nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " at " << c.offset << " margin " << c.margin);
+        const IndexRange r = listWindow(c.count, c.offset, c.view, c.margin);
+        EXPECT_EQ(r.first, c.first);
+        EXPECT_EQ(r.last, c.last);
+    }
+}
+
 TEST(GridCells, WrapAtTheWidthAndShrinkOnlyWhenRowsOverflow) {
     const struct {
         int count, cell;

@@ -56,7 +56,7 @@ TEST_F(WindowLazy, PanelShownAndHiddenWithinOneHandlerMakesNoWidgets) {
     EXPECT_EQ(widget(screen.hiddenLabel), nullptr);
 }
 
-TEST_F(WindowLazy, ThousandsOfEntriesInAHiddenListCostNoWidgetsUntilShown) {
+TEST_F(WindowLazy, ThousandsOfEntriesInAHiddenListCostNoWidgetsUntilShownAndThenFew) {
     const std::size_t before = window.widgetCount();
     fillHiddenList(2000);
     window.sync();
@@ -64,8 +64,10 @@ TEST_F(WindowLazy, ThousandsOfEntriesInAHiddenListCostNoWidgetsUntilShown) {
 
     screen.tree.setShown(*screen.hidden, true);
     window.sync();
-    // The panel, its label, its list, and per entry the group, its button and its label.
-    EXPECT_EQ(window.widgetCount(), before + 3 + 2000 * 3);
+    // The panel, its label, its list, and per entry near the list's 700-unit view (at most five
+    // screens' worth) the group, its button and its label.
+    EXPECT_GT(window.widgetCount(), before + 3 + 7 * 3);
+    EXPECT_LE(window.widgetCount(), before + 3 + (5 * 7 + 2) * 3);
 }
 
 TEST_F(WindowLazy, EntriesAddedAndRemovedWithinOneHandlerLeaveNothingBehind) {

@@ -73,4 +73,18 @@ double listContentHeight(const Node& container) {
     return std::max(container.height, kListSlot * static_cast<double>(container.children.size()));
 }
 
+IndexRange listWindow(int count, double offset, double viewHeight, double margin) {
+    if (count <= 0) return {};
+    const double top = offset - margin;
+    const double bottom = offset + viewHeight + margin;
+    // Slot i spans [kListSlot * i, kListSlot * (i + 1)): it meets [top, bottom) when it starts
+    // above the bottom and ends below the top.
+    const auto clampIndex = [count](double v) {
+        return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(count)));
+    };
+    const int first = clampIndex(std::floor(top / kListSlot));
+    const int last = clampIndex(std::ceil(bottom / kListSlot));
+    return first < last ? IndexRange{first, last} : IndexRange{};
+}
+
 } // namespace ui::qt

@@ -45,4 +45,16 @@ QRectF listSlot(const Node& child, int index);
 // The height of a list container's content: its height, but never less than its entries need.
 double listContentHeight(const Node& container);
 
+// Entries of a list by index, first included, last not.
+struct IndexRange {
+    int first = 0;
+    int last = 0;
+    bool contains(int index) const { return index >= first && index < last; }
+    int size() const { return last - first; }
+};
+
+// The entries of a list of `count` whose slots come within `margin` layout units of the part of
+// the content on screen: `viewHeight` units from `offset` (how far it is scrolled) down.
+IndexRange listWindow(int count, double offset, double viewHeight, double margin);
+
 } // namespace ui::qt

@@ -114,6 +114,10 @@ void Renderer::forget(Node& node) {
         if (it == views_.end()) return;
         owners_.erase(it->second.outer);
         views_.erase(it);
+        if (n.kind == Kind::Container) liveEntries_.erase(&n);
+        if (n.parent && n.parent->kind == Kind::Container)
+            if (auto live = liveEntries_.find(n.parent); live != liveEntries_.end())
+                live->second.erase(&n);
     });
 }
 
@@ -133,8 +137,14 @@ void Renderer::sync() {
         if (!pendingVisit_.erase(node)) continue;
         if (auto it = views_.find(node); it != views_.end())
             it->second.outer->setVisible(node->shown);
-        if (node->shown && node->parent && views_.count(node->parent) && Tree::onScreen(*node))
-            materialize(*node);
+        if (node->shown && node->parent && views_.count(node->parent) && Tree::onScreen(*node)) {
+            // A list decides which of its entries get widgets; one that has them may still
+            // lack some inside, shown while it was off screen.
+            if (node->parent->kind == Kind::Container && !views_.count(node))
+                toLayout_.insert(node->parent);
+            else
+                materialize(*node);
+        }
         if (node->parent && node->parent->kind == Kind::Grid && views_.count(node->parent))
             toLayout_.insert(node->parent); // a grid gives cells to its shown children only
     }
@@ -154,9 +164,17 @@ void Renderer::materialize(Node& node) {
         createView(node);
         created = true;
     }
+    materializeChildren(node);
+    if (created) views_.at(&node).outer->show(); // once its children are in: one show, not many
+}
+
+void Renderer::materializeChildren(Node& node) {
+    if (node.kind == Kind::Container) {
+        windowList(node); // only the entries near its view
+        return;
+    }
     for (auto& child : node.children)
         if (child->shown) materialize(*child);
-    if (created) views_.at(&node).outer->show(); // once its children are in: one show, not many
 }
 
 void Renderer::createView(Node& node) {
@@ -165,8 +183,10 @@ void Renderer::createView(Node& node) {
     views_.emplace(&node, view);
     owners_.emplace(view.outer, &node);
     applyProperties(view, node, unit_ * scaleFactor(node));
-    if (laysOutChildren(*node.parent)) {
-        toLayout_.insert(node.parent); // entries and cells do not overlap: no stacking needed
+    if (node.parent->kind == Kind::Container) {
+        // windowList, which made it, puts it in its slot; entries do not overlap.
+    } else if (laysOutChildren(*node.parent)) {
+        toLayout_.insert(node.parent); // cells do not overlap: no stacking needed
     } else {
         place(node);
         restack(node, view.outer);

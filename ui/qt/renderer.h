@@ -7,6 +7,11 @@
 // widgets, the theme and the layout of lists and grids are applied by sync(), which runs on its
 // own once the current handler has returned; so a handler that shows every panel, refits every
 // label and hides them again (the font change) costs only the widgets that already exist.
+//
+// A list container goes further: only the entries whose slots lie near its view (one screen
+// above and below) have widgets. Scrolling makes the entries coming near from the tree as it is
+// then, and destroys those that have gone far (beyond two screens), so a list of thousands
+// costs, shown or hidden, what a dozen entries do.
 
 #include <QObject>
 #include <functional>
@@ -42,7 +47,7 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     double pixelsPerUnit() const { return unit_; }
 
     // The widget made for node (the outer one: a list's scroll area, an overlay's veil), or
-    // nullptr while it has none.
+    // nullptr while it has none (its panel never shown, or a list entry far from the view).
     QWidget* widgetFor(const Node* node) const;
     // How many nodes have widgets (the root not counted).
     std::size_t widgetCount() const { return views_.size() - 1; }
@@ -60,6 +65,7 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     void visit(Node& node);
     void schedule();
     void materialize(Node& node);
+    void materializeChildren(Node& node);
     void createView(Node& node);
     void restack(const Node& node, QWidget* widget);
     void forget(Node& node);
@@ -73,6 +79,12 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     void layoutChildren(const Node& parent);
     void relayout(const Node& node);
 
+    // The entries of a list that have widgets (renderer_lists.cpp).
+    void windowList(const Node& list);
+    void makeEntry(Node& entry, const QRect& slot);
+    void dropEntry(Node& entry);
+    void relayoutEntries(const Node& list);
+
     // What a person did (renderer_actions.cpp).
     Node* nodeOf(QWidget* source) const;
     void refresh(QWidget* source);
@@ -82,6 +94,7 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     void submitted(QWidget* source) override;
     void chosen(QWidget* source, int option) override;
     void switched(QWidget* source, bool on) override;
+    void scrolled(QWidget* source) override;
 
     Tree& tree_;
     Dispatcher& dispatcher_;
@@ -92,6 +105,9 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
 
     std::unordered_map<const Node*, NodeView> views_;
     std::unordered_map<const QWidget*, Node*> owners_;
+    // Per list with a widget, its entries that have widgets; kept in step by forget(), so an
+    // entry never made is in no table and one removed leaves none.
+    std::unordered_map<const Node*, std::unordered_set<Node*>> liveEntries_;
     // Nodes whose shown flag changed or that were added, in the order it happened.
     std::vector<Node*> toVisit_;
     std::unordered_set<const Node*> pendingVisit_;

@@ -1,11 +1,10 @@
-// Placing widgets: a node at its rect in its parent, a list's entries in their slots, a grid's
-// children in their cells; all in layout units scaled to pixels.
+// Placing widgets: a node at its rect in its parent, a grid's children in their cells; all in
+// layout units scaled to pixels. A list's entries are placed by renderer_lists.cpp.
 
 #include <QWidget>
 #include <cmath>
 
 #include "ui/qt/geometry.h"
-#include "ui/qt/list_view.h"
 #include "ui/qt/renderer.h"
 #include "ui/qt/style_words.h"
 
@@ -33,20 +32,11 @@ void Renderer::place(const Node& node) {
 }
 
 void Renderer::layoutChildren(const Node& parent) {
-    const NodeView& view = views_.at(&parent);
-    const double unit = unit_ * scaleFactor(parent);
     if (parent.kind == Kind::Container) {
-        auto* list = dynamic_cast<ListView*>(view.outer);
-        if (list)
-            list->setContentHeight(static_cast<int>(std::lround(listContentHeight(parent) * unit)));
-        int index = 0;
-        for (const auto& child : parent.children) {
-            if (auto it = views_.find(child.get()); it != views_.end())
-                it->second.outer->setGeometry(toPixels(listSlot(*child, index), unit));
-            ++index;
-        }
+        windowList(parent);
         return;
     }
+    const double unit = unit_ * scaleFactor(parent);
     // A grid: only shown children take cells.
     std::vector<const Node*> shown;
     for (const auto& child : parent.children)
@@ -59,6 +49,10 @@ void Renderer::layoutChildren(const Node& parent) {
 }
 
 void Renderer::relayout(const Node& node) {
+    if (node.kind == Kind::Container) {
+        relayoutEntries(node);
+        return;
+    }
     for (const auto& child : node.children) {
         auto it = views_.find(child.get());
         if (it == views_.end()) continue;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStyle>
@@ -118,6 +119,8 @@ NodeView makeView(const Node& node, QWidget* parent, RenderContext& context, Use
         }
     case Kind::Container: {
         auto* list = new ListView(context, parent);
+        QObject::connect(list->verticalScrollBar(), &QAbstractSlider::valueChanged, guard,
+                         [list, &actions] { actions.scrolled(list); });
         return {list, list->content()};
     }
     case Kind::Label: {

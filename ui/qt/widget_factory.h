@@ -22,6 +22,8 @@ class UserActions {
     virtual void submitted(QWidget* source) = 0;
     virtual void chosen(QWidget* source, int option) = 0;
     virtual void switched(QWidget* source, bool on) = 0;
+    // A list moved its content (a drag, the wheel, or its range shrinking under it).
+    virtual void scrolled(QWidget* source) = 0;
 
   protected:
     ~UserActions() = default;

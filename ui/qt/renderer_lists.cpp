@@ -1,0 +1,100 @@
+// The entries of list containers: which have widgets, and where those go. Only the entries
+// whose slots lie near the list's view have widgets, so the cost of a list, shown or hidden,
+// scrolled or laid out again, follows what is on screen rather than how long the list is.
+
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ui/qt/geometry.h"
+#include "ui/qt/list_view.h"
+#include "ui/qt/renderer.h"
+
+namespace ui::qt {
+
+namespace {
+// Entries within one screen of the view get widgets, so that a drag never uncovers an empty
+// slot before the next sync; they keep them until they are two screens away, so that scrolling
+// back and forth a little does not make and destroy the same entries over and over.
+constexpr double kMakeScreens = 1;
+constexpr double kKeepScreens = 2;
+} // namespace
+
+void Renderer::windowList(const Node& list) {
+    auto* scroll = dynamic_cast<ListView*>(views_.at(&list).outer);
+    const double unit = unit_ * scaleFactor(list);
+    // The content covers every entry, made or not, so the scroll range is the list's own.
+    if (scroll)
+        scroll->setContentHeight(static_cast<int>(std::lround(listContentHeight(list) * unit)));
+    // Read after the content has its height: a shorter content may have pulled the view up.
+    const double offset = scroll ? scroll->verticalScrollBar()->value() / unit : 0;
+    const double view = std::max(list.rect.h, scroll ? scroll->height() / unit : 0);
+    const int count = static_cast<int>(list.children.size());
+    const IndexRange keep = listWindow(count, offset, view, kKeepScreens * view);
+    const IndexRange make = listWindow(count, offset, view, kMakeScreens * view);
+
+    // Entries that have gone far, or moved there because others before them went.
+    auto& live = liveEntries_[&list];
+    std::unordered_set<const Node*> kept;
+    for (int i = keep.first; i < keep.last; ++i)
+        kept.insert(list.children[static_cast<std::size_t>(i)].get());
+    std::vector<Node*> far;
+    for (Node* entry : live)
+        if (!kept.count(entry)) far.push_back(entry);
+    for (Node* entry : far)
+        dropEntry(*entry);
+
+    // A hidden list makes none: it gets them when it is shown, from the tree as it is then.
+    const bool onScreen = Tree::onScreen(list);
+    for (int i = keep.first; i < keep.last; ++i) {
+        Node& entry = *list.children[static_cast<std::size_t>(i)];
+        const QRect slot = toPixels(listSlot(entry, i), unit);
+        if (auto it = views_.find(&entry); it != views_.end()) {
+            it->second.outer->setGeometry(slot);
+            // It may lack widgets for what was shown inside it while it was off screen.
+            if (onScreen && make.contains(i) && entry.shown) materializeChildren(entry);
+        } else if (onScreen && make.contains(i) && entry.shown) {
+            makeEntry(entry, slot);
+        }
+    }
+}
+
+void Renderer::makeEntry(Node& entry, const QRect& slot) {
+    createView(entry);
+    QWidget* widget = views_.at(&entry).outer;
+    widget->setGeometry(slot); // in its slot before it shows: no flash at the top
+    liveEntries_[entry.parent].insert(&entry);
+    materializeChildren(entry);
+    widget->show();
+}
+
+void Renderer::dropEntry(Node& entry) {
+    QWidget* widget = views_.at(&entry).outer;
+    forget(entry);
+    widget->hide();
+    // Later, not now: the entry may hold the press or the focus being handled.
+    widget->deleteLater();
+}
+
+void Renderer::relayoutEntries(const Node& list) {
+    // Only the entries with widgets have anything to scale; windowList then places them.
+    std::vector<Node*> entries;
+    if (auto live = liveEntries_.find(&list); live != liveEntries_.end())
+        entries.assign(live->second.begin(), live->second.end());
+    for (Node* entry : entries) {
+        applyProperties(views_.at(entry), *entry, unit_ * scaleFactor(*entry));
+        relayout(*entry);
+    }
+    windowList(list);
+}
+
+void Renderer::scrolled(QWidget* source) {
+    // Also while quiet: a view pulled up by a shorter content must still get its entries.
+    auto it = owners_.find(source);
+    if (it == owners_.end()) return;
+    toLayout_.insert(it->second);
+    schedule();
+}
+
+} // namespace ui::qt
