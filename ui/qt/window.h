@@ -42,7 +42,8 @@ class Window : public QWidget {
     void setRealTimeClock(bool on);
     bool realTimeClock() const;
 
-    // The widget made for node, or nullptr while it has none (its panel never shown yet).
+    // The widget made for node, or nullptr while it has none (its panel never shown yet, or it
+    // is a list entry scrolled far from the list's view).
     QWidget* widgetFor(const Node* node) const;
     std::size_t widgetCount() const;
     const Theme& theme() const;
