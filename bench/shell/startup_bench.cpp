@@ -17,7 +17,7 @@ std::filesystem::path rosterDir(int names) {
                      ("pocketsheet-bench-roster-" + std::to_string(names));
     std::filesystem::create_directories(dir);
     std::ofstream roster(dir / "personajes.data", std::ios::binary | std::ios::trunc);
-    for (int i = 0; i < names; ++i) roster << "Runner number " << i << "\n";
+    for (int i = 0; i < names; ++i) roster << "Character number " << i << "\n";
     std::ofstream(dir / "info.data", std::ios::binary | std::ios::trunc) << "x\n1\n2\n";
     return dir;
 }

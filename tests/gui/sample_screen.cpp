@@ -23,7 +23,7 @@ SampleScreen::SampleScreen() {
 
     menu = &addNode(tree, root, Kind::Panel, "menu", {0, 0, 540, 960});
     title = &addNode(tree, *menu, Kind::Label, "title", {30, 20, 480, 80}, "title");
-    title->text = "Runners";
+    title->text = "Characters";
     roll = &addNode(tree, *menu, Kind::Button, "roll", {30, 110, 230, 80}, "primary");
     roll->text = "Roll";
     roll->picture = "roll";
@@ -36,7 +36,7 @@ SampleScreen::SampleScreen() {
     kind->options = {"Plain", "Re-roll sixes", "Chain"};
     kind->binding = call("cambiarTipo");
     edge = &addNode(tree, *menu, Kind::Toggle, "edge", {280, 210, 230, 80});
-    edge->text = "Edge";
+    edge->text = "Luck";
     edge->binding = call("cambiarEdge");
 
     entryTemplate = &addNode(tree, *menu, Kind::Group, "entry", {0, 0, 480, 90}, "card");

@@ -45,7 +45,7 @@ TEST(ReadCharacterFile, ReadsEveryValueOfAHandWrittenSheetFromItsLine) {
               (std::array<std::array<std::int32_t, 2>, 3>{{{1, 2}, {-3, 4}, {5, 6}}}));
     EXPECT_THAT(c.listaArmor, ElementsAre(Record{"vest", "6", ""}));
     EXPECT_THAT(c.listaAumentos, ElementsAre(Record{"eye", "1", "0.5", "ea", "eb"}));
-    EXPECT_THAT(c.listaContactos, ElementsAre(Record{"fixer", "3", "4"}));
+    EXPECT_THAT(c.listaContactos, ElementsAre(Record{"broker", "3", "4"}));
     EXPECT_THAT(c.listaCualidades, ElementsAre(Record{"lucky", "5", "pos"}));
     EXPECT_THAT(c.listaOtherGear, ElementsAre(Record{"rope", "1", "kg"}));
     EXPECT_THAT(c.listaSkills, ElementsAre(Record{"stealth", "2", "agi", "sa", "sb"}));

@@ -58,7 +58,7 @@ std::string handWrittenSheet() {
            "1\n2\n-3\n4\n5\n6\n"
            "1\nvest\n6\n\n"
            "1\neye\n1\n0.5\nea\neb\n"
-           "1\nfixer\n3\n4\n"
+           "1\nbroker\n3\n4\n"
            "1\nlucky\n5\npos\n"
            "1\nrope\n1\nkg\n"
            "1\nstealth\n2\nagi\nsa\nsb\n"

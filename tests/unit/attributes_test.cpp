@@ -215,13 +215,13 @@ TEST_F(Attributes, AnInitiativeRollAddsItsDiceToTheBaseInTheMessage) {
         const char* message; // empty: no message at all
         std::size_t unused;
     } cases[] = {
-        {2, 6, {3, 5, 4}, "Astral initiative\n17 = 3 + 5 + 9", 1},
+        {2, 6, {3, 5, 4}, "Spirit initiative\n17 = 3 + 5 + 9", 1},
         // Queued values are clamped into the die's range, which shows it is 1 to 6.
-        {2, 6, {0, 7}, "Astral initiative\n16 = 1 + 6 + 9", 0},
-        {0, 6, {4}, "Astral initiative\n9 =  + 9", 1},
-        {-2, 6, {4}, "Astral initiative\n9 =  + 9", 1},
+        {2, 6, {0, 7}, "Spirit initiative\n16 = 1 + 6 + 9", 0},
+        {0, 6, {4}, "Spirit initiative\n9 =  + 9", 1},
+        {-2, 6, {4}, "Spirit initiative\n9 =  + 9", 1},
         // A die needs at least one side: none is thrown.
-        {2, 0, {4}, "Astral initiative\n9 =  + 9", 1},
+        {2, 0, {4}, "Spirit initiative\n9 =  + 9", 1},
         {1001, 6, {4}, "", 1},
     };
     showCharacter();

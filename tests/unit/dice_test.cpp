@@ -77,8 +77,8 @@ TEST_F(DiceRoller, APoolOfZeroOrLessThrowsNothingAndShowsThePoolAsPassed) {
             SCOPED_TRACE(std::to_string(tipo) + " " + std::to_string(pool));
             app.tree.setText(widget("canvasLanzarDados", ui::Kind::Label, 4), "");
             queue({6});
-            gm().lanzarDados(tipo, pool, "Edge");
-            EXPECT_EQ(labels(), (Texts{"Edge", "Rolled " + std::to_string(pool) + " dice. Result:",
+            gm().lanzarDados(tipo, pool, "Luck");
+            EXPECT_EQ(labels(), (Texts{"Luck", "Rolled " + std::to_string(pool) + " dice. Result:",
                                        "Hits: 0", "Glitch: 0", tipo == 0 ? "" : "Re-Rolls: 0"}));
             EXPECT_TRUE(faces("Dados").empty());
             EXPECT_TRUE(faces("Dados2").empty());

@@ -232,12 +232,12 @@ TEST_F(Gear, OpeningACharacterShowsTheCodesNamesAndAppliesNoBonusAgain) {
     storage::CharacterFile ann;
     ann.personajeLista = std::vector<std::string>(11);
     ann.puntosAtributos[6] = {3, 5};
-    ann.listaAumentos = {{"Reflex booster", "2", "2", "", "7"}};
+    ann.listaAumentos = {{"Reaction enhancer", "2", "2", "", "7"}};
     ann.listaOtherGear = {{"Charm", "1", "8"}, {"Odd", "1", "12"}};
     ann.listaArmor = {{"Vest", "9", ""}};
     ASSERT_TRUE(storage::writeCharacterFile(dir / "Ann.data", ann).ok);
     gm().abrirFicheros("Ann");
-    EXPECT_EQ(labels("Aumentos0", 5), (Texts{"Intuition", "Reflex booster", "2", "2", ""}));
+    EXPECT_EQ(labels("Aumentos0", 5), (Texts{"Intuition", "Reaction enhancer", "2", "2", ""}));
     EXPECT_EQ(labelText("OtherGear0", 2), "Charisma");
     EXPECT_EQ(gm().puntosAtributos[6][1], 5);
     EXPECT_EQ(shown(6), "5");

@@ -24,11 +24,11 @@ const PooledList kRanged{ListId::Ranged,
                          "lanzarRangedWeapon",
                          "crearNuevaRangedWeapon",
                          {"", "", "", "0", "0", "0", "0", ""},
-                         {"Predator", "8P", "-1", "8", "10", "12", "14", "15(c)"}};
+                         {"Service pistol", "8", "-1", "8", "10", "12", "14", "15 rounds"}};
 const PooledList kMelee{
     ListId::Melee,           "canvasPersonajeWeaponMelee", "canvasPersonajeWeaponMeleeMod",
     "modificarMeleedWeapon", "lanzarMeleeWeapon",          "crearNuevaMeleeWeapon",
-    {"", "", "0", "0"},      {"Katana", "7P", "9", "11"}};
+    {"", "", "0", "0"},      {"Sword", "7", "9", "11"}};
 const PooledList kSpells{ListId::Spells,
                          "canvasPersonajeSpell",
                          "canvasPersonajeSpellMod",

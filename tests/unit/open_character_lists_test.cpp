@@ -16,14 +16,14 @@ class OpenCharacterLists : public AppFixture {
         c.listaSkills = {{"Pistols", "4", "8", "False", "True"},
                          {"Sneaking", "2", "5", "True", "False"}};
         c.listaCualidades = {{"Toughness", "9", ""}};
-        c.listaContactos = {{"Fixer", "4", "3"}};
-        c.listaWeaponRange = {{"Pistol", "8P", "-1", "3", "12", "0", "0", "SA"},
-                              {"Rifle", "10P", "-2", "5", "14", "0", "0", "FA"},
-                              {"Taser", "9S", "-5", "3", "11", "0", "0", "SS"}};
+        c.listaContactos = {{"Broker", "4", "3"}};
+        c.listaWeaponRange = {{"Pistol", "8", "-1", "3", "12", "0", "0", "clip"},
+                              {"Rifle", "10", "-2", "5", "14", "0", "0", "belt"},
+                              {"Taser", "9 stun", "-5", "3", "11", "0", "0", "cartridge"}};
         c.listaWeaponMelee = {{"Knife", "3P", "7", "0"}};
         c.listaArmor = {{"Vest", "9", ""}};
         c.listaSpell = {{"Heal", "Health", "4", "6", "0", "0"}};
-        c.listaAumentos = {{"Wired reflexes", "2", "", "", "7"}};
+        c.listaAumentos = {{"Reaction enhancer", "2", "", "", "7"}};
         c.listaOtherGear = {{"Goggles", "1", "8"}};
         c.listaAccesoRapido = {{"Dodge", "6", "0", "0", "0", "2"}};
         c.listaMatrix = std::vector<std::string>(6);
@@ -46,7 +46,7 @@ TEST_F(OpenCharacterLists, EveryListOpensAsEntriesNamedByPositionShowingTheirRec
     EXPECT_FALSE(widget("Skill0", ui::Kind::Toggle, 0).on);
     EXPECT_TRUE(widget("Skill0", ui::Kind::Toggle, 1).on);
     EXPECT_EQ(labelText("Aumentos0", 0), "Intuition");
-    EXPECT_EQ(labelText("Aumentos0", 1), "Wired reflexes");
+    EXPECT_EQ(labelText("Aumentos0", 1), "Reaction enhancer");
     EXPECT_EQ(labelText("OtherGear0", 2), "Charisma");
     EXPECT_EQ(widget("AccesoRapido0", ui::Kind::Dropdown, 0).value, 2);
     EXPECT_EQ(node("padreWeaponRanged").height, 300);

@@ -37,7 +37,7 @@ TEST_F(Startup, HostileRosterFilesStartTheApp) {
     std::string binary;
     for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
     std::string many;
-    for (int i = 0; i < 10000; ++i) many += "Runner " + std::to_string(i) + "\n";
+    for (int i = 0; i < 10000; ++i) many += "Character " + std::to_string(i) + "\n";
     for (const std::string& content : {binary, many, std::string(1 << 20, 'x')}) {
         AppContext fresh;
         ui::Device dev;

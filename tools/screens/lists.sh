@@ -12,13 +12,13 @@ for background in 0 1; do
     {
         echo 1; echo 11
         for i in "Mara Voss" 29 Elf "Adept: 2 Magic" 2500 0 "Tall, grey coat" \
-                 "Street samurai" "" "" 4; do echo "$i"; done
+                 "Bodyguard" "" "" 4; do echo "$i"; done
         echo 21
         for v in 5 4 5 4 3 2 4 3 2 0 4 9 9 8 5 7 6 8 10 9 5; do echo "$v"; echo "$v"; done
         echo 1; echo 6; echo 1; echo 6; echo 2; echo 6
         echo 0; echo 0                                      # armor, augmentations
         echo 3                                              # contacts
-        printf '%s\n' "Dodger" 4 3 "Jo the fixer" 5 2 "Doc Haruki" 3 4
+        printf '%s\n' "Dodger" 4 3 "Jo the broker" 5 2 "Doc Haruki" 3 4
         echo 3                                              # qualities
         printf '%s\n' "Toughness" Positive "" "Ambidextrous" Positive "" \
                       "Gremlins" Negative "level 2"
@@ -30,11 +30,11 @@ for background in 0 1; do
         printf '%s\n' Stunbolt "Combat, M, instant" 9 8 0 0 Heal "Health, instant" 8 6 0 0 \
                       Invisibility "Illusion, sustained" 7 7 6 0
         echo 2                                              # melee
-        printf '%s\n' Katana 7P 9 11 "Combat knife" 4P 8 9
+        printf '%s\n' Sword 7 9 11 "Combat knife" 4 8 9
         echo 3                                              # ranged
-        printf '%s\n' "Ares Predator" 8P -1 9 9 0 0 "15(c)" \
-                      "Ingram Smartgun" 8P 0 10 10 10 10 "32(c)" \
-                      "Hold-out pistol" 6P 0 7 0 0 0 "6(c)"
+        printf '%s\n' "Service pistol" 8 -1 9 9 0 0 "15 rounds" \
+                      "Compact SMG" 8 0 10 10 10 10 "32 rounds" \
+                      "Pocket pistol" 6 0 7 0 0 0 "6 rounds"
         echo 6; printf '%s\n' "Yamaha Growler" 4 120 8 4 2  # vehicle
         echo 0                                              # quick rolls
         echo 6; printf '%s\n' "Deck" 3 4 5 3 4              # matrix

@@ -19,7 +19,7 @@ for background in 0 1; do
         echo 2                                              # armor
         printf '%s\n' "Armor jacket" 12 "Fire resistant" "Helmet" 2 ""
         echo 2                                              # augmentations
-        printf '%s\n' "Reflex booster" 1 2 "Second hand" 3 "Eye implants" 0 0.2 "Low-light" 0
+        printf '%s\n' "Reaction enhancer" 1 2 "Second hand" 3 "Eye implants" 0 0.2 "Low-light" 0
         echo 0; echo 0                                      # contacts, qualities
         echo 1; printf '%s\n' "Lucky charm" 1 8             # other gear
         echo 1; printf '%s\n' Pistols 5 9 True False        # skills
@@ -35,7 +35,7 @@ relay Per0 abrir
 shot $out/sheet_tab_profile_$name.png
 press profileSections button 1
 press canvasPersonajeDescrip button 0
-type canvasPersonajeDescrip input 2 "Owes the fixer a favour"
+type canvasPersonajeDescrip input 2 "Owes the broker a favour"
 shot $out/sheet_description_editing_$name.png
 press canvasPersonajeDescrip button 0
 press sheetTabBar button 1

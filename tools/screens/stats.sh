@@ -10,7 +10,7 @@ for background in 0 1; do
     printf 'Kestrel\n' > "$data/personajes.data"
     {
         echo 1; echo 11
-        for i in Kestrel "Street samurai" Elf "Adept: 2 Magic" 2500 0 "" "" "" "Runner: quiet" ""; do echo "$i"; done
+        for i in Kestrel "Bodyguard" Elf "Adept: 2 Magic" 2500 0 "" "" "" "Courier: quiet" ""; do echo "$i"; done
         echo 21
         for v in 5 6 5 4 3 2 4 3 2 0 4 9 9 8 5 7 6 8 10 9 5; do echo "$v"; echo "$v"; done
         echo 1; echo 6; echo 1; echo 6; echo 2; echo 6
