@@ -282,6 +282,8 @@ class GameManager {
 
   private:
     void registerHandlers();
+    // Binds one field to the layout's object of that name, noting the name when it is missing.
+    void bindField(ui::Node*& field, const char* name, std::vector<std::string>& missing);
     std::filesystem::path dataFile(const std::string& name) const;
     // The file of a character: the name and ".data" in the data directory. Nothing for a name
     // that is not one plain file name (empty, ".", "..", a path separator, a line break or a

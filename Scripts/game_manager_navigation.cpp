@@ -101,10 +101,7 @@ void GameManager::showMenu(std::size_t menu) {
 }
 
 void GameManager::bindSheetFrame(std::vector<std::string>& missing) {
-    auto bind = [&](ui::Node*& field, const char* name) {
-        field = tree_.find(name);
-        if (!field) missing.emplace_back(name);
-    };
+    auto bind = [&](ui::Node*& field, const char* name) { bindField(field, name, missing); };
     bind(canvasPersonajeCondicion, "canvasPersonajeCondicion");
     bind(condicionFisica, "condicionFisica");
     bind(condicionStun, "condicionStun");

@@ -6,16 +6,19 @@
 #include "storage/roster_file.h"
 #include "storage/settings_file.h"
 
-GameManager::GameManager(ui::Tree& tree, ui::Platform& platform) : tree_(tree), platform_(platform) {
+GameManager::GameManager(ui::Tree& tree, ui::Platform& platform)
+    : tree_(tree), platform_(platform) {
     registerHandlers();
+}
+
+void GameManager::bindField(ui::Node*& field, const char* name, std::vector<std::string>& missing) {
+    field = tree_.find(name);
+    if (!field) missing.emplace_back(name);
 }
 
 std::vector<std::string> GameManager::bindLayout() {
     std::vector<std::string> missing;
-    auto bind = [&](ui::Node*& field, const char* name) {
-        field = tree_.find(name);
-        if (!field) missing.emplace_back(name);
-    };
+    auto bind = [&](ui::Node*& field, const char* name) { bindField(field, name, missing); };
     bind(canvasMenuPrincipal, "canvasMenuPrincipal");
     bind(canvasCrearPersonaje, "canvasCrearPersonaje");
     bind(canvasMensaje, "canvasMensaje");
@@ -124,7 +127,9 @@ void GameManager::mostrarMensaje(const std::string& cad) {
     show(canvasMensaje, true);
 }
 
-void GameManager::cerrarMensaje() { show(canvasMensaje, false); }
+void GameManager::cerrarMensaje() {
+    show(canvasMensaje, false);
+}
 
 void GameManager::salir() {
     // Quitting with a character open saves it first, as leaving the sheet does.
@@ -139,4 +144,6 @@ void GameManager::abrirCrearPersonaje() {
             tree_.setText(*name, "");
 }
 
-void GameManager::cerrarCrearPersonaje() { show(canvasCrearPersonaje, false); }
+void GameManager::cerrarCrearPersonaje() {
+    show(canvasCrearPersonaje, false);
+}
