@@ -1,5 +1,6 @@
 // Opening a character with 1,000 records in every list in the window, up to the first painted
-// sheet, beside the same open headless: what the window adds is only what is on screen.
+// sheet, beside the same open headless (its floor): what the window adds is only what is on
+// screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -35,7 +36,25 @@ void BM_OpenCharacterInWindow(benchmark::State& state) {
     }
 }
 
+// Floor: the same open, with the same steps, headless: the tree alone, without widgets.
+void BM_OpenCharacterFloor_Headless(benchmark::State& state) {
+    bench::BenchDir dir("open-headless");
+    storage::writeCharacterFile(dir / "Big.data", bench::largeCharacter());
+    std::ofstream(dir / "personajes.data") << "Big\n";
+    AppContext app;
+    ui::Device device;
+    buildApp(app, dir / "", device);
+    app.controller->start();
+    for (auto _ : state) {
+        app.controller->abrirFicheros("Big");
+        state.PauseTiming();
+        app.controller->atrasPersonaje();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_OpenCharacterInWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCharacterFloor_Headless)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
