@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptLineThatCannotRun,
                                            "shot /tmp/x.png",                    // headless
                                            "relay canvasMensaje abrir",          // no relay
                                            "expect canvasMensaje label zero \"\"", // position
-                                           "wait -1"));
+                                           "wait -1",
+                                           "wait 1e300")); // would never end
 
 TEST_F(ScriptRunner, TypingIntoAReadOnlyFieldCannotRun) {
     start();

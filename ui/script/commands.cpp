@@ -238,6 +238,9 @@ Outcome wait(Line& line, Host& host) {
     auto seconds = line.decimal("seconds");
     if (!seconds || !line.end()) return line.cannotRun();
     if (*seconds < 0) return cannot("time cannot go backwards");
+    // A repeating task runs once per period of the wait: an absurd wait would never end.
+    constexpr double kLongestWait = 24 * 60 * 60;
+    if (*seconds > kLongestWait) return cannot("a wait is at most 86400 seconds (one day) a line");
     host.platform.scheduler.advance(*seconds);
     return passed();
 }
