@@ -3,19 +3,18 @@
 # spells with a few entries each, a roll from a skill and two editors, on both backgrounds.
 # Usage: lists.sh APP OUT WORK (called by tools/make_screens.sh)
 set -euo pipefail
+. "$(dirname "$0")/sample_character.inc"
 app=$1 out=$2 work=$3
 for background in 0 1; do
-    name=$([[ $background == 0 ]] && echo white || echo black)
+    name=$(background_name "$background")
     data="$work/lists-$name"
     mkdir -p "$data"
     printf 'Kestrel\n' > "$data/personajes.data"
     {
-        echo 1; echo 11
-        for i in "Mara Voss" 29 Elf "Adept: 2 Magic" 2500 0 "Tall, grey coat" \
-                 "Bodyguard" "" "" 4; do echo "$i"; done
-        echo 21
-        for v in 5 4 5 4 3 2 4 3 2 0 4 9 9 8 5 7 6 8 10 9 5; do echo "$v"; echo "$v"; done
-        echo 1; echo 6; echo 1; echo 6; echo 2; echo 6
+        echo 1
+        general_data "Mara Voss" 29 Elf "Adept: 2 Magic" 2500 0 "Tall, grey coat" \
+                 "Bodyguard" "" "" 4
+        attribute_tables 5 4 5 4 3 2 4 3 2 0 4 9 9 8 5 7 6 8 10 9 5
         echo 0; echo 0                                      # armor, augmentations
         echo 3                                              # contacts
         printf '%s\n' "Dodger" 4 3 "Jo the broker" 5 2 "Doc Haruki" 3 4

@@ -2,18 +2,17 @@
 # Screenshots of the attribute panel, its editors and the dice panel, on both backgrounds.
 # Usage: stats.sh APP OUT WORK (called by tools/make_screens.sh)
 set -euo pipefail
+. "$(dirname "$0")/sample_character.inc"
 app=$1 out=$2 work=$3
 for background in 0 1; do
-    name=$([[ $background == 0 ]] && echo white || echo black)
+    name=$(background_name "$background")
     data="$work/stats-$name"
     mkdir -p "$data"
     printf 'Kestrel\n' > "$data/personajes.data"
     {
-        echo 1; echo 11
-        for i in Kestrel "Bodyguard" Elf "Adept: 2 Magic" 2500 0 "" "" "" "Courier: quiet" ""; do echo "$i"; done
-        echo 21
-        for v in 5 6 5 4 3 2 4 3 2 0 4 9 9 8 5 7 6 8 10 9 5; do echo "$v"; echo "$v"; done
-        echo 1; echo 6; echo 1; echo 6; echo 2; echo 6
+        echo 1
+        general_data Kestrel "Bodyguard" Elf "Adept: 2 Magic" 2500 0 "" "" "" "Courier: quiet" ""
+        attribute_tables 5 6 5 4 3 2 4 3 2 0 4 9 9 8 5 7 6 8 10 9 5
         for _ in 1 2 3 4 5 6 7 8 9; do echo 0; done
         echo 0; echo 0; echo 6; for _ in 1 2 3 4 5 6; do echo; done
     } > "$data/Kestrel.data"
