@@ -3,8 +3,6 @@
 // screen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <fstream>
 
 #include "app/app_context.h"
@@ -57,12 +55,3 @@ BENCHMARK(BM_OpenCharacterInWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCharacterFloor_Headless)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

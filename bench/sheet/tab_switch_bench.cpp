@@ -60,12 +60,3 @@ BENCHMARK(BM_SwitchTabsWith1000EntriesPerList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwitchTabsFloor_EmptyLists)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
