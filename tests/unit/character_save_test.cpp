@@ -34,7 +34,8 @@ TEST_F(CharacterSave, WritesEveryListAndTableSoTheyReadBackIdentical) {
     EXPECT_TRUE(read.file->listaSpell.empty());
 }
 
-TEST_F(CharacterSave, AFailedSaveKeepsThePreviousFileAndSaysWhy) {
+// (That the previous file survives a failed write byte for byte is the atomic writer's test.)
+TEST_F(CharacterSave, AFailedSaveSaysWhyAndANameThatIsNoFileNameIsNeverWritten) {
     start();
     gm().nombreArchivo = "Ann";
     // A directory standing where the temporary file's rename must land makes the save fail.
