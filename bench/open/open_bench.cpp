@@ -3,35 +3,24 @@
 // same bytes once; and the peak heap of the open beside the file's size.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
 #include "app/app_context.h"
 #include "bench/app/allocation_counter.h"
-#include "bench/common/bench_dir.h"
+#include "bench/common/app_with_character.h"
 #include "bench/common/large_character.h"
 #include "storage/text_lines.h"
 #include "storage/whole_file.h"
 
 namespace {
 
-// An app on a data directory holding the large character "Big" in its roster.
-struct AppWithBigCharacter {
-    AppWithBigCharacter() : dir("open") {
-        storage::writeCharacterFile(dir / "Big.data", bench::largeCharacter());
-        std::ofstream(dir / "personajes.data") << "Big\n";
-        buildApp(app, dir / "", device);
-        app.controller->start();
-    }
-    std::filesystem::path file() const { return dir / "Big.data"; }
-
-    bench::BenchDir dir;
-    AppContext app;
-    ui::Device device;
+// An app started on a data directory holding the large character "Big" in its roster.
+struct AppWithBigCharacter : bench::AppWithCharacter {
+    AppWithBigCharacter() : AppWithCharacter("open", "Big", bench::largeCharacter()) { start(); }
 };
 
 void BM_OpenCharacter(benchmark::State& state) {
     AppWithBigCharacter fixture;
-    for (auto _ : state) fixture.app.controller->abrirFicheros("Big");
+    for (auto _ : state)
+        fixture.app.controller->abrirFicheros("Big");
     if (!fixture.app.tree.find("canvasPersonaje")->shown) state.SkipWithError("did not open");
 }
 

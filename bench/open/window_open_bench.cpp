@@ -3,25 +3,19 @@
 // screen.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
 #include "app/app_context.h"
-#include "bench/common/bench_dir.h"
+#include "bench/common/app_with_character.h"
 #include "bench/common/large_character.h"
 #include "ui/qt/window.h"
 
 namespace {
 
 void BM_OpenCharacterInWindow(benchmark::State& state) {
-    bench::BenchDir dir("open-window");
-    storage::writeCharacterFile(dir / "Big.data", bench::largeCharacter());
-    std::ofstream(dir / "personajes.data") << "Big\n";
-    AppContext app;
-    ui::Device device;
-    buildApp(app, dir / "", device);
+    bench::AppWithCharacter fixture("open-window", "Big", bench::largeCharacter());
+    AppContext& app = fixture.app;
     ui::qt::Window window(app.tree, *app.dispatcher, app.platform);
     window.show();
-    app.controller->start();
+    fixture.start();
     window.sync();
     for (auto _ : state) {
         app.controller->abrirFicheros("Big");
@@ -36,13 +30,9 @@ void BM_OpenCharacterInWindow(benchmark::State& state) {
 
 // Floor: the same open, with the same steps, headless: the tree alone, without widgets.
 void BM_OpenCharacterFloor_Headless(benchmark::State& state) {
-    bench::BenchDir dir("open-headless");
-    storage::writeCharacterFile(dir / "Big.data", bench::largeCharacter());
-    std::ofstream(dir / "personajes.data") << "Big\n";
-    AppContext app;
-    ui::Device device;
-    buildApp(app, dir / "", device);
-    app.controller->start();
+    bench::AppWithCharacter fixture("open-headless", "Big", bench::largeCharacter());
+    AppContext& app = fixture.app;
+    fixture.start();
     for (auto _ : state) {
         app.controller->abrirFicheros("Big");
         state.PauseTiming();

@@ -3,28 +3,21 @@
 // character whose lists are empty: only what is shown may cost, so the two should match.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 
-#include <fstream>
-
 #include "app/app_context.h"
-#include "bench/common/bench_dir.h"
+#include "bench/common/app_with_character.h"
 #include "bench/common/large_character.h"
 #include "ui/qt/window.h"
 
 namespace {
 
 void switchTabs(benchmark::State& state, const storage::CharacterFile& character) {
-    bench::BenchDir dir("tabs");
-    storage::writeCharacterFile(dir / "Bench.data", character);
-    std::ofstream(dir / "personajes.data") << "Bench\n";
-    AppContext app;
-    ui::Device device;
-    buildApp(app, dir / "", device);
+    bench::AppWithCharacter fixture("tabs", "Bench", character);
+    AppContext& app = fixture.app;
     ui::qt::Window window(app.tree, *app.dispatcher, app.platform);
     window.show();
-    app.controller->start();
+    fixture.start();
     app.controller->abrirFicheros("Bench");
     const auto& handlers = app.controller->handlers();
     // Both tabs shown once, so that the loop measures switching rather than first showing.
