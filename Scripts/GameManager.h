@@ -19,6 +19,8 @@
 #include "ui/platform.h"
 #include "ui/tree.h"
 
+class HandlerRegistrar;
+
 namespace storage {
 struct CharacterFile;
 }
@@ -98,6 +100,133 @@ class GameManager {
     // --- The name overlay of a new character ---
     void abrirCrearPersonaje();
     void cerrarCrearPersonaje();
+
+    // ===== The creation wizard (Scripts/creation/) =====
+    // Its panels, one field each, bound from the wizard's panel table (creation/wizard_steps.h).
+    ui::Node* canvasDefineRole2 = nullptr;
+    ui::Node* canvasCrearHistoria = nullptr;
+    ui::Node* canvasPrioridades = nullptr;
+    ui::Node* canvasResume = nullptr;
+    ui::Node* canvasCualidades = nullptr;
+    ui::Node* canvasCrearSkill = nullptr;
+    ui::Node* canvasCrearCosteAdv = nullptr;
+    ui::Node* canvasCrearAtri2 = nullptr;
+    ui::Node* canvasCrearSkill2 = nullptr;
+    ui::Node* canvasCrearSpell = nullptr;
+    ui::Node* canvasCualidades2 = nullptr;
+    ui::Node* canvasCrearSpell2 = nullptr;
+    ui::Node* canvasCrearGear = nullptr;
+    ui::Node* canvasCrearGearRange = nullptr;
+    ui::Node* canvasCrearGearMelee = nullptr;
+    ui::Node* canvasCrearGearArmor = nullptr;
+    ui::Node* canvasCrearGearOthers = nullptr;
+    ui::Node* canvasCrearGearAugmentations = nullptr;
+    ui::Node* canvasCrearGearVehicle = nullptr;
+    ui::Node* canvasCrearContacto = nullptr;
+    // The blank spell template of the karma step and the two containers it fills.
+    ui::Node* spell = nullptr;
+    ui::Node* padreSpell2 = nullptr;
+    ui::Node* padreCom = nullptr;
+
+    // The wizard's budgets (puntosSkill and puntosKarma2 sit with the item lists, which charge
+    // them too). None is bounded; arithmetic on them wraps, never overflows.
+    std::int32_t puntosAtt = 0;
+    std::int32_t puntosResources = 0;
+    std::int32_t puntosDebito = 0;
+    std::int32_t puntosKarma = 0;
+    std::int32_t puntosSpells = 0;
+    // The nine attribute values; created when the priorities step is left.
+    std::vector<std::int32_t> puntAtt;
+    // The 88 skill counters: a worksheet that lasts the whole run, never created anew.
+    static constexpr std::size_t kSkillCounterCount = 88;
+    std::array<std::int32_t, kSkillCounterCount> puntSkill{};
+    // The chosen qualities; created all false when the qualities step is entered.
+    static constexpr std::size_t kQualityCount = 78;
+    std::vector<bool> boolCualidades;
+    // Configured with the layout: while true, the karma step's quality toggles charge nothing.
+    bool escritura = false;
+
+    // Entrance, role and history (creation/wizard_flow.cpp).
+    void crearPersonaje();
+    void limpiarCrear();
+    void atrasRole();
+    void siguienteDefinirRole();
+    void atrasCrearHistoria();
+    void siguienteCrearHistoria();
+    // -- helpers of the entrance, role and history --
+
+    // Priorities and metatype (creation/priorities.cpp).
+    void siguienteSeleccionarPrioridades();
+    void atrasSeleccionarPrioridades();
+    void seleccionarRaza();
+    // -- helpers of the priorities --
+
+    // Attribute allocation (creation/attribute_allocation.cpp).
+    void sumarAtributo(int x);
+    void restarAtributo(int x);
+    void siguienteAtributos();
+    void atrasAtributos();
+    // -- helpers of the attribute allocation --
+
+    // Skill allocation (creation/skill_allocation.cpp).
+    void sumarSkill(int y);
+    void restarSkill(int y);
+    void seleccionarAtributoSepecial(int x);
+    void siguienteSkill();
+    void atrasSkill();
+    // -- helpers of the skill allocation --
+
+    // Spells and qualities (creation/spells_qualities.cpp).
+    void siguienteSpell();
+    void atrasSpell();
+    void seleccionarCualidad(int x);
+    void inputCualidad(int x);
+    void siguienteCualidades();
+    void atrasCualidades();
+    // -- helpers of the spells and qualities --
+
+    // The karma stage (creation/karma_stage.cpp).
+    void abrirAtributos2();
+    void abrirCualidades2();
+    void abrirSpells2();
+    void abrirSkill2();
+    void sumarAtributo2(int x);
+    void restarAtributo2(int x);
+    void sumarSkill2(int y);
+    void restarSkill2(int y);
+    void seleccionarAtributoSepecial2(int x);
+    void seleccionarCualidad2(int x);
+    void inputCualidad2(int x);
+    void crearSpell2();
+    void annadirSpellCombat();
+    void sumarCash(int x);
+    void siguienteKarma();
+    void atrasKarma();
+    // -- helpers of the karma stage --
+
+    // Cash, gear and contacts (creation/gear_contacts.cpp).
+    void comprarGearCash(int x);
+    void abrirGearRange();
+    void abrirGearMelee();
+    void abrirGearArmor();
+    void abrirGearAugmentations();
+    void abrirGearVehicle();
+    void abrirGearOthers();
+    void siguienteGear();
+    void atrasGear();
+    void siguienteContactos();
+    void atrasContacto();
+    // -- helpers of the gear and contacts --
+
+    // Building the character from the wizard (creation/character_build.cpp).
+    void crearFichero();
+    // -- helpers of the character build --
+
+    // Shared by the steps (creation/wizard_steps.cpp): whether `step` is on screen (every step
+    // handler checks it first), and moving from one step to another.
+    bool stepShown(const ui::Node* step) const;
+    void switchStep(ui::Node* from, ui::Node* to);
+    // ===== End of the creation wizard =====
 
     // --- Dice roller, attribute table and initiatives (game_manager_dice.cpp,
     //     game_manager_attributes.cpp) ---
@@ -282,6 +411,16 @@ class GameManager {
 
   private:
     void registerHandlers();
+    // Each wizard file registers the handlers it defines (creation/*.cpp).
+    void bindWizard(std::vector<std::string>& missing);
+    void registerWizardFlowHandlers(HandlerRegistrar& r);
+    void registerPriorityHandlers(HandlerRegistrar& r);
+    void registerAttributeAllocationHandlers(HandlerRegistrar& r);
+    void registerSkillAllocationHandlers(HandlerRegistrar& r);
+    void registerSpellsQualitiesHandlers(HandlerRegistrar& r);
+    void registerKarmaStageHandlers(HandlerRegistrar& r);
+    void registerGearContactsHandlers(HandlerRegistrar& r);
+    void registerCharacterBuildHandlers(HandlerRegistrar& r);
     // Binds one field to the layout's object of that name, noting the name when it is missing.
     void bindField(ui::Node*& field, const char* name, std::vector<std::string>& missing);
     std::filesystem::path dataFile(const std::string& name) const;

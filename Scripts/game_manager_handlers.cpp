@@ -1,5 +1,6 @@
 // The table of public handlers by name: what layout bindings, relays and scripted runs invoke.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 namespace {
 int intArg(const ui::Argument& a) { return std::get<int>(a); }
@@ -102,4 +103,15 @@ void GameManager::registerHandlers() {
     whole("lanzarAccesoRapido", &GameManager::lanzarAccesoRapido);
     whole("cambioPenalizador", &GameManager::cambioPenalizador);
     // --- End of condition monitors, sheet navigation and text sections ---
+
+    // --- The creation wizard: each file registers its own handlers ---
+    HandlerRegistrar r(*this, handlers_);
+    registerWizardFlowHandlers(r);
+    registerPriorityHandlers(r);
+    registerAttributeAllocationHandlers(r);
+    registerSkillAllocationHandlers(r);
+    registerSpellsQualitiesHandlers(r);
+    registerKarmaStageHandlers(r);
+    registerGearContactsHandlers(r);
+    registerCharacterBuildHandlers(r);
 }

@@ -1,17 +1,15 @@
 // Appearance settings: the background colour and the font, kept in the settings file.
 #include "Scripts/GameManager.h"
+#include "Scripts/creation/wizard_steps.h"
 
 #include "storage/settings_file.h"
 
 const std::vector<std::string>& GameManager::wizardPanelNames() {
-    static const std::vector<std::string> names{
-        "canvasDefineRole2",    "canvasCrearHistoria",       "canvasPrioridades",
-        "canvasResume",         "canvasCualidades",          "canvasCrearSkill",
-        "canvasCrearCosteAdv",  "canvasCrearAtri2",          "canvasCrearSkill2",
-        "canvasCrearSpell",     "canvasCualidades2",         "canvasCrearSpell2",
-        "canvasCrearGear",      "canvasCrearGearRange",      "canvasCrearGearMelee",
-        "canvasCrearGearArmor", "canvasCrearGearOthers",     "canvasCrearGearAugmentations",
-        "canvasCrearGearVehicle", "canvasCrearContacto"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const creation::WizardPanel& p : creation::kWizardPanels) out.emplace_back(p.panel);
+        return out;
+    }();
     return names;
 }
 

@@ -43,7 +43,7 @@ std::vector<std::string> GameManager::bindLayout() {
                 missing.push_back(name);
         }
     };
-    bindAll(wizardPanels_, wizardPanelNames());
+    bindWizard(missing);
     bindAll(sheetPanels_, sheetPanelNames());
     // --- Item lists: templates, containers and panels of the ten lists ---
     bindLists();

@@ -1,0 +1,6 @@
+#include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
+
+void GameManager::registerAttributeAllocationHandlers(HandlerRegistrar& r) {
+    (void)r;
+}
