@@ -4,8 +4,8 @@
 // which layout bindings, relay components and scripted runs all deliver through.
 //
 // Public handler names are the system's own (Spanish, lower camel case). Each subsystem keeps its
-// handlers in a file of its own: game_manager_startup.cpp, game_manager_roster.cpp,
-// game_manager_settings.cpp.
+// handlers in a folder of its own under Scripts/ (shell/, sheet/, lists/, creation/), a file per
+// job, and each file registers the handlers it defines.
 
 #include <array>
 #include <cstdint>
@@ -25,7 +25,7 @@ namespace storage {
 struct CharacterFile;
 }
 
-// --- Item lists: the table of the ten lists (Scripts/item_lists.h) ---
+// --- Item lists: the table of the ten lists (Scripts/lists/item_lists.h) ---
 namespace lists {
 enum class ListId : std::uint8_t;
 }
@@ -228,8 +228,8 @@ class GameManager {
     void switchStep(ui::Node* from, ui::Node* to);
     // ===== End of the creation wizard =====
 
-    // --- Dice roller, attribute table and initiatives (game_manager_dice.cpp,
-    //     game_manager_attributes.cpp) ---
+    // --- Dice roller, attribute table and initiatives (sheet/dice_handlers.cpp,
+    //     sheet/attribute_handlers.cpp) ---
     // Throws a pool onto the dice panel, which the caller has shown: tipo 0 plain, 1 single
     // re-roll of sixes, any other value chained re-roll. Internal: callers work out the pool.
     void lanzarDados(int tipo, int tiradas, const std::string& nam);
@@ -250,8 +250,8 @@ class GameManager {
     // The panel position (or list entry index) whose editor panel is open.
     int numAux = 0;
 
-    // --- Condition monitors (game_manager_monitors.cpp), sheet navigation
-    //     (game_manager_navigation.cpp) and text sections (game_manager_text_sections.cpp) ---
+    // --- Condition monitors (sheet/monitor_handlers.cpp), sheet navigation
+    //     (sheet/navigation_handlers.cpp) and text sections (sheet/text_section_handlers.cpp) ---
     ui::Node* canvasPersonajeCondicion = nullptr;
     // The box buttons of the physical, stun and matrix monitors, in child order.
     ui::Node* condicionFisica = nullptr;
@@ -290,7 +290,7 @@ class GameManager {
     // and section marked, the character's name in the top bar) to follow what is shown.
     void bindSheetFrame(std::vector<std::string>& missing);
     std::unique_ptr<ui::TreeObserver> sheetFrame_;
-    // Armor, augmentations and other gear (game_manager_gear.cpp).
+    // Armor, augmentations and other gear (sheet/gear_bonus_handlers.cpp).
     void crearNuevaArmor();
     void abrirModificarArmor(int x);
     void modificarArmor();
@@ -305,7 +305,7 @@ class GameManager {
     // Shows the name of `code` on label `attributeLabel` of a gear entry, adds `change` to the
     // effective value of the code's attribute, and shows the eight attributes' effective values.
     void applyBonus(ui::Node& entry, int attributeLabel, const std::string& code, double change);
-    // Quick-access rolls (game_manager_quick_rolls.cpp).
+    // Quick-access rolls (sheet/quick_roll_handlers.cpp).
     void crearNuevoAccesoRapido();
     void abrirModificarAccesoRapido(int x);
     void modificarAccesoRapido();
@@ -344,7 +344,7 @@ class GameManager {
     int numFondo = 0;
     int numFuente = 0;
 
-    // --- Item lists (game_manager_lists.cpp; one row per list in Scripts/item_lists.h) ---
+    // --- Item lists (lists/list_entries.cpp; one row per list in lists/item_lists.h) ---
     // The common mechanism of the ten lists. Entry i of a list is a clone of the list's
     // template named prefix + i, tagged, under one of the list's containers, showing record i.
     static constexpr std::size_t kItemListCount = 10;
@@ -372,20 +372,20 @@ class GameManager {
     const ListLayout& listLayout(lists::ListId list) const;
     ui::Tree& tree() { return tree_; }
 
-    // Skills (game_manager_skills.cpp).
+    // Skills (lists/skill_handlers.cpp).
     void crearNuevaSkill();
     void abrirModificarSkill(int x);
     void modificarSkill();
     void lanzarSkill(int x);
     void abrirActivarEspeSkill(int x);
-    // Qualities and contacts (game_manager_qualities_contacts.cpp).
+    // Qualities and contacts (lists/quality_contact_handlers.cpp).
     void crearNuevaCualidad();
     void abrirModificarCualidad(int x);
     void modificarCualidad();
     void crearNuevaContacto();
     void abrirModificarContacto(int x);
     void modificarContacto();
-    // Ranged and melee weapons (game_manager_weapons.cpp).
+    // Ranged and melee weapons (lists/weapon_handlers.cpp).
     void crearNuevaRangedWeapon();
     void abrirModificarRangedWeapon(int x);
     void modificarRangedWeapon();
@@ -394,7 +394,7 @@ class GameManager {
     void abrirModificarMeleedWeapon(int x);
     void modificarMeleedWeapon();
     void lanzarMeleeWeapon(int x);
-    // Spells (game_manager_spells.cpp).
+    // Spells (lists/spell_handlers.cpp).
     void crearNuevaSpell();
     void abrirModificarSpell(int x);
     void modificarSpell();
@@ -443,7 +443,7 @@ class GameManager {
     std::vector<ui::Node*> wizardPanels_;
     std::vector<ui::Node*> sheetPanels_;
 
-    // --- Item lists (game_manager_lists.cpp) ---
+    // --- Item lists (lists/list_entries.cpp) ---
     void bindLists();
     // True once a character has been named (the wizard) or opened: the sheet's lists belong
     // to it.

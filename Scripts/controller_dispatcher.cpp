@@ -1,6 +1,6 @@
 #include "Scripts/controller_dispatcher.h"
 
-#include "Scripts/relays.h"
+#include "Scripts/lists/relays.h"
 
 ui::DeliverResult ControllerDispatcher::call(std::string_view method, const ui::Argument& arg) {
     return controller_.handlers().deliver(method, arg);

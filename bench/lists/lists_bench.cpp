@@ -7,7 +7,7 @@
 // None of them may grow with the list.
 #include <benchmark/benchmark.h>
 
-#include "Scripts/item_lists.h"
+#include "Scripts/lists/item_lists.h"
 #include "app/app_context.h"
 #include "bench/common/bench_dir.h"
 #include "ui/user_input.h"

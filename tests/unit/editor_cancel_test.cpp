@@ -1,7 +1,7 @@
 // Leaving an editor without applying it changes nothing.
 #include "tests/unit/app_fixture.h"
 
-#include "Scripts/item_lists.h"
+#include "Scripts/lists/item_lists.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // handler touches exists with the right kind).
 #include "tests/unit/app_fixture.h"
 
-#include "Scripts/relays.h"
+#include "Scripts/lists/relays.h"
 #include "layout/loader.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // sheet's navigation or the wizard would, entries pressed through their relays, editors typed
 // into and applied through their buttons.
 
-#include "Scripts/item_lists.h"
+#include "Scripts/lists/item_lists.h"
 #include "tests/unit/app_fixture.h"
 
 class ListsFixture : public AppFixture {

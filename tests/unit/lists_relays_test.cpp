@@ -4,7 +4,7 @@
 // reaching an entry whose index has no record.
 #include <gtest/gtest.h>
 
-#include "Scripts/relays.h"
+#include "Scripts/lists/relays.h"
 #include "tests/unit/lists_fixture.h"
 
 namespace {

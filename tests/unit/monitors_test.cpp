@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Scripts/condition_monitor.h"
+#include "Scripts/sheet/condition_monitor.h"
 #include "storage/character_file.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "Scripts/dice_pool.h"
+#include "Scripts/sheet/dice_pool.h"
 
 namespace {
 

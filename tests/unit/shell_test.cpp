@@ -1,7 +1,7 @@
 // Messages, quitting, the settings overlay and the roster buttons, driven through the layout.
 #include "tests/unit/app_fixture.h"
 
-#include "Scripts/relays.h"
+#include "Scripts/lists/relays.h"
 #include "storage/text_lines.h"
 
 namespace {

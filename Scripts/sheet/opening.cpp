@@ -1,7 +1,7 @@
 // Opening a stored character onto the sheet, and leaving the sheet for the main menu.
 #include "Scripts/GameManager.h"
 
-#include "Scripts/item_lists.h"
+#include "Scripts/lists/item_lists.h"
 #include "storage/character_file.h"
 
 namespace {

@@ -4,12 +4,12 @@
 // "8" for rows 0 to 7, "0" none). Only the difference a bonus makes at each apply is added, to
 // the attribute chosen at that apply.
 //
-// Entries and records come from the common list mechanism (game_manager_lists.cpp); a code or
+// Entries and records come from the common list mechanism (lists/list_entries.cpp); a code or
 // bonus read from a file is never trusted as an index: a code outside "0" to "8" names no row.
 #include "Scripts/GameManager.h"
 
-#include "Scripts/attribute_positions.h"
-#include "Scripts/item_lists.h"
+#include "Scripts/sheet/attribute_positions.h"
+#include "Scripts/lists/item_lists.h"
 #include "storage/numbers.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <memory>
 
-#include "Scripts/dice_pool.h"
+#include "Scripts/sheet/dice_pool.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "Scripts/GameManager.h"
-#include "Scripts/dice_pool.h"
-#include "Scripts/item_lists.h"
+#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/lists/item_lists.h"
 #include "storage/numbers.h"
 
 namespace {

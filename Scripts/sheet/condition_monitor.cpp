@@ -1,4 +1,4 @@
-#include "Scripts/condition_monitor.h"
+#include "Scripts/sheet/condition_monitor.h"
 
 #include <cmath>
 #include <limits>

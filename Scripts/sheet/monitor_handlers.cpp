@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "Scripts/condition_monitor.h"
-#include "Scripts/edit_lock.h"
+#include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/sheet/edit_lock.h"
 #include "storage/numbers.h"
 
 namespace {

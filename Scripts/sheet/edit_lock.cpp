@@ -1,4 +1,4 @@
-#include "Scripts/edit_lock.h"
+#include "Scripts/sheet/edit_lock.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // the list panel's roll-mode dropdown picks the pool a roll uses and its roll-kind dropdown the
 // kind of roll.
 #include "Scripts/GameManager.h"
-#include "Scripts/item_lists.h"
-#include "Scripts/roll_modes.h"
+#include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/roll_modes.h"
 
 namespace {
 

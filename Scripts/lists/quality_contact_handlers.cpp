@@ -1,7 +1,7 @@
 // Qualities and contacts: the two text-only lists, three free-text fields each, an editor and
 // no roll. Contacts are also added on the wizard's contacts step, with the same handlers.
 #include "Scripts/GameManager.h"
-#include "Scripts/item_lists.h"
+#include "Scripts/lists/item_lists.h"
 
 namespace {
 using lists::ListId;

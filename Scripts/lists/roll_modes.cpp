@@ -1,6 +1,6 @@
-#include "Scripts/roll_modes.h"
+#include "Scripts/lists/roll_modes.h"
 
-#include "Scripts/dice_pool.h"
+#include "Scripts/sheet/dice_pool.h"
 #include "ui/tree.h"
 
 namespace lists {

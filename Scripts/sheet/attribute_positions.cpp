@@ -1,4 +1,4 @@
-#include "Scripts/attribute_positions.h"
+#include "Scripts/sheet/attribute_positions.h"
 
 namespace attributes {
 

@@ -1,4 +1,4 @@
-#include "Scripts/relays.h"
+#include "Scripts/lists/relays.h"
 
 #include <array>
 #include <string>

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "Scripts/GameManager.h"
-#include "Scripts/item_lists.h"
-#include "Scripts/roll_modes.h"
+#include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/roll_modes.h"
 #include "storage/numbers.h"
 
 namespace {

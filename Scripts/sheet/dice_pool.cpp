@@ -1,4 +1,4 @@
-#include "Scripts/dice_pool.h"
+#include "Scripts/sheet/dice_pool.h"
 
 #include "storage/numbers.h"
 

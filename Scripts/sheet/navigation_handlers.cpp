@@ -1,4 +1,4 @@
-// The sheet's navigation: the tab and section handlers of Scripts/sheet_navigation.h, and the
+// The sheet's navigation: the tab and section handlers of Scripts/sheet/sheet_navigation.h, and the
 // frame around the sections, which follows whatever is shown: the chosen tab and section are
 // marked and the top bar names the character. The frame watches the tree rather than the
 // handlers because opening a character, finishing the wizard and leaving the sheet show and
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 
-#include "Scripts/sheet_navigation.h"
+#include "Scripts/sheet/sheet_navigation.h"
 
 namespace {
 

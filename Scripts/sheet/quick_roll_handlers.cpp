@@ -8,9 +8,9 @@
 
 #include <limits>
 
-#include "Scripts/condition_monitor.h"
-#include "Scripts/dice_pool.h"
-#include "Scripts/item_lists.h"
+#include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/lists/item_lists.h"
 #include "storage/numbers.h"
 
 namespace {

@@ -7,7 +7,7 @@
 // a character exists the lists are empty, and the press then changes nothing.
 #include "Scripts/GameManager.h"
 
-#include "Scripts/edit_lock.h"
+#include "Scripts/sheet/edit_lock.h"
 
 void GameManager::modificarPersonalData() {
     ui::Node* panel = tree_.find("canvasPersonajePerData");

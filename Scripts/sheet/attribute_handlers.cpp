@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Scripts/attribute_positions.h"
-#include "Scripts/dice_pool.h"
+#include "Scripts/sheet/attribute_positions.h"
+#include "Scripts/sheet/dice_pool.h"
 #include "storage/numbers.h"
 
 namespace {
