@@ -141,6 +141,8 @@ void GameManager::abrirPersonaje2() {
 
 void GameManager::atrasPersonaje() {
     detenerAutoGuardado();
+    // The list editors are overlays of their own: one left open must not stay over the menu.
+    cerrarEditor();
     limpiarPersonaje();
     show(canvasPersonaje, false);
     show(canvasMenuPrincipal, true);
