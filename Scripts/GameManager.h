@@ -175,6 +175,9 @@ class GameManager {
     void siguienteSkill();
     void atrasSkill();
     // -- helpers of the skill allocation --
+    // Puts the spending steps (both skill panels, both quality panels, the karma step) back to
+    // their starting state for a new character; limpiarCrear calls it. Charges nothing.
+    void resetSpendingSteps();
 
     // Spells and qualities (creation/spells_qualities.cpp).
     void siguienteSpell();
@@ -217,6 +220,9 @@ class GameManager {
     void siguienteContactos();
     void atrasContacto();
     // -- helpers of the gear and contacts --
+    // Puts the gear and contacts steps back to their starting state for a new character;
+    // limpiarCrear calls it.
+    void resetGearSteps();
 
     // Building the character from the wizard (creation/character_build.cpp).
     void crearFichero();

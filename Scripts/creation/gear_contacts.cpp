@@ -4,3 +4,5 @@
 void GameManager::registerGearContactsHandlers(HandlerRegistrar& r) {
     (void)r;
 }
+
+void GameManager::resetGearSteps() {}

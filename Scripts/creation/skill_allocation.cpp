@@ -4,3 +4,5 @@
 void GameManager::registerSkillAllocationHandlers(HandlerRegistrar& r) {
     (void)r;
 }
+
+void GameManager::resetSpendingSteps() {}
