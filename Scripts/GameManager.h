@@ -227,6 +227,11 @@ class GameManager {
     // Building the character from the wizard (creation/character_build.cpp).
     void crearFichero();
     // -- helpers of the character build --
+    // What finishing the wizard runs in place of crearFichero: builds the character from the
+    // wizard's state and saves it first; only once the save succeeded does the controller take
+    // the character and fill the sheet. On a failed save it returns false and every list, table
+    // and widget is as it was.
+    bool buildAndSaveCharacter();
 
     // Shared by the steps (creation/wizard_steps.cpp): whether `step` is on screen (every step
     // handler checks it first), and moving from one step to another.

@@ -4,3 +4,7 @@
 void GameManager::registerCharacterBuildHandlers(HandlerRegistrar& r) {
     (void)r;
 }
+
+bool GameManager::buildAndSaveCharacter() {
+    return false;
+}
