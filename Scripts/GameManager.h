@@ -422,7 +422,24 @@ class GameManager {
 
   private:
     void registerHandlers();
-    // Each wizard file registers the handlers it defines (creation/*.cpp).
+    // Each subsystem file registers the handlers it defines.
+    void registerStartupHandlers(HandlerRegistrar& r);
+    void registerRosterButtonHandlers(HandlerRegistrar& r);
+    void registerRosterMenuHandlers(HandlerRegistrar& r);
+    void registerAppearanceSettingsHandlers(HandlerRegistrar& r);
+    void registerOpeningHandlers(HandlerRegistrar& r);
+    void registerEditorCancelHandlers(HandlerRegistrar& r);
+    void registerDiceHandlers(HandlerRegistrar& r);
+    void registerAttributeHandlers(HandlerRegistrar& r);
+    void registerMonitorHandlers(HandlerRegistrar& r);
+    void registerTextSectionHandlers(HandlerRegistrar& r);
+    void registerGearBonusHandlers(HandlerRegistrar& r);
+    void registerQuickRollHandlers(HandlerRegistrar& r);
+    void registerSkillHandlers(HandlerRegistrar& r);
+    void registerQualityContactHandlers(HandlerRegistrar& r);
+    void registerWeaponHandlers(HandlerRegistrar& r);
+    void registerSpellHandlers(HandlerRegistrar& r);
+    // The wizard's files (creation/*.cpp).
     void bindWizard(std::vector<std::string>& missing);
     void registerWizardFlowHandlers(HandlerRegistrar& r);
     void registerPriorityHandlers(HandlerRegistrar& r);

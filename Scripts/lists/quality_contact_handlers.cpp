@@ -1,6 +1,7 @@
 // Qualities and contacts: the two text-only lists, three free-text fields each, an editor and
 // no roll. Contacts are also added on the wizard's contacts step, with the same handlers.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 
 namespace {
@@ -35,4 +36,13 @@ void GameManager::modificarContacto() {
     if (!applyPlainEditor(ListId::Contacts, kTextFields)) return;
     platform_.log.write(std::to_string(index));
     platform_.log.write(std::to_string(listaContactos.size()));
+}
+
+void GameManager::registerQualityContactHandlers(HandlerRegistrar& r) {
+    r.none("crearNuevaCualidad", &GameManager::crearNuevaCualidad);
+    r.whole("abrirModificarCualidad", &GameManager::abrirModificarCualidad);
+    r.none("modificarCualidad", &GameManager::modificarCualidad);
+    r.none("crearNuevaContacto", &GameManager::crearNuevaContacto);
+    r.whole("abrirModificarContacto", &GameManager::abrirModificarContacto);
+    r.none("modificarContacto", &GameManager::modificarContacto);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 #include "Scripts/sheet/dice_pool.h"
 #include "Scripts/lists/item_lists.h"
 #include "storage/numbers.h"
@@ -123,4 +124,12 @@ void GameManager::abrirActivarEspeSkill(int x) {
     }
     for (int t = 0; t < 2; ++t)
         (*record)[kFirstToggleField + static_cast<std::size_t>(t)] = toggleText(toggles[t]->on);
+}
+
+void GameManager::registerSkillHandlers(HandlerRegistrar& r) {
+    r.none("crearNuevaSkill", &GameManager::crearNuevaSkill);
+    r.whole("abrirModificarSkill", &GameManager::abrirModificarSkill);
+    r.none("modificarSkill", &GameManager::modificarSkill);
+    r.whole("lanzarSkill", &GameManager::lanzarSkill);
+    r.whole("abrirActivarEspeSkill", &GameManager::abrirActivarEspeSkill);
 }

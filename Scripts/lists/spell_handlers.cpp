@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/roll_modes.h"
 #include "storage/numbers.h"
@@ -42,4 +43,11 @@ void GameManager::lanzarSpell(int x) {
     // Pools 1 to 4 are labels 2 to 5.
     if (const auto pool = lists::modePool(*entry, *mode, 4, 1))
         rollEntry(ListId::Spells, *entry, lists::kKindDropdown, *pool);
+}
+
+void GameManager::registerSpellHandlers(HandlerRegistrar& r) {
+    r.none("crearNuevaSpell", &GameManager::crearNuevaSpell);
+    r.whole("abrirModificarSpell", &GameManager::abrirModificarSpell);
+    r.none("modificarSpell", &GameManager::modificarSpell);
+    r.whole("lanzarSpell", &GameManager::lanzarSpell);
 }

@@ -2,6 +2,7 @@
 // the list panel's roll-mode dropdown picks the pool a roll uses and its roll-kind dropdown the
 // kind of roll.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/roll_modes.h"
 
@@ -59,4 +60,15 @@ void GameManager::lanzarMeleeWeapon(int x) {
     // Pools 1 and 2 are labels 2 and 3.
     if (const auto pool = lists::modePool(*entry, *mode, 2, 1))
         rollEntry(ListId::Melee, *entry, lists::kKindDropdown, *pool);
+}
+
+void GameManager::registerWeaponHandlers(HandlerRegistrar& r) {
+    r.none("crearNuevaRangedWeapon", &GameManager::crearNuevaRangedWeapon);
+    r.whole("abrirModificarRangedWeapon", &GameManager::abrirModificarRangedWeapon);
+    r.none("modificarRangedWeapon", &GameManager::modificarRangedWeapon);
+    r.whole("lanzarRangedWeapon", &GameManager::lanzarRangedWeapon);
+    r.none("crearNuevaMeleeWeapon", &GameManager::crearNuevaMeleeWeapon);
+    r.whole("abrirModificarMeleedWeapon", &GameManager::abrirModificarMeleedWeapon);
+    r.none("modificarMeleedWeapon", &GameManager::modificarMeleedWeapon);
+    r.whole("lanzarMeleeWeapon", &GameManager::lanzarMeleeWeapon);
 }

@@ -5,6 +5,7 @@
 // before touching anything: a press can arrive before a character is open (the tables are then
 // empty or zero), and a table read from a file may hold another number of rows than the panel.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include <cstdint>
 #include <optional>
@@ -179,4 +180,13 @@ void GameManager::lanzarIniciativa(int x) {
     }
     mostrarMensaje(textOf(label(canvasPersonajeAtributos, x - 1)) + "\n" + std::to_string(total) +
                    " = " + diceList + " + " + baseText);
+}
+
+void GameManager::registerAttributeHandlers(HandlerRegistrar& r) {
+    r.whole("abrirModificarAtributo", &GameManager::abrirModificarAtributo);
+    r.none("cerrarModificarAtributo", &GameManager::cerrarModificarAtributo);
+    r.whole("abrirModificarIniciativa", &GameManager::abrirModificarIniciativa);
+    r.none("cerrarModificarIniciativa", &GameManager::cerrarModificarIniciativa);
+    r.whole("lanzarAtributos", &GameManager::lanzarAtributos);
+    r.whole("lanzarIniciativa", &GameManager::lanzarIniciativa);
 }

@@ -1,6 +1,7 @@
 // The dice roller: throws a pool, writes the result labels of the dice panel and adds one face
 // image per die to its grids.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include <algorithm>
 #include <climits>
@@ -65,4 +66,8 @@ void GameManager::lanzarDados(int tipo, int tiradas, const std::string& nam) {
 void GameManager::cerrarLanzarDados() {
     tree_.removeTagged(kDiceTag);
     show(canvasLanzarDados, false);
+}
+
+void GameManager::registerDiceHandlers(HandlerRegistrar& r) {
+    r.none("cerrarLanzarDados", &GameManager::cerrarLanzarDados);
 }

@@ -1,6 +1,7 @@
 // Every editor overlay can be left without applying it: a player who opened the wrong entry
 // must not have to confirm it to get back to the sheet.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 namespace {
 constexpr const char* kEditors[] = {"canvasPersonajeAtributosModificar",
@@ -21,4 +22,8 @@ constexpr const char* kEditors[] = {"canvasPersonajeAtributosModificar",
 void GameManager::cerrarEditor() {
     for (const char* name : kEditors)
         show(tree_.find(name), false);
+}
+
+void GameManager::registerEditorCancelHandlers(HandlerRegistrar& r) {
+    r.none("cerrarEditor", &GameManager::cerrarEditor);
 }

@@ -7,6 +7,7 @@
 // Entries and records come from the common list mechanism (lists/list_entries.cpp); a code or
 // bonus read from a file is never trusted as an index: a code outside "0" to "8" names no row.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include "Scripts/sheet/attribute_positions.h"
 #include "Scripts/lists/item_lists.h"
@@ -166,4 +167,16 @@ void GameManager::applyBonus(ui::Node& entry, int attributeLabel, const std::str
     if (const auto row = rowOfCode(code)) puntosAtributos[*row][1] += change;
     for (std::size_t row = 0; row < kAttributeRows; ++row)
         showEffectiveValue(row);
+}
+
+void GameManager::registerGearBonusHandlers(HandlerRegistrar& r) {
+    r.none("crearNuevaArmor", &GameManager::crearNuevaArmor);
+    r.whole("abrirModificarArmor", &GameManager::abrirModificarArmor);
+    r.none("modificarArmor", &GameManager::modificarArmor);
+    r.none("crearNuevaAugmentation", &GameManager::crearNuevaAugmentation);
+    r.whole("abrirModificarAugmentation", &GameManager::abrirModificarAugmentation);
+    r.none("modificarAugmentation", &GameManager::modificarAugmentation);
+    r.none("crearNuevaOtherGear", &GameManager::crearNuevaOtherGear);
+    r.whole("abrirModificarOtherGear", &GameManager::abrirModificarOtherGear);
+    r.none("modificarOtherGear", &GameManager::modificarOtherGear);
 }

@@ -5,6 +5,7 @@
 // A box press itself (read the box's colour, turn it red or green, send +1 or -1 here) is the
 // botonesCondiciona relay's; this file owns what the counters and the colours mean.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include <string>
 
@@ -106,4 +107,12 @@ void GameManager::modificarCondicion() {
         tree_.setText(*fields[0], personajeLista[n - 2]);
         tree_.setText(*fields[1], personajeLista[n - 1]);
     }
+}
+
+void GameManager::registerMonitorHandlers(HandlerRegistrar& r) {
+    r.whole("modificarPenalizadorFisico", &GameManager::modificarPenalizadorFisico);
+    r.whole("modificarPenalizadorStun", &GameManager::modificarPenalizadorStun);
+    r.whole("modificarPenalizadorMatrix", &GameManager::modificarPenalizadorMatrix);
+    r.none("calcularMonitorMatriz", &GameManager::calcularMonitorMatriz);
+    r.none("modificarCondicion", &GameManager::modificarCondicion);
 }

@@ -1,5 +1,6 @@
 // Opening a stored character onto the sheet, and leaving the sheet for the main menu.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include "Scripts/lists/item_lists.h"
 #include "storage/character_file.h"
@@ -148,4 +149,11 @@ void GameManager::atrasPersonaje() {
     show(canvasMenuPrincipal, true);
     eliminarBotonesPersonajes();
     crearBotonesPersonajes();
+}
+
+void GameManager::registerOpeningHandlers(HandlerRegistrar& r) {
+    r.none("limpiarPersonaje", &GameManager::limpiarPersonaje);
+    r.text("abrirFicheros", &GameManager::abrirFicheros);
+    r.none("abrirPersonaje2", &GameManager::abrirPersonaje2);
+    r.none("atrasPersonaje", &GameManager::atrasPersonaje);
 }

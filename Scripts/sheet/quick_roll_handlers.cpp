@@ -5,6 +5,7 @@
 // counter by 3, truncated toward zero), never the remainder: three marks cost a die, and more
 // marks never give dice back.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include <limits>
 
@@ -75,4 +76,12 @@ void GameManager::lanzarAccesoRapido(int x) {
     const int tipo = kind ? kind->value : 0;
     platform_.log.write("Tipo " + std::to_string(tipo));
     rollEntry(ListId::QuickRolls, *entry, 0, static_cast<int>(pool));
+}
+
+void GameManager::registerQuickRollHandlers(HandlerRegistrar& r) {
+    r.none("crearNuevoAccesoRapido", &GameManager::crearNuevoAccesoRapido);
+    r.whole("abrirModificarAccesoRapido", &GameManager::abrirModificarAccesoRapido);
+    r.none("modificarAccesoRapido", &GameManager::modificarAccesoRapido);
+    r.whole("lanzarAccesoRapido", &GameManager::lanzarAccesoRapido);
+    r.whole("cambioPenalizador", &GameManager::cambioPenalizador);
 }

@@ -6,6 +6,7 @@
 // A section keeps texts only where the character's data has room for every one of them: before
 // a character exists the lists are empty, and the press then changes nothing.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include "Scripts/sheet/edit_lock.h"
 
@@ -70,4 +71,11 @@ void GameManager::modificarVehiculo() {
         listaVehiculo = std::move(kept);
     }
     edit_lock::setEditable(tree_, *panel, fields, "modificarVehiculo", !saving);
+}
+
+void GameManager::registerTextSectionHandlers(HandlerRegistrar& r) {
+    r.none("modificarPersonalData", &GameManager::modificarPersonalData);
+    r.none("modificarDescripcion", &GameManager::modificarDescripcion);
+    r.none("modificarMAtrix", &GameManager::modificarMAtrix);
+    r.none("modificarVehiculo", &GameManager::modificarVehiculo);
 }

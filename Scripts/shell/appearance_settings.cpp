@@ -1,5 +1,6 @@
 // Appearance settings: the background colour and the font, kept in the settings file.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 #include "Scripts/creation/wizard_steps.h"
 
 #include "storage/settings_file.h"
@@ -92,4 +93,11 @@ void GameManager::cambiarTextoFuente(int x) {
     for (ui::Node* panel : sheetPanels_) show(panel, false);
     show(canvasPersonaje, false);
     writeSettings();
+}
+
+void GameManager::registerAppearanceSettingsHandlers(HandlerRegistrar& r) {
+    r.none("abrirAjustes", &GameManager::abrirAjustes);
+    r.none("cerrarAjustes", &GameManager::cerrarAjustes);
+    r.whole("cambiarFondo", &GameManager::cambiarFondo);
+    r.whole("cambiarTextoFuente", &GameManager::cambiarTextoFuente);
 }

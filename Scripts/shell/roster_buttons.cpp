@@ -1,5 +1,6 @@
 // The roster buttons on the main menu and the roster file.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include "storage/roster_file.h"
 
@@ -35,4 +36,10 @@ void GameManager::reescribirPersonajes() {
         platform_.log.write("Could not write personajes.data: " + written.error);
     eliminarBotonesPersonajes();
     crearBotonesPersonajes();
+}
+
+void GameManager::registerRosterButtonHandlers(HandlerRegistrar& r) {
+    r.none("crearBotonesPersonajes", &GameManager::crearBotonesPersonajes);
+    r.none("eliminarBotonesPersonajes", &GameManager::eliminarBotonesPersonajes);
+    r.none("reescribirPersonajes", &GameManager::reescribirPersonajes);
 }

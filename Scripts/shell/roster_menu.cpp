@@ -1,5 +1,6 @@
 // The roster menu of one character: delete, clone, send and close.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include <algorithm>
 #include <system_error>
@@ -53,3 +54,11 @@ void GameManager::clonarPersonaje() {
 }
 
 void GameManager::enviarPersonaje() { mostrarMensaje("This option is temporarily unavailable"); }
+
+void GameManager::registerRosterMenuHandlers(HandlerRegistrar& r) {
+    r.text("abrirMenuPersonaje", &GameManager::abrirMenuPersonaje);
+    r.none("cerrarMenuPersonaje", &GameManager::cerrarMenuPersonaje);
+    r.none("eliminarPersonaje", &GameManager::eliminarPersonaje);
+    r.none("clonarPersonaje", &GameManager::clonarPersonaje);
+    r.none("enviarPersonaje", &GameManager::enviarPersonaje);
+}

@@ -1,5 +1,6 @@
 // Start-up, binding to the layout, messages and quitting.
 #include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 
 #include <system_error>
 
@@ -146,4 +147,12 @@ void GameManager::abrirCrearPersonaje() {
 
 void GameManager::cerrarCrearPersonaje() {
     show(canvasCrearPersonaje, false);
+}
+
+void GameManager::registerStartupHandlers(HandlerRegistrar& r) {
+    r.none("cerrarMensaje", &GameManager::cerrarMensaje);
+    r.none("salir", &GameManager::salir);
+    r.text("mostrarMensaje", &GameManager::mostrarMensaje);
+    r.none("abrirCrearPersonaje", &GameManager::abrirCrearPersonaje);
+    r.none("cerrarCrearPersonaje", &GameManager::cerrarCrearPersonaje);
 }
