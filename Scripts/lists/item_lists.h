@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Scripts/GameManager.h"
+#include "storage/character_file.h"
 
 namespace lists {
 
@@ -58,6 +59,9 @@ struct ListDescriptor {
     std::array<WizardSlot, 2> wizard; // an empty panel name: no such step
     std::string_view listPanel;
     std::string_view editorPanel;
+    // The input fields of the editor that mirror the entry's fields one for one (input k edits
+    // field k), or for augmentations fields 0-3 shown on labels 1-4.
+    std::size_t editorFields;
     std::string_view relay;
     EntryView view;
 };
@@ -76,6 +80,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
                  {"canvasCrearSkill2", "padreSkillCrear2"}}},
      .listPanel = "canvasPersonajeSkill",
      .editorPanel = "canvasPersonajeSkillMod",
+     .editorFields = 3,
      .relay = "skillScript",
      .view = EntryView::Skill},
     {.id = ListId::Qualities,
@@ -90,6 +95,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .wizard = {},
      .listPanel = "canvasPersonajeCualidades",
      .editorPanel = "canvasPersonajeCualidadesMod",
+     .editorFields = 3,
      .relay = "cualidadScript",
      .view = EntryView::Fields},
     {.id = ListId::Contacts,
@@ -104,6 +110,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .wizard = {{{"canvasCrearContacto", "padreContactosCrear"}, {}}},
      .listPanel = "canvasPersonajeContactos",
      .editorPanel = "canvasPersonajeContactoMod",
+     .editorFields = 3,
      .relay = "contactosScript",
      .view = EntryView::Fields},
     {.id = ListId::Ranged,
@@ -118,6 +125,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .wizard = {{{"canvasCrearGearRange", "padreRanged"}, {}}},
      .listPanel = "canvasPersonajeWeaponRanged",
      .editorPanel = "canvasPersonajeWeaponRangedMod",
+     .editorFields = 8,
      .relay = "weaponRangedScript",
      .view = EntryView::Fields},
     {.id = ListId::Melee,
@@ -132,6 +140,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .wizard = {{{"canvasCrearGearMelee", "padreMelee"}, {}}},
      .listPanel = "canvasPersonajeWeaponMelee",
      .editorPanel = "canvasPersonajeWeaponMeleeMod",
+     .editorFields = 4,
      .relay = "weaponMelee",
      .view = EntryView::Fields},
     {.id = ListId::Armor,
@@ -146,6 +155,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .wizard = {{{"canvasCrearGearArmor", "padreArmor"}, {}}},
      .listPanel = "canvasPersonajeArmor",
      .editorPanel = "canvasPersonajeArmorMod",
+     .editorFields = 3,
      .relay = "armorScript",
      .view = EntryView::Fields},
     {.id = ListId::Augmentations,
@@ -160,6 +170,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .wizard = {{{"canvasCrearGearAugmentations", "padreAugmentation"}, {}}},
      .listPanel = "canvasPersonajeAug",
      .editorPanel = "canvasPersonajeAugMod",
+     .editorFields = 4,
      .relay = "augmentationScript",
      .view = EntryView::Augmentation},
     {.id = ListId::OtherGear,
@@ -174,6 +185,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .wizard = {{{"canvasCrearGearOthers", "padreOtherGear"}, {}}},
      .listPanel = "canvasPersonajeOtherGear",
      .editorPanel = "canvasPersonajeOtherGearMod",
+     .editorFields = 2,
      .relay = "otherGearScript",
      .view = EntryView::OtherGear},
     {.id = ListId::Spells,
@@ -189,6 +201,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
                  {"canvasCrearSpell2", "padreSpellCrear2"}}},
      .listPanel = "canvasPersonajeSpell",
      .editorPanel = "canvasPersonajeSpellMod",
+     .editorFields = 6,
      .relay = "spellScript",
      .view = EntryView::Fields},
     {.id = ListId::QuickRolls,
@@ -203,6 +216,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .wizard = {},
      .listPanel = "canvasPersonajeAccesoRapido",
      .editorPanel = "canvasPersonajeAccesoRapidoMod",
+     .editorFields = 5,
      .relay = "accesoRapidoScript",
      .view = EntryView::QuickRoll},
 }};
@@ -222,6 +236,25 @@ constexpr bool tableIsInOrder() {
     return true;
 }
 static_assert(tableIsInOrder());
+
+// Each list's width is the one the character file reads and writes for it, and an editor covers
+// no more fields than its record has.
+constexpr bool widthsMatchTheFile() {
+    constexpr std::array<std::size_t, GameManager::kItemListCount> file{
+        storage::kSkillFields,  storage::kQualityFields,      storage::kContactFields,
+        storage::kRangedWeaponFields, storage::kMeleeWeaponFields, storage::kArmorFields,
+        storage::kAugmentationFields, storage::kOtherGearFields, storage::kSpellFields,
+        storage::kQuickRollFields};
+    for (std::size_t i = 0; i < kLists.size(); ++i)
+        if (kLists[i].width != file[i] || kLists[i].editorFields > kLists[i].width) return false;
+    return true;
+}
+static_assert(widthsMatchTheFile());
+
+// The number of input fields of a list's editor that mirror its entry.
+constexpr int editorFields(ListId id) {
+    return static_cast<int>(kLists[static_cast<std::size_t>(id)].editorFields);
+}
 
 // The attribute name an augmentation or other-gear entry shows for its attribute code: "" for
 // "0", "Body" to "Charisma" for "1" to "8"; nothing for any other text (the label then keeps

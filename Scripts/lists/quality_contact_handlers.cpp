@@ -7,7 +7,8 @@
 namespace {
 using lists::ListId;
 // Both editors cover the three fields of their record.
-constexpr int kTextFields = 3;
+constexpr int kQualityEditorFields = lists::editorFields(ListId::Qualities);
+constexpr int kContactEditorFields = lists::editorFields(ListId::Contacts);
 } // namespace
 
 void GameManager::crearNuevaCualidad() {
@@ -16,11 +17,11 @@ void GameManager::crearNuevaCualidad() {
 }
 
 void GameManager::abrirModificarCualidad(int x) {
-    openPlainEditor(ListId::Qualities, x, kTextFields);
+    openPlainEditor(ListId::Qualities, x, kQualityEditorFields);
 }
 
 void GameManager::modificarCualidad() {
-    applyPlainEditor(ListId::Qualities, kTextFields);
+    applyPlainEditor(ListId::Qualities, kQualityEditorFields);
 }
 
 void GameManager::crearNuevaContacto() {
@@ -28,12 +29,12 @@ void GameManager::crearNuevaContacto() {
 }
 
 void GameManager::abrirModificarContacto(int x) {
-    openPlainEditor(ListId::Contacts, x, kTextFields);
+    openPlainEditor(ListId::Contacts, x, kContactEditorFields);
 }
 
 void GameManager::modificarContacto() {
     const int index = numAux;
-    if (!applyPlainEditor(ListId::Contacts, kTextFields)) return;
+    if (!applyPlainEditor(ListId::Contacts, kContactEditorFields)) return;
     platform_.log.write(std::to_string(index));
     platform_.log.write(std::to_string(listaContactos.size()));
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "Scripts/lists/item_lists.h"
+#include "Scripts/sheet/condition_monitor.h"
 #include "storage/numbers.h"
 #include "ui/colour.h"
 #include "ui/tree.h"
@@ -52,43 +54,41 @@ void forwardIndex(const Method& self, ui::Tree*, ui::Node& entry,
 void toggleBox(const Method& self, ui::Tree* tree, ui::Node& box,
                const ui::HandlerTable& controller) {
     if (!tree) return;
-    constexpr ui::Colour kGreen{0, 1, 0, 1};
-    constexpr ui::Colour kRed{1, 0, 0, 1};
-    const bool marking = ui::sameColour(box.colour, kGreen);
-    tree->setColour(box, marking ? kRed : kGreen);
+    const bool marking = ui::sameColour(box.colour, monitors::kUnmarked);
+    tree->setColour(box, marking ? monitors::kMarked : monitors::kUnmarked);
     controller.deliver(self.message, marking ? 1 : -1);
 }
+
+// A list entry's relay method: the component and the prefix it cuts come from the list table.
+constexpr Method onEntry(lists::ListId list, std::string_view method, std::string_view message) {
+    const lists::ListDescriptor& d = lists::descriptor(list);
+    return Method{d.relay, method, &forwardIndex, d.prefix, message};
+}
+
+using lists::ListId;
 
 constexpr std::array kMethods{
     Method{"character", "abrir", &forwardName, "", "abrirFicheros"},
     Method{"character", "abrirMenu", &forwardName, "", "abrirMenuPersonaje"},
-    Method{"accesoRapidoScript", "modificar", &forwardIndex, "AccesoRapido",
-           "abrirModificarAccesoRapido"},
-    Method{"accesoRapidoScript", "lanzar", &forwardIndex, "AccesoRapido", "lanzarAccesoRapido"},
-    Method{"accesoRapidoScript", "penalizador", &forwardIndex, "AccesoRapido", "cambioPenalizador"},
-    Method{"armorScript", "modificarArmor", &forwardIndex, "Armor", "abrirModificarArmor"},
-    Method{"augmentationScript", "modificarAugmentation", &forwardIndex, "Aumentos",
-           "abrirModificarAugmentation"},
+    onEntry(ListId::QuickRolls, "modificar", "abrirModificarAccesoRapido"),
+    onEntry(ListId::QuickRolls, "lanzar", "lanzarAccesoRapido"),
+    onEntry(ListId::QuickRolls, "penalizador", "cambioPenalizador"),
+    onEntry(ListId::Armor, "modificarArmor", "abrirModificarArmor"),
+    onEntry(ListId::Augmentations, "modificarAugmentation", "abrirModificarAugmentation"),
     // The contact relay's handler carries the other-gear name; it sends the contact message.
-    Method{"contactosScript", "modificarOtherGear", &forwardIndex, "Contacto",
-           "abrirModificarContacto"},
+    onEntry(ListId::Contacts, "modificarOtherGear", "abrirModificarContacto"),
     // Quality entries are named "Qua" + index (their tag, "Cualidad", plays no part here).
-    Method{"cualidadScript", "modificarCualidad", &forwardIndex, "Qua", "abrirModificarCualidad"},
-    Method{"otherGearScript", "modificarOtherGear", &forwardIndex, "OtherGear",
-           "abrirModificarOtherGear"},
-    Method{"skillScript", "modificarSkill", &forwardIndex, "Skill", "abrirModificarSkill"},
-    Method{"skillScript", "lanzarSkill", &forwardIndex, "Skill", "lanzarSkill"},
-    Method{"skillScript", "activarEspecializacion", &forwardIndex, "Skill",
-           "abrirActivarEspeSkill"},
-    Method{"spellScript", "modificarSpell", &forwardIndex, "Spell", "abrirModificarSpell"},
-    Method{"spellScript", "lanzarSpell", &forwardIndex, "Spell", "lanzarSpell"},
-    Method{"weaponMelee", "modificarMeleedWeapon", &forwardIndex, "Melee",
-           "abrirModificarMeleedWeapon"},
-    Method{"weaponMelee", "lanzarMeleeWeapon", &forwardIndex, "Melee", "lanzarMeleeWeapon"},
-    Method{"weaponRangedScript", "modificarRangedWeapon", &forwardIndex, "Ranged",
-           "abrirModificarRangedWeapon"},
-    Method{"weaponRangedScript", "lanzarRangedWeapon", &forwardIndex, "Ranged",
-           "lanzarRangedWeapon"},
+    onEntry(ListId::Qualities, "modificarCualidad", "abrirModificarCualidad"),
+    onEntry(ListId::OtherGear, "modificarOtherGear", "abrirModificarOtherGear"),
+    onEntry(ListId::Skills, "modificarSkill", "abrirModificarSkill"),
+    onEntry(ListId::Skills, "lanzarSkill", "lanzarSkill"),
+    onEntry(ListId::Skills, "activarEspecializacion", "abrirActivarEspeSkill"),
+    onEntry(ListId::Spells, "modificarSpell", "abrirModificarSpell"),
+    onEntry(ListId::Spells, "lanzarSpell", "lanzarSpell"),
+    onEntry(ListId::Melee, "modificarMeleedWeapon", "abrirModificarMeleedWeapon"),
+    onEntry(ListId::Melee, "lanzarMeleeWeapon", "lanzarMeleeWeapon"),
+    onEntry(ListId::Ranged, "modificarRangedWeapon", "abrirModificarRangedWeapon"),
+    onEntry(ListId::Ranged, "lanzarRangedWeapon", "lanzarRangedWeapon"),
     Method{"botonesCondiciona", "cambiarEstadoFisico", &toggleBox, "",
            "modificarPenalizadorFisico"},
     Method{"botonesCondiciona", "cambiarEstadoStun", &toggleBox, "", "modificarPenalizadorStun"},

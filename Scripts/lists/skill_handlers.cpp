@@ -17,7 +17,7 @@ using lists::ListId;
 constexpr std::size_t kRating = 1;
 constexpr std::size_t kFirstToggleField = 3;
 // The editor covers name, rating and pool.
-constexpr int kEditorFields = 3;
+constexpr int kEditorFields = lists::editorFields(ListId::Skills);
 // Toggle 0 adds two dice to the roll, toggle 1 one die.
 constexpr int kToggleBonus[2] = {2, 1};
 // Karma prices on the karma step: a new skill, each point of a rating applied, each toggle.

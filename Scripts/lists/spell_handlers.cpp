@@ -13,7 +13,7 @@ namespace {
 
 using lists::ListId;
 
-constexpr int kSpellFields = 6;
+constexpr int kSpellEditorFields = lists::editorFields(ListId::Spells);
 constexpr std::int32_t kNewSpellKarma = 5;
 
 } // namespace
@@ -27,12 +27,12 @@ void GameManager::crearNuevaSpell() {
 }
 
 void GameManager::abrirModificarSpell(int x) {
-    openPlainEditor(ListId::Spells, x, kSpellFields);
+    openPlainEditor(ListId::Spells, x, kSpellEditorFields);
 }
 
 // Applying charges nothing, in the wizard or on the sheet.
 void GameManager::modificarSpell() {
-    applyPlainEditor(ListId::Spells, kSpellFields);
+    applyPlainEditor(ListId::Spells, kSpellEditorFields);
 }
 
 void GameManager::lanzarSpell(int x) {

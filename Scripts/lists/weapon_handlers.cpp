@@ -10,8 +10,8 @@ namespace {
 
 using lists::ListId;
 
-constexpr int kRangedFields = 8;
-constexpr int kMeleeFields = 4;
+constexpr int kRangedFields = lists::editorFields(ListId::Ranged);
+constexpr int kMeleeFields = lists::editorFields(ListId::Melee);
 
 } // namespace
 

@@ -69,7 +69,7 @@ void GameManager::crearNuevaArmor() {
 }
 
 void GameManager::abrirModificarArmor(int x) {
-    openPlainEditor(ListId::Armor, x, 3);
+    openPlainEditor(ListId::Armor, x, lists::editorFields(ListId::Armor));
 }
 
 void GameManager::modificarArmor() {
@@ -81,7 +81,7 @@ void GameManager::modificarArmor() {
     const auto now = storage::parseWholeNumber(textOf(inputOf(editor, 1)));
     // A value that is no whole number changes nothing and keeps the editor open.
     if (!before || !now) return;
-    if (!applyPlainEditor(ListId::Armor, 3)) return;
+    if (!applyPlainEditor(ListId::Armor, lists::editorFields(ListId::Armor))) return;
     puntosAtributos[kArmorTotalRow][1] += difference(*now, *before);
     showEffectiveValue(kArmorTotalRow);
 }
@@ -138,7 +138,7 @@ void GameManager::abrirModificarOtherGear(int x) {
     if (!record || !attribute) return;
     const auto code = dropdownForCode((*record)[2]);
     if (!code) return;
-    if (!openPlainEditor(ListId::OtherGear, x, 2)) return;
+    if (!openPlainEditor(ListId::OtherGear, x, lists::editorFields(ListId::OtherGear))) return;
     tree_.setValue(*attribute, *code);
 }
 
@@ -154,7 +154,7 @@ void GameManager::modificarOtherGear() {
     if (!now || !before) return;
     const double change = difference(*now, *before);
     platform_.log.write(storage::formatNumber(change));
-    if (!applyPlainEditor(ListId::OtherGear, 2)) return;
+    if (!applyPlainEditor(ListId::OtherGear, lists::editorFields(ListId::OtherGear))) return;
     (*record)[2] = std::to_string(attribute->value);
     applyBonus(*entry, 2, (*record)[2], change);
 }

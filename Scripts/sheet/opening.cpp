@@ -22,10 +22,6 @@ constexpr const char* kTextSections[] = {"canvasPersonajePerData", "canvasPerson
                                          "canvasPersonajeMatrix", "canvasPersonajeVehicle",
                                          "canvasPersonajeCondicion"};
 
-// The tags of the ten lists' entries on the sheet.
-constexpr const char* kEntryTags[] = {"Skill",        "Spell",    "Ranged",    "Melee",
-                                      "Armor",        "Aumentos", "OtherGear", "Contacto",
-                                      "AccesoRapido", "Cualidad"};
 
 } // namespace
 
@@ -38,8 +34,8 @@ void GameManager::limpiarPersonaje() {
         for (int k = 0; k < inputs; ++k)
             tree_.setText(*ui::Tree::widget(*panel, ui::Kind::Input, k), "");
     }
-    for (const char* tag : kEntryTags)
-        tree_.removeTagged(tag);
+    for (const lists::ListDescriptor& list : lists::kLists)
+        tree_.removeTagged(std::string(list.tag));
     // The emptied lists take no room: each entry added later makes its container taller again.
     for (std::size_t l = 0; l < kItemListCount; ++l)
         if (ui::Node* container = listLayout(static_cast<lists::ListId>(l)).sheetContainer)

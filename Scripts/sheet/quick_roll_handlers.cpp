@@ -18,7 +18,7 @@ namespace {
 
 using lists::ListId;
 
-constexpr int kEditedFields = 5;
+constexpr int kEditedFields = lists::editorFields(ListId::QuickRolls);
 constexpr std::size_t kPenaltyField = 5;
 
 } // namespace
