@@ -7,6 +7,7 @@
 #include "Scripts/sheet/dice_pool.h"
 #include "Scripts/lists/item_lists.h"
 #include "storage/numbers.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ bool GameManager::applyPlainEditor(lists::ListId list, int fields) {
 void GameManager::rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown, int pool) {
     ui::Node* panel = listLayout(list).listPanel;
     const ui::Node* kind =
-        panel ? ui::Tree::widget(*panel, ui::Kind::Dropdown, kindDropdown) : nullptr;
+        ui::dropdownOf(panel, kindDropdown);
     const ui::Node* title = ui::Tree::widget(entry, ui::Kind::Label, 0);
     show(canvasLanzarDados, true);
     lanzarDados(kind ? kind->value : 0, pool, title ? title->text : std::string());

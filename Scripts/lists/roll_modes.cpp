@@ -2,12 +2,13 @@
 
 #include "Scripts/sheet/dice_pool.h"
 #include "ui/tree.h"
+#include "ui/widgets.h"
 
 namespace lists {
 
 std::optional<int> rollMode(ui::Node* panel) {
     const ui::Node* mode =
-        panel ? ui::Tree::widget(*panel, ui::Kind::Dropdown, kModeDropdown) : nullptr;
+        ui::dropdownOf(panel, kModeDropdown);
     if (!mode) return std::nullopt;
     return mode->value;
 }

@@ -13,8 +13,10 @@
 #include "Scripts/sheet/attribute_positions.h"
 #include "Scripts/sheet/dice_pool.h"
 #include "storage/numbers.h"
+#include "ui/widgets.h"
 
 namespace {
+using ui::textOf;
 
 // An initiative row may throw at most this many dice; a larger count is refused like a text that
 // is not a whole number, so that a typed 2000000000 cannot freeze the roll. No table rolls more
@@ -30,15 +32,6 @@ static_assert((kMaxInitiativeDice + 1) * static_cast<std::int64_t>(INT32_MAX) < 
 std::optional<int> editorNumber(const std::string& text) {
     if (text.empty()) return 0;
     return storage::parseWholeNumber(text);
-}
-
-ui::Node* inputOf(ui::Node* panel, int k) {
-    return panel ? ui::Tree::widget(*panel, ui::Kind::Input, k) : nullptr;
-}
-
-// The text of a label that may be missing from the layout: a missing one reads as empty.
-std::string textOf(const ui::Node* node) {
-    return node ? node->text : std::string();
 }
 
 } // namespace
@@ -65,8 +58,8 @@ void GameManager::abrirModificarAtributo(int x) {
     const auto row = attributes::rowAtBase(x);
     if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeAtributosModificar;
-    ui::Node* base = inputOf(editor, 0);
-    ui::Node* effective = inputOf(editor, 1);
+    ui::Node* base = ui::inputOf(editor, 0);
+    ui::Node* effective = ui::inputOf(editor, 1);
     if (!base || !effective) return;
     show(editor, true);
     if (ui::Node* caption = label(editor, 0))
@@ -81,8 +74,8 @@ void GameManager::cerrarModificarAtributo() {
     const auto row = attributes::rowAtBase(x);
     if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeAtributosModificar;
-    const ui::Node* baseInput = inputOf(editor, 0);
-    const ui::Node* effectiveInput = inputOf(editor, 1);
+    const ui::Node* baseInput = ui::inputOf(editor, 0);
+    const ui::Node* effectiveInput = ui::inputOf(editor, 1);
     if (!baseInput || !effectiveInput) return;
     const auto base = editorNumber(baseInput->text);
     const auto effective = editorNumber(effectiveInput->text);
@@ -99,8 +92,8 @@ void GameManager::abrirModificarIniciativa(int x) {
     const auto row = attributes::rowAtBase(x);
     if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeIniciativaModificar;
-    ui::Node* inputs[4] = {inputOf(editor, 0), inputOf(editor, 1), inputOf(editor, 2),
-                           inputOf(editor, 3)};
+    ui::Node* inputs[4] = {inputOf(editor, 0), ui::inputOf(editor, 1), ui::inputOf(editor, 2),
+                           ui::inputOf(editor, 3)};
     for (const ui::Node* input : inputs)
         if (!input) return;
     show(editor, true);
@@ -121,8 +114,8 @@ void GameManager::cerrarModificarIniciativa() {
     const auto row = attributes::rowAtBase(x);
     if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeIniciativaModificar;
-    const ui::Node* inputs[4] = {inputOf(editor, 0), inputOf(editor, 1), inputOf(editor, 2),
-                                 inputOf(editor, 3)};
+    const ui::Node* inputs[4] = {inputOf(editor, 0), ui::inputOf(editor, 1), ui::inputOf(editor, 2),
+                                 ui::inputOf(editor, 3)};
     std::optional<int> numbers[4];
     for (int i = 0; i < 4; ++i) {
         if (!inputs[i]) return;
@@ -150,9 +143,7 @@ void GameManager::lanzarAtributos(int x) {
     if (!attributes::rowAtBase(x - 1)) return;
     const auto pool = dice::poolFromText(textOf(label(canvasPersonajeAtributos, x)));
     if (!pool) return;
-    const ui::Node* kind = canvasPersonajeAtributos
-                               ? ui::Tree::widget(*canvasPersonajeAtributos, ui::Kind::Dropdown, 0)
-                               : nullptr;
+    const ui::Node* kind = ui::dropdownOf(canvasPersonajeAtributos, 0);
     show(canvasLanzarDados, true);
     lanzarDados(kind ? kind->value : 0, *pool, textOf(label(canvasPersonajeAtributos, x - 2)));
 }

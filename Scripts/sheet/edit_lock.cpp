@@ -1,15 +1,14 @@
 #include "Scripts/sheet/edit_lock.h"
 
 #include <algorithm>
+#include "ui/widgets.h"
 
 namespace edit_lock {
 
 namespace {
 
 void collect(ui::Node& node, ui::Kind kind, std::vector<ui::Node*>& out) {
-    if (node.kind == kind) out.push_back(&node);
-    for (auto& child : node.children)
-        collect(*child, kind, out);
+    ui::forEachOfKind(node, kind, [&out](ui::Node& n) { out.push_back(&n); });
 }
 
 // The panel's button bound to `handler`, nullptr when the layout has none.

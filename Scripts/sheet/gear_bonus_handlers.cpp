@@ -12,8 +12,10 @@
 #include "Scripts/sheet/attribute_positions.h"
 #include "Scripts/lists/item_lists.h"
 #include "storage/numbers.h"
+#include "ui/widgets.h"
 
 namespace {
+using ui::textOf;
 
 using lists::ListId;
 
@@ -38,16 +40,8 @@ std::optional<int> dropdownForCode(const std::string& code) {
     return *value >= 0 && *value < kAttributeCodes ? *value : 0;
 }
 
-std::string textOf(const ui::Node* node) {
-    return node ? node->text : std::string();
-}
-
-ui::Node* inputOf(ui::Node* panel, int k) {
-    return panel ? ui::Tree::widget(*panel, ui::Kind::Input, k) : nullptr;
-}
-
-ui::Node* dropdownOf(ui::Node* panel) {
-    return panel ? ui::Tree::widget(*panel, ui::Kind::Dropdown, 0) : nullptr;
+ui::Node* attributeDropdownOf(ui::Node* panel) {
+    return ui::dropdownOf(panel, 0);
 }
 
 // A whole-number difference of two 32-bit values, exact in 64 bits and in a double.
@@ -78,7 +72,7 @@ void GameManager::modificarArmor() {
     if (!entry || puntosAtributos.size() <= kArmorTotalRow) return;
     const auto before =
         storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
-    const auto now = storage::parseWholeNumber(textOf(inputOf(editor, 1)));
+    const auto now = storage::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
     // A value that is no whole number changes nothing and keeps the editor open.
     if (!before || !now) return;
     if (!applyPlainEditor(ListId::Armor, lists::editorFields(ListId::Armor))) return;
@@ -94,13 +88,13 @@ void GameManager::abrirModificarAugmentation(int x) {
     ui::Node* entry = listEntry(ListId::Augmentations, x);
     const Record* record = listRecord(ListId::Augmentations, x);
     ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
-    ui::Node* attribute = dropdownOf(editor);
+    ui::Node* attribute = attributeDropdownOf(editor);
     if (!entry || !record || !attribute || ui::Tree::count(*editor, ui::Kind::Input) < 4) return;
     const auto code = dropdownForCode((*record)[4]);
     if (!code) return;
     numAux = x;
     for (int k = 0; k < 4; ++k)
-        tree_.setText(*inputOf(editor, k),
+        tree_.setText(*ui::inputOf(editor, k),
                       textOf(ui::Tree::widget(*entry, ui::Kind::Label, k + 1)));
     tree_.setValue(*attribute, *code);
     show(editor, true);
@@ -110,15 +104,15 @@ void GameManager::modificarAugmentation() {
     ui::Node* entry = listEntry(ListId::Augmentations, numAux);
     Record* record = listRecord(ListId::Augmentations, numAux);
     ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
-    const ui::Node* attribute = dropdownOf(editor);
+    const ui::Node* attribute = attributeDropdownOf(editor);
     if (!entry || !record || !attribute || ui::Tree::count(*editor, ui::Kind::Input) < 4) return;
     if (puntosAtributos.size() < kAttributeRows) return;
-    const auto now = storage::parseWholeNumber(inputOf(editor, 1)->text);
+    const auto now = storage::parseWholeNumber(ui::inputOf(editor, 1)->text);
     const auto before =
         storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 2)));
     if (!now || !before) return;
     for (int k = 0; k < 4; ++k) {
-        const std::string text = inputOf(editor, k)->text;
+        const std::string text = ui::inputOf(editor, k)->text;
         if (ui::Node* l = ui::Tree::widget(*entry, ui::Kind::Label, k + 1)) tree_.setText(*l, text);
         (*record)[static_cast<std::size_t>(k)] = text;
     }
@@ -134,7 +128,7 @@ void GameManager::crearNuevaOtherGear() {
 void GameManager::abrirModificarOtherGear(int x) {
     const Record* record = listRecord(ListId::OtherGear, x);
     ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;
-    ui::Node* attribute = dropdownOf(editor);
+    ui::Node* attribute = attributeDropdownOf(editor);
     if (!record || !attribute) return;
     const auto code = dropdownForCode((*record)[2]);
     if (!code) return;
@@ -146,9 +140,9 @@ void GameManager::modificarOtherGear() {
     ui::Node* entry = listEntry(ListId::OtherGear, numAux);
     Record* record = listRecord(ListId::OtherGear, numAux);
     ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;
-    const ui::Node* attribute = dropdownOf(editor);
+    const ui::Node* attribute = attributeDropdownOf(editor);
     if (!entry || !record || !attribute || puntosAtributos.size() < kAttributeRows) return;
-    const auto now = storage::parseWholeNumber(textOf(inputOf(editor, 1)));
+    const auto now = storage::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
     const auto before =
         storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
     if (!now || !before) return;

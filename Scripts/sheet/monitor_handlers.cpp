@@ -12,6 +12,7 @@
 #include "Scripts/sheet/condition_monitor.h"
 #include "Scripts/sheet/edit_lock.h"
 #include "storage/numbers.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ std::string penaltyText(std::int32_t counter) {
 }
 
 void collectButtons(ui::Node& node, std::vector<ui::Node*>& out) {
-    if (node.kind == ui::Kind::Button) out.push_back(&node);
-    for (auto& child : node.children)
-        collectButtons(*child, out);
+    ui::forEachOfKind(node, ui::Kind::Button, [&out](ui::Node& button) { out.push_back(&button); });
 }
 
 } // namespace
@@ -79,9 +78,7 @@ void GameManager::showPenalties() {
 }
 
 void GameManager::calcularMonitorMatriz() {
-    const ui::Node* field = canvasPersonajeCondicion
-                                ? ui::Tree::widget(*canvasPersonajeCondicion, ui::Kind::Input, 1)
-                                : nullptr;
+    const ui::Node* field = ui::inputOf(canvasPersonajeCondicion, 1);
     if (!field || field->text.empty()) return;
     const auto v = storage::parseWholeNumber(field->text);
     if (!v) return;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "Scripts/sheet/sheet_navigation.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -43,11 +44,7 @@ class SheetFrame : public ui::TreeObserver {
     void nodeRemoving(ui::Node& node) override {
         // Entries and die images, the only nodes ever removed, carry a tag; layout nodes do not.
         if (!node.tag.empty()) return;
-        auto within = [&node](const ui::Node* n) {
-            for (; n; n = n->parent)
-                if (n == &node) return true;
-            return false;
-        };
+        auto within = [&node](const ui::Node* n) { return n && ui::isInside(*n, node); };
         if (within(nameLabel_)) nameLabel_ = nullptr;
         for (auto it = buttons_.begin(); it != buttons_.end();) {
             auto& buttons = it->second;

@@ -13,6 +13,7 @@
 #include "Scripts/sheet/dice_pool.h"
 #include "Scripts/lists/item_lists.h"
 #include "storage/numbers.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void GameManager::modificarAccesoRapido() {
 void GameManager::cambioPenalizador(int x) {
     ui::Node* entry = listEntry(ListId::QuickRolls, x);
     Record* record = listRecord(ListId::QuickRolls, x);
-    const ui::Node* source = entry ? ui::Tree::widget(*entry, ui::Kind::Dropdown, 0) : nullptr;
+    const ui::Node* source = ui::dropdownOf(entry, 0);
     if (!source || !record) return;
     (*record)[kPenaltyField] = std::to_string(source->value);
 }
@@ -72,7 +73,7 @@ void GameManager::lanzarAccesoRapido(int x) {
     // nothing, as the roller says, as long as it is a 32-bit number at all.
     if (pool > dice::kMaxPool || pool < std::numeric_limits<std::int32_t>::min()) return;
     ui::Node* panel = listLayout(ListId::QuickRolls).listPanel;
-    const ui::Node* kind = panel ? ui::Tree::widget(*panel, ui::Kind::Dropdown, 0) : nullptr;
+    const ui::Node* kind = ui::dropdownOf(panel, 0);
     const int tipo = kind ? kind->value : 0;
     platform_.log.write("Tipo " + std::to_string(tipo));
     rollEntry(ListId::QuickRolls, *entry, 0, static_cast<int>(pool));

@@ -6,6 +6,7 @@
 
 #include "storage/roster_file.h"
 #include "storage/settings_file.h"
+#include "ui/widgets.h"
 
 GameManager::GameManager(ui::Tree& tree, ui::Platform& platform)
     : tree_(tree), platform_(platform) {
@@ -120,7 +121,7 @@ void GameManager::show(ui::Node* panel, bool shown) {
 }
 
 ui::Node* GameManager::label(ui::Node* within, int index) const {
-    return within ? ui::Tree::widget(*within, ui::Kind::Label, index) : nullptr;
+    return ui::labelOf(within, index);
 }
 
 void GameManager::mostrarMensaje(const std::string& cad) {

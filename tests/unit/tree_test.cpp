@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/tree.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -32,6 +33,26 @@ TEST(TreeLookup, CountsWidgetsOfOneKindInPreOrderWithTheTargetFirst) {
     EXPECT_EQ(ui::Tree::widget(button, ui::Kind::Button, 0), &button);
     EXPECT_EQ(ui::Tree::widget(panel, ui::Kind::Panel, 0), &panel);
     EXPECT_EQ(ui::Tree::count(panel, ui::Kind::Label), 2);
+}
+
+TEST(TreeLookup, WidgetHelpersAreSafeOnAMissingPanelAndWalkInPositionOrder) {
+    ui::Tree tree;
+    ui::Node& panel = add(tree, tree.root(), ui::Kind::Panel, "p");
+    ui::Node& group = add(tree, panel, ui::Kind::Group);
+    ui::Node& deep = add(tree, group, ui::Kind::Input);
+    ui::Node& after = add(tree, panel, ui::Kind::Input);
+    ui::Node& other = add(tree, tree.root(), ui::Kind::Panel, "q");
+    EXPECT_EQ(ui::inputOf(nullptr, 0), nullptr);
+    EXPECT_EQ(ui::countOf(nullptr, ui::Kind::Input), 0);
+    EXPECT_EQ(ui::textOf(nullptr), "");
+    EXPECT_EQ(ui::inputOf(&panel, 1), &after);
+    std::vector<ui::Node*> walked;
+    ui::forEachOfKind(panel, ui::Kind::Input, [&](ui::Node& n) { walked.push_back(&n); });
+    EXPECT_EQ(walked, (std::vector<ui::Node*>{&deep, &after}));
+    EXPECT_TRUE(ui::isInside(deep, panel));
+    EXPECT_TRUE(ui::isInside(panel, panel));
+    EXPECT_FALSE(ui::isInside(panel, group));
+    EXPECT_FALSE(ui::isInside(deep, other));
 }
 
 TEST(TreeFind, PrefersAnObjectOnScreenThenTheFirstInTreeOrder) {
