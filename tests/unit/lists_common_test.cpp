@@ -113,7 +113,7 @@ TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
         Texts labels;
     } cases[] = {
         {ListId::Skills, {"Pistols", "4", "9", "True", "False"}, {"Pistols", "4", "9"}},
-        {ListId::Qualities, {"Toughness", "Positive", "note"}, {"Toughness", "Positive", "note"}},
+        {ListId::Qualities, {"Thick Skin", "Positive", "note"}, {"Thick Skin", "Positive", "note"}},
         {ListId::Contacts, {"Broker", "4", "2"}, {"Broker", "4", "2"}},
         {ListId::Ranged,
          {"Service pistol", "8", "-1", "8", "10", "12", "14", "15 rounds"},
@@ -125,8 +125,8 @@ TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
          {"Intuition", "Reaction enhancer", "2", "2.0", "alpha"}},
         {ListId::OtherGear, {"Goggles", "1", "3"}, {"Goggles", "1", "Reaction"}},
         {ListId::Spells,
-         {"Stunbolt", "Combat", "5", "6", "7", "8"},
-         {"Stunbolt", "Combat", "5", "6", "7", "8"}},
+         {"Spark Lance", "Combat", "5", "6", "7", "8"},
+         {"Spark Lance", "Combat", "5", "6", "7", "8"}},
         {ListId::QuickRolls, {"Dodge", "6", "4", "2", "0", "2"}, {"Dodge", "6", "4", "2", "0"}},
     };
     for (const Case& c : cases) {

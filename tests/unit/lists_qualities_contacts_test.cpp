@@ -17,17 +17,17 @@ TEST_F(TextLists, AQualityIsNamedQuaAndTaggedCualidadAndItsEditorWritesEveryFiel
     EXPECT_EQ(entry.parent, &node("padreCualidadesPersonaje"));
     EXPECT_EQ(records(ListId::Qualities), (GameManager::Records(2, {"", "", ""})));
     // A quality the wizard made, shown as opening a character shows it.
-    records(ListId::Qualities)[1] = {"Gremlins", "Negative", ""};
-    app.tree.setText(widget("Qua1", ui::Kind::Label, 0), "Gremlins");
+    records(ListId::Qualities)[1] = {"Butterfingers", "Negative", ""};
+    app.tree.setText(widget("Qua1", ui::Kind::Label, 0), "Butterfingers");
     app.tree.setText(widget("Qua1", ui::Kind::Label, 1), "Negative");
     relay("Qua1", "modificarCualidad");
     EXPECT_EQ(gm().numAux, 1);
-    EXPECT_EQ(inputs("canvasPersonajeCualidadesMod", 3), (Texts{"Gremlins", "Negative", ""}));
-    type("canvasPersonajeCualidadesMod", {"Gremlins", "Quirk", "level 2"});
+    EXPECT_EQ(inputs("canvasPersonajeCualidadesMod", 3), (Texts{"Butterfingers", "Negative", ""}));
+    type("canvasPersonajeCualidadesMod", {"Butterfingers", "Quirk", "level 2"});
     apply("canvasPersonajeCualidadesMod");
     EXPECT_FALSE(node("canvasPersonajeCualidadesMod").shown);
-    EXPECT_EQ(labels("Qua1", 3), (Texts{"Gremlins", "Quirk", "level 2"}));
-    EXPECT_EQ(records(ListId::Qualities)[1], (GameManager::Record{"Gremlins", "Quirk", "level 2"}));
+    EXPECT_EQ(labels("Qua1", 3), (Texts{"Butterfingers", "Quirk", "level 2"}));
+    EXPECT_EQ(records(ListId::Qualities)[1], (GameManager::Record{"Butterfingers", "Quirk", "level 2"}));
     EXPECT_EQ(records(ListId::Qualities)[0], (GameManager::Record{"", "", ""}));
 }
 

@@ -36,7 +36,7 @@ const PooledList kSpells{ListId::Spells,
                          "lanzarSpell",
                          "crearNuevaSpell",
                          {"", "", "0", "0", "0", "0"},
-                         {"Stunbolt", "Combat", "5", "6", "7", "8"}};
+                         {"Spark Lance", "Combat", "5", "6", "7", "8"}};
 
 class PooledLists : public ListsFixture {
   protected:

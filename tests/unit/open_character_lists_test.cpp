@@ -15,7 +15,7 @@ class OpenCharacterLists : public AppFixture {
         c.personajeLista = std::vector<std::string>(11);
         c.listaSkills = {{"Pistols", "4", "8", "False", "True"},
                          {"Sneaking", "2", "5", "True", "False"}};
-        c.listaCualidades = {{"Toughness", "9", ""}};
+        c.listaCualidades = {{"Thick Skin", "9", ""}};
         c.listaContactos = {{"Broker", "4", "3"}};
         c.listaWeaponRange = {{"Pistol", "8", "-1", "3", "12", "0", "0", "clip"},
                               {"Rifle", "10", "-2", "5", "14", "0", "0", "belt"},

@@ -19,14 +19,14 @@ for background in 0 1; do
         echo 3                                              # contacts
         printf '%s\n' "Dodger" 4 3 "Jo the broker" 5 2 "Doc Haruki" 3 4
         echo 3                                              # qualities
-        printf '%s\n' "Toughness" Positive "" "Ambidextrous" Positive "" \
-                      "Gremlins" Negative "level 2"
+        printf '%s\n' "Thick Skin" Positive "" "Steady Grip" Positive "" \
+                      "Butterfingers" Negative "level 2"
         echo 0                                              # other gear
         echo 4                                              # skills
         printf '%s\n' Pistols 5 9 True False Sneaking 3 7 False True \
                       Perception 4 8 False False "Con" 2 5 True True
         echo 3                                              # spells
-        printf '%s\n' Stunbolt "Combat, M, instant" 9 8 0 0 Heal "Health, instant" 8 6 0 0 \
+        printf '%s\n' "Spark Lance" "Combat, M, instant" 9 8 0 0 Heal "Health, instant" 8 6 0 0 \
                       Invisibility "Illusion, sustained" 7 7 6 0
         echo 2                                              # melee
         printf '%s\n' Sword 7 9 11 "Combat knife" 4 8 9

@@ -16,7 +16,7 @@ for background in 0 1; do
                  "Bodyguard: quiet, careful" "" "Bruised ribs" 4
         attribute_tables 5 4 5 4 3 2 4 3 2 0 4 9 9 8 5 7 6 8 10 9 5
         echo 2                                              # armor
-        printf '%s\n' "Armor jacket" 12 "Fire resistant" "Helmet" 2 ""
+        printf '%s\n' "Padded coat" 12 "Fire resistant" "Helmet" 2 ""
         echo 2                                              # augmentations
         printf '%s\n' "Reaction enhancer" 1 2 "Second hand" 3 "Eye implants" 0 0.2 "Low-light" 0
         echo 0; echo 0                                      # contacts, qualities
