@@ -22,7 +22,8 @@ using lists::ListId;
 constexpr std::size_t kArmorTotalRow = 20;
 // Attribute codes "1" to "8" are rows 0 to 7; the editors' dropdowns offer the nine codes.
 constexpr int kAttributeCodes = 9;
-constexpr std::size_t kAttributeRows = 8;
+// The attributes a gear bonus can raise: Body to Charisma, rows 0 to 7.
+constexpr std::size_t kBonusAttributes = 8;
 
 // The row of puntosAtributos a code's bonus goes to: "1" to "8" give rows 0 to 7; "0" and any
 // other text none.
@@ -106,7 +107,7 @@ void GameManager::modificarAugmentation() {
     ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
     const ui::Node* attribute = attributeDropdownOf(editor);
     if (!entry || !record || !attribute || ui::Tree::count(*editor, ui::Kind::Input) < 4) return;
-    if (puntosAtributos.size() < kAttributeRows) return;
+    if (puntosAtributos.size() < kBonusAttributes) return;
     const auto now = storage::parseWholeNumber(ui::inputOf(editor, 1)->text);
     const auto before =
         storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 2)));
@@ -141,7 +142,7 @@ void GameManager::modificarOtherGear() {
     Record* record = listRecord(ListId::OtherGear, numAux);
     ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;
     const ui::Node* attribute = attributeDropdownOf(editor);
-    if (!entry || !record || !attribute || puntosAtributos.size() < kAttributeRows) return;
+    if (!entry || !record || !attribute || puntosAtributos.size() < kBonusAttributes) return;
     const auto now = storage::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
     const auto before =
         storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
@@ -159,7 +160,7 @@ void GameManager::applyBonus(ui::Node& entry, int attributeLabel, const std::str
         if (ui::Node* l = ui::Tree::widget(entry, ui::Kind::Label, attributeLabel))
             tree_.setText(*l, std::string(*name));
     if (const auto row = rowOfCode(code)) puntosAtributos[*row][1] += change;
-    for (std::size_t row = 0; row < kAttributeRows; ++row)
+    for (std::size_t row = 0; row < kBonusAttributes; ++row)
         showEffectiveValue(row);
 }
 

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "storage/character_file.h"
 #include "storage/roster_file.h"
 #include "storage/settings_file.h"
 #include "ui/widgets.h"
@@ -113,7 +114,7 @@ void GameManager::start() {
     listaOtherGear = {};
     listaVehiculo = {};
     listaAccesoRapido = {};
-    puntosAtributos = std::vector<std::array<double, 2>>(21, {0.0, 0.0});
+    puntosAtributos = std::vector<std::array<double, 2>>(storage::kAttributeRows, {0.0, 0.0});
 }
 
 void GameManager::show(ui::Node* panel, bool shown) {
