@@ -137,8 +137,8 @@ void GameManager::cerrarModificarIniciativa() {
 }
 
 void GameManager::lanzarAtributos(int x) {
-    // Position 39 holds an initiative's base value, which is rolled by lanzarIniciativa.
-    if (x == 39 || x <= 0) return;
+    // The first initiative's base value sits there; lanzarIniciativa rolls initiatives.
+    if (x == attributes::basePosition(attributes::kFirstInitiativeRow) || x <= 0) return;
     // Only a column-1 position p + 1 of a row is rolled.
     if (!attributes::rowAtBase(x - 1)) return;
     const auto pool = dice::poolFromText(textOf(label(canvasPersonajeAtributos, x)));
