@@ -293,7 +293,8 @@ class GameManager {
     void modificarDescripcion();
     void modificarMAtrix();
     void modificarVehiculo();
-    // Shows the panel of navigation row `menu` (Scripts/sheet_navigation.h), hides its group.
+    // Shows row `menu` of the sheet's panel table (sheet/sheet_panels.h) and hides the rest of
+    // its group.
     void showMenu(std::size_t menu);
     // Registers the tab and section handlers, one per navigation row.
     void registerNavigationHandlers();

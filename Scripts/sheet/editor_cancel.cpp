@@ -2,20 +2,12 @@
 // must not have to confirm it to get back to the sheet.
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
-#include "Scripts/lists/item_lists.h"
-
-namespace {
-// The two editors of the attribute panel; the list editors come from the list table.
-constexpr const char* kAttributeEditors[] = {"canvasPersonajeAtributosModificar",
-                                             "canvasPersonajeIniciativaModificar"};
-} // namespace
+#include "Scripts/sheet/sheet_panels.h"
 
 // Nothing is written: the entry, its record and the tables stay as they were.
 void GameManager::cerrarEditor() {
-    for (const char* name : kAttributeEditors)
-        show(tree_.find(name), false);
-    for (std::size_t l = 0; l < kItemListCount; ++l)
-        show(listLayout(static_cast<lists::ListId>(l)).editorPanel, false);
+    for (const sheet::SheetPanel& p : sheet::kSheetPanels)
+        if (p.role == sheet::PanelRole::Editor) show(tree_.find(p.name), false);
 }
 
 void GameManager::registerEditorCancelHandlers(HandlerRegistrar& r) {

@@ -1,4 +1,4 @@
-// The sheet's navigation: the tab and section handlers of Scripts/sheet/sheet_navigation.h, and the
+// The sheet's navigation: the tab and section handlers of the panel table (sheet_panels.h), and the
 // frame around the sections, which follows whatever is shown: the chosen tab and section are
 // marked and the top bar names the character. The frame watches the tree rather than the
 // handlers because opening a character, finishing the wizard and leaving the sheet show and
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 
-#include "Scripts/sheet/sheet_navigation.h"
+#include "Scripts/sheet/sheet_panels.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -71,8 +71,8 @@ class SheetFrame : public ui::TreeObserver {
 // Every button under node bound to a navigation handler, with the panel that handler shows.
 void trackNavigationButtons(ui::Tree& tree, SheetFrame& frame, ui::Node& node) {
     if (node.kind == ui::Kind::Button && node.binding.target == ui::Binding::Target::Controller)
-        if (const navigation::Menu* menu = navigation::menuOf(node.binding.method))
-            if (ui::Node* panel = tree.find(menu->shows)) frame.track(*panel, node);
+        if (const sheet::SheetPanel* shown = sheet::panelShownBy(node.binding.method))
+            if (ui::Node* panel = tree.find(shown->name)) frame.track(*panel, node);
     for (auto& child : node.children)
         trackNavigationButtons(tree, frame, *child);
 }
@@ -80,20 +80,20 @@ void trackNavigationButtons(ui::Tree& tree, SheetFrame& frame, ui::Node& node) {
 } // namespace
 
 void GameManager::showMenu(std::size_t menu) {
-    if (menu >= navigation::kMenus.size()) return;
-    const navigation::Menu& m = navigation::kMenus[menu];
-    show(tree_.find(m.shows), true);
-    for (const std::string_view hidden : m.hides)
-        if (!hidden.empty()) show(tree_.find(hidden), false);
+    if (menu >= sheet::kSheetPanels.size()) return;
+    const sheet::SheetPanel& shown = sheet::kSheetPanels[menu];
+    show(tree_.find(shown.name), true);
+    for (const sheet::SheetPanel& other : sheet::kSheetPanels)
+        if (&other != &shown && sheet::sameGroup(shown, other)) show(tree_.find(other.name), false);
     // A tab with none of its sections shown opens on its first; otherwise it keeps the one the
     // player chose in it.
-    if (const navigation::Tab* tab = navigation::tabOf(m.shows)) {
+    if (shown.role == sheet::PanelRole::Tab) {
         bool anyShown = false;
-        for (const std::string_view section : tab->sections)
-            if (!section.empty())
-                if (const ui::Node* panel = tree_.find(section))
+        for (const sheet::SheetPanel& section : sheet::kSheetPanels)
+            if (section.role == sheet::PanelRole::Section && section.tab == shown.name)
+                if (const ui::Node* panel = tree_.find(section.name))
                     anyShown = anyShown || panel->shown;
-        if (!anyShown) show(tree_.find(tab->sections[0]), true);
+        if (!anyShown) show(tree_.find(sheet::firstSectionOf(shown.name)), true);
     }
 }
 
@@ -114,7 +114,8 @@ void GameManager::bindSheetFrame(std::vector<std::string>& missing) {
 }
 
 void GameManager::registerNavigationHandlers() {
-    for (std::size_t m = 0; m < navigation::kMenus.size(); ++m)
-        handlers_.add(std::string(navigation::kMenus[m].handler), ui::ArgKind::None,
-                      [this, m](const ui::Argument&) { showMenu(m); });
+    for (std::size_t m = 0; m < sheet::kSheetPanels.size(); ++m)
+        if (!sheet::kSheetPanels[m].handler.empty())
+            handlers_.add(std::string(sheet::kSheetPanels[m].handler), ui::ArgKind::None,
+                          [this, m](const ui::Argument&) { showMenu(m); });
 }

@@ -3,32 +3,22 @@
 #include "Scripts/handler_registration.h"
 
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/sheet/sheet_panels.h"
 #include "storage/character_file.h"
 
 namespace {
 
-// The sheet panels that emptying the sheet reaches, in the order it walks them.
-constexpr const char* kClearedPanels[] = {
-    "canvasPersonajeWeapon",      "canvasPersonajeAtrCon",       "canvasPersonajeAugGear",
-    "canvasPersonajeSkillQua",    "canvasPersonajePerDesCon",    "canvasPersonajeContactos",
-    "canvasPersonajeDescrip",     "canvasPersonajePerData",      "canvasPersonajeAtributos",
-    "canvasPersonajeCondicion",   "canvasPersonajeMatrix",       "canvasPersonajeSkill",
-    "canvasPersonajeCualidades",  "canvasPersonajeAccesoRapido", "canvasPersonajeWeaponRanged",
-    "canvasPersonajeWeaponMelee", "canvasPersonajeArmor",        "canvasPersonajeSpell",
-    "canvasPersonajeAug",         "canvasPersonajeOtherGear",    "canvasPersonajeVehicle"};
-
-// The text sections whose input fields are emptied, in order.
-constexpr const char* kTextSections[] = {"canvasPersonajePerData", "canvasPersonajeDescrip",
-                                         "canvasPersonajeMatrix", "canvasPersonajeVehicle",
-                                         "canvasPersonajeCondicion"};
-
+// Where an opened character shows: the personal data section of the profile tab.
+constexpr std::string_view kOpeningTab = "canvasPersonajePerDesCon";
+constexpr std::string_view kOpeningSection = "canvasPersonajePerData";
 
 } // namespace
 
 void GameManager::limpiarPersonaje() {
     // The tree reaches hidden widgets directly: no panel needs showing for the clearing.
-    for (const char* name : kTextSections) {
-        ui::Node* panel = tree_.find(name);
+    for (const sheet::SheetPanel& section : sheet::kSheetPanels) {
+        if (!section.textSection) continue;
+        ui::Node* panel = tree_.find(section.name);
         if (!panel) continue;
         const int inputs = ui::Tree::count(*panel, ui::Kind::Input);
         for (int k = 0; k < inputs; ++k)
@@ -40,8 +30,10 @@ void GameManager::limpiarPersonaje() {
     for (std::size_t l = 0; l < kItemListCount; ++l)
         if (ui::Node* container = listLayout(static_cast<lists::ListId>(l)).sheetContainer)
             tree_.setHeight(*container, 0);
-    for (const char* name : kClearedPanels)
-        show(tree_.find(name), std::string_view(name) == "canvasPersonajePerData");
+    // Every tab and section hidden but the personal data, where an opened character shows.
+    for (const sheet::SheetPanel& p : sheet::kSheetPanels)
+        if (p.role == sheet::PanelRole::Tab || p.role == sheet::PanelRole::Section)
+            show(tree_.find(p.name), p.name == kOpeningSection);
 }
 
 namespace {
@@ -117,13 +109,9 @@ bool GameManager::openCharacter(const std::string& str) {
 
     show(canvasMenuPrincipal, false);
     show(canvasPersonaje, true);
-    show(tree_.find("canvasPersonajePerDesCon"), true);
-    show(tree_.find("canvasPersonajePerData"), true);
-    for (const char* name : kClearedPanels) {
-        const std::string_view panel = name;
-        if (panel != "canvasPersonajePerDesCon" && panel != "canvasPersonajePerData")
-            show(tree_.find(name), false);
-    }
+    for (const sheet::SheetPanel& p : sheet::kSheetPanels)
+        if (p.role == sheet::PanelRole::Tab || p.role == sheet::PanelRole::Section)
+            show(tree_.find(p.name), p.name == kOpeningTab || p.name == kOpeningSection);
     iniciarAutoGuardado();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/creation/wizard_steps.h"
+#include "Scripts/sheet/sheet_panels.h"
 
 #include "storage/settings_file.h"
 
@@ -15,24 +16,11 @@ const std::vector<std::string>& GameManager::wizardPanelNames() {
 }
 
 const std::vector<std::string>& GameManager::sheetPanelNames() {
-    static const std::vector<std::string> names{
-        "canvasPersonajePerDesCon",           "canvasPersonajePerData",
-        "canvasPersonajeDescrip",             "canvasPersonajeContactos",
-        "canvasPersonajeContactoMod",         "canvasPersonajeAtrCon",
-        "canvasPersonajeAtributos",           "canvasPersonajeAtributosModificar",
-        "canvasPersonajeIniciativaModificar", "canvasLanzarDados",
-        "canvasPersonajeCondicion",           "canvasPersonajeMatrix",
-        "canvasPersonajeSkillQua",            "canvasPersonajeSkill",
-        "canvasPersonajeSkillMod",            "canvasPersonajeCualidades",
-        "canvasPersonajeCualidadesMod",       "canvasPersonajeWeapon",
-        "canvasPersonajeWeaponRanged",        "canvasPersonajeWeaponRangedMod",
-        "canvasPersonajeWeaponMelee",         "canvasPersonajeWeaponMeleeMod",
-        "canvasPersonajeArmor",               "canvasPersonajeArmorMod",
-        "canvasPersonajeVehicle",             "canvasPersonajeSpell",
-        "canvasPersonajeSpellMod",            "canvasPersonajeAugGear",
-        "canvasPersonajeAug",                 "canvasPersonajeAugMod",
-        "canvasPersonajeOtherGear",           "canvasPersonajeOtherGearMod",
-        "canvasPersonajeAccesoRapido",        "canvasPersonajeAccesoRapidoMod"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const sheet::SheetPanel& p : sheet::kSheetPanels) out.emplace_back(p.name);
+        return out;
+    }();
     return names;
 }
 
