@@ -24,10 +24,10 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/app/pocketsheet
 
-# The sanitizer run and a short fuzzing run come first, so the output ends with the summary of
-# the main test run.
+# The sanitizer run and a short fuzzing run of each reader (a few seconds each) come first, so
+# the output ends with the summary of the main test run.
 test: build
-	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=4
 	$(MAKE) --no-print-directory sanitize
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -45,10 +45,14 @@ bench: deps
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DPOCKETSHEET_FUZZ=ON -DPOCKETSHEET_GUI=OFF -DPOCKETSHEET_TESTS=OFF -DPOCKETSHEET_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target character_file_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target character_file_fuzz roster_file_fuzz settings_file_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/roster_corpus $(FUZZ_BUILD)/settings_corpus
 	$(FUZZ_BUILD)/fuzz/storage/character_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 		$(FUZZ_BUILD)/corpus fuzz/seeds
+	$(FUZZ_BUILD)/fuzz/storage/roster_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+		$(FUZZ_BUILD)/roster_corpus fuzz/roster_seeds
+	$(FUZZ_BUILD)/fuzz/storage/settings_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
+		$(FUZZ_BUILD)/settings_corpus fuzz/settings_seeds
 
 screens: build
 	tools/make_screens.sh $(BUILD)/app/pocketsheet docs/screens

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,11 +15,20 @@ namespace storage {
 namespace {
 
 // Long enough to recognise the file a leftover temporary belonged to, short enough that
-// "." + name + ".tmp-<pid>-<counter>" fits the usual 255-byte limit on a name.
+// "." + name + ".tmp-" + 16 digits fits the usual 255-byte limit on a name.
 constexpr std::size_t kMaxNameBytesInTemporary = 160;
+// A cut at a character boundary takes off at most three bytes more.
+constexpr std::size_t kMinShortenedNameBytes = kMaxNameBytesInTemporary - 3;
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kAppFileSuffix = ".data";
+constexpr std::size_t kTemporaryDigits = 16;
+// Names drawn before giving up on finding a free one: each collides with a chance of one in
+// 2^64 unless something is deliberately filling the directory.
+constexpr int kNameAttempts = 16;
 
-std::string failure(const char* what, const std::filesystem::path& path, int errorNumber) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errorNumber);
+WriteResult failure(const char* what, const std::filesystem::path& path, int errorNumber) {
+    return {false, std::string(what) + " " + path.string() + ": " + std::strerror(errorNumber),
+            errorNumber};
 }
 
 // Cuts at a UTF-8 character boundary, so the temporary's name stays valid UTF-8 on file
@@ -31,18 +42,39 @@ std::string shortenedName(std::string name) {
     return name;
 }
 
-std::filesystem::path temporaryPathFor(const std::filesystem::path& target) {
-    // The counter keeps two saves of one file from the same process (two threads) apart;
-    // the pid keeps two processes apart.
+// 64 bits that differ for every call: a generator seeded from the system's entropy, mixed
+// with the process id and a counter, so a child forked from this process, or a later run
+// that gets this one's process id, draws other names.
+std::uint64_t uniqueBits() {
+    static std::mutex mutex;
+    static std::mt19937_64 generator{std::random_device{}()};
     static std::atomic<std::uint64_t> counter{0};
-    const std::uint64_t serial = counter.fetch_add(1, std::memory_order_relaxed);
+    std::uint64_t bits;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        bits = generator();
+    }
+    bits ^= static_cast<std::uint64_t>(::getpid()) << 40;
+    bits ^= counter.fetch_add(1, std::memory_order_relaxed) * 0x9E3779B97F4A7C15ull;
+    // splitmix64's finaliser spreads the mixed-in pid and counter over every bit.
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9ull;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EBull;
+    return bits ^ (bits >> 31);
+}
+
+std::filesystem::path temporaryPathFor(const std::filesystem::path& target) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::uint64_t bits = uniqueBits();
+    std::string digits(kTemporaryDigits, '0');
+    for (char& d : digits) {
+        d = kHex[bits & 0xF];
+        bits >>= 4;
+    }
     // Appended piece by piece: "." + std::string&& trips a false -Wrestrict in g++ 12 at -O3.
     std::string name = ".";
     name += shortenedName(target.filename().string());
-    name += ".tmp-";
-    name += std::to_string(::getpid());
-    name += '-';
-    name += std::to_string(serial);
+    name += kTemporaryMark;
+    name += digits;
     return target.parent_path() / name;
 }
 
@@ -69,17 +101,60 @@ int syncDirectory(const std::filesystem::path& directory) {
     return result;
 }
 
+bool allOf(std::string_view text, bool (*accept)(char)) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!accept(c)) return false;
+    return true;
+}
+bool isDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLowerHexDigit(char c) {
+    return isDecimalDigit(c) || (c >= 'a' && c <= 'f');
+}
+
 } // namespace
 
+WriteFailure classifyWriteFailure(int errorNumber) {
+    switch (errorNumber) {
+    case 0:
+        return WriteFailure::None;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteFailure::StorageFull;
+    case EROFS:
+        return WriteFailure::ReadOnly;
+    case EACCES:
+    case EPERM:
+        return WriteFailure::NoPermission;
+    default:
+        return WriteFailure::Other;
+    }
+}
+
 WriteResult writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
-    const std::filesystem::path temporary = temporaryPathFor(target);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return {false, failure("cannot create", temporary, errno)};
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+        temporary = temporaryPathFor(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return failure("cannot create", temporary, errno);
 
     auto abandon = [&](const char* what, int errorNumber) {
         ::unlink(temporary.c_str());
-        return WriteResult{false, failure(what, temporary, errorNumber)};
+        return failure(what, temporary, errorNumber);
     };
+    // The file replaced keeps its permissions (a private 0600 sheet stays private). A link
+    // standing at the target is replaced by the rename itself, so only a regular file counts.
+    // File systems without permissions refuse fchmod; the save goes on regardless, since
+    // keeping the player's data matters more than its mode.
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        (void)::fchmod(fd, old.st_mode & 07777);
     if (!writeAll(fd, content)) {
         const int errorNumber = errno;
         ::close(fd);
@@ -95,12 +170,51 @@ WriteResult writeFileAtomically(const std::filesystem::path& target, std::string
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int errorNumber = errno;
         ::unlink(temporary.c_str());
-        return {false, "cannot rename " + temporary.string() + " to " + target.string() + ": " +
-                           std::strerror(errorNumber)};
+        return {false,
+                "cannot rename " + temporary.string() + " to " + target.string() + ": " +
+                    std::strerror(errorNumber),
+                errorNumber};
     }
     if (const int errorNumber = syncDirectory(target.parent_path()); errorNumber != 0)
-        return {false, failure("saved but cannot sync the directory of", target, errorNumber)};
-    return {true, {}};
+        return failure("saved but cannot sync the directory of", target, errorNumber);
+    return {true, {}, 0};
+}
+
+bool isLeftoverTemporaryName(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.') return false;
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark < 2) return false;
+    const std::string_view target = name.substr(1, mark - 1);
+    const std::string_view suffix = name.substr(mark + kTemporaryMark.size());
+    const bool appFile =
+        (target.size() > kAppFileSuffix.size() && target.ends_with(kAppFileSuffix)) ||
+        (target.size() >= kMinShortenedNameBytes && target.size() <= kMaxNameBytesInTemporary);
+    if (!appFile) return false;
+    if (suffix.size() == kTemporaryDigits && allOf(suffix, isLowerHexDigit)) return true;
+    // Earlier versions: "<pid>-<counter>".
+    const std::size_t dash = suffix.find('-');
+    return dash != std::string_view::npos && allOf(suffix.substr(0, dash), isDecimalDigit) &&
+           allOf(suffix.substr(dash + 1), isDecimalDigit);
+}
+
+LeftoverCleanup removeLeftoverTemporaries(const std::filesystem::path& directory) {
+    LeftoverCleanup cleanup;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(directory, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        if (!isLeftoverTemporaryName(path.filename().string())) continue;
+        std::error_code kindError;
+        // symlink_status: a link is not followed, and only a regular file is a temporary.
+        if (!std::filesystem::is_regular_file(it->symlink_status(kindError)) || kindError) continue;
+        if (::unlink(path.c_str()) == 0)
+            ++cleanup.removed;
+        else if (cleanup.error.empty())
+            cleanup.error = "cannot remove " + path.string() + ": " + std::strerror(errno);
+    }
+    if (ec && cleanup.error.empty())
+        cleanup.error = "cannot list " + directory.string() + ": " + ec.message();
+    return cleanup;
 }
 
 } // namespace storage

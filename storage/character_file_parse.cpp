@@ -136,8 +136,11 @@ ReadResult parseCharacterFile(std::string_view text, const ReadLog& log) {
 
 ReadResult readCharacterFile(const std::filesystem::path& path, const ReadLog& log) {
     std::string error;
-    const std::optional<std::string> text = readWholeFile(path, error);
+    const std::optional<std::string> text = readWholeFile(path, error, kCharacterFileMaxBytes);
     if (!text) return {std::nullopt, error};
+    if (countLines(*text) > kCharacterFileMaxLines)
+        return {std::nullopt, "cannot read " + path.string() + ": more than " +
+                                  std::to_string(kCharacterFileMaxLines) + " lines"};
     return parseCharacterFile(*text, log);
 }
 

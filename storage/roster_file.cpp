@@ -5,19 +5,33 @@
 
 namespace storage {
 
-std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path) {
-    const std::optional<std::string> text = readWholeFile(path);
-    if (!text) return std::nullopt;
-    return splitLines(*text);
+std::vector<std::string> parseRoster(std::string_view text) {
+    return splitLines(text);
 }
 
-WriteResult writeRoster(const std::filesystem::path& path, const std::vector<std::string>& names) {
+std::string formatRoster(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) {
         text += asSingleLine(name);
         text += '\n';
     }
-    return writeFileAtomically(path, text);
+    return text;
+}
+
+std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path,
+                                                   std::string& error) {
+    const std::optional<std::string> text = readWholeFile(path, error, kRosterFileMaxBytes);
+    if (!text) return std::nullopt;
+    return parseRoster(*text);
+}
+
+std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path) {
+    std::string ignored;
+    return readRoster(path, ignored);
+}
+
+WriteResult writeRoster(const std::filesystem::path& path, const std::vector<std::string>& names) {
+    return writeFileAtomically(path, formatRoster(names));
 }
 
 } // namespace storage

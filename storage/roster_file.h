@@ -8,16 +8,26 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace storage {
 
-// Every line is a name, empty lines included, in file order. nullopt when the file is
-// missing or unreadable (an empty file is an empty roster).
+// Every line is a name, empty lines included, in text order.
+std::vector<std::string> parseRoster(std::string_view text);
+
+// One name per line, each ended by "\n". A "\r" or "\n" inside a name is written as a blank so
+// the name cannot split into two.
+std::string formatRoster(const std::vector<std::string>& names);
+
+// The names of the file (parseRoster). nullopt when the file is missing or refused (see
+// readWholeFile: not a regular file, a link out of its directory, longer than
+// kRosterFileMaxBytes), with the reason in `error`. An empty file is an empty roster.
+std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path,
+                                                   std::string& error);
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path);
 
-// One name per line, each ended by "\n", saved atomically. A "\r" or "\n" inside a name is
-// written as a blank so the name cannot split into two.
+// formatRoster, saved atomically.
 WriteResult writeRoster(const std::filesystem::path& path, const std::vector<std::string>& names);
 
 } // namespace storage

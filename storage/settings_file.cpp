@@ -4,14 +4,10 @@
 #include "storage/text_lines.h"
 #include "storage/whole_file.h"
 
-#include <string>
-
 namespace storage {
 
-std::optional<Settings> readSettings(const std::filesystem::path& path) {
-    const std::optional<std::string> text = readWholeFile(path);
-    if (!text) return std::nullopt;
-    LineScanner lines(*text);
+std::optional<Settings> parseSettings(std::string_view text) {
+    LineScanner lines(text);
     if (!lines.next()) return std::nullopt;
 
     const std::optional<std::string_view> backgroundLine = lines.next();
@@ -23,11 +19,24 @@ std::optional<Settings> readSettings(const std::filesystem::path& path) {
     return settings;
 }
 
+std::string formatSettings(Settings settings) {
+    return std::string(kSettingsFirstLine) + "\n" + std::to_string(settings.background) + "\n" +
+           std::to_string(settings.font) + "\n";
+}
+
+SettingsRead readSettingsFile(const std::filesystem::path& path) {
+    SettingsRead read;
+    const std::optional<std::string> text = readWholeFile(path, read.error, kSettingsFileMaxBytes);
+    if (text) read.settings = parseSettings(*text);
+    return read;
+}
+
+std::optional<Settings> readSettings(const std::filesystem::path& path) {
+    return readSettingsFile(path).settings;
+}
+
 WriteResult writeSettings(const std::filesystem::path& path, Settings settings) {
-    const std::string text = std::string(kSettingsFirstLine) + "\n" +
-                             std::to_string(settings.background) + "\n" +
-                             std::to_string(settings.font) + "\n";
-    return writeFileAtomically(path, text);
+    return writeFileAtomically(path, formatSettings(settings));
 }
 
 } // namespace storage

@@ -39,6 +39,21 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
+std::size_t countLines(std::string_view text) {
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++lines;
+        } else if (text[i] == '\r') {
+            ++lines;
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        }
+    }
+    // A last line without a terminator counts too.
+    const char last = text.empty() ? '\n' : text.back();
+    return lines + (last == '\n' || last == '\r' ? 0 : 1);
+}
+
 std::string joinLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const std::string& line : lines)

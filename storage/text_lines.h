@@ -33,6 +33,9 @@ class LineScanner {
 
 std::vector<std::string> splitLines(std::string_view text);
 
+// How many lines LineScanner would hand out, without making any.
+std::size_t countLines(std::string_view text);
+
 // Each line followed by "\n"; the lines are not checked for line breaks of their own.
 std::string joinLines(const std::vector<std::string>& lines);
 

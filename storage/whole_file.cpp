@@ -10,42 +10,119 @@ namespace storage {
 
 namespace {
 
-std::string describe(const char* what, const std::filesystem::path& path, int errorNumber) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errorNumber);
+std::string describe(const char* what, const std::filesystem::path& path, std::string_view why) {
+    return std::string(what) + " " + path.string() + ": " + std::string(why);
+}
+
+std::string describeErrno(const char* what, const std::filesystem::path& path, int errorNumber) {
+    return describe(what, path, std::strerror(errorNumber));
+}
+
+// Closes the descriptor however the read ends.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting for one (it is
+// refused by fstat right after). O_NOFOLLOW: a link is not followed here (ELOOP).
+int openNoFollow(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+}
+
+bool isWithin(const std::filesystem::path& path, const std::filesystem::path& directory) {
+    auto p = path.begin();
+    for (auto d = directory.begin(); d != directory.end(); ++d, ++p)
+        if (p == path.end() || *p != *d) return false;
+    return p != path.end();
+}
+
+// A link at `path`: the regular file it leads to, opened, when that file lies inside the
+// link's own directory; otherwise -1 with `error` set.
+int openLinkTarget(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(path, ec);
+    if (ec) {
+        error = describe("cannot open", path, ec.message());
+        return -1;
+    }
+    const std::filesystem::path parent = path.parent_path().empty() ? "." : path.parent_path();
+    const std::filesystem::path directory = std::filesystem::canonical(parent, ec);
+    if (ec || !isWithin(target, directory)) {
+        error = describe("cannot read", path, "a link to a file outside its directory");
+        return -1;
+    }
+    // canonical resolved every link, so the target itself is none (unless swapped meanwhile,
+    // which O_NOFOLLOW refuses).
+    const int fd = openNoFollow(target);
+    if (fd < 0) error = describeErrno("cannot open", path, errno);
+    return fd;
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "not a regular file (a FIFO)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "not a regular file (a device)";
+    if (S_ISSOCK(mode)) return "not a regular file (a socket)";
+    return "not a regular file";
 }
 
 } // namespace
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
     std::string ignored;
-    return readWholeFile(path, ignored);
+    return readWholeFile(path, ignored, maxBytes);
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = describe("cannot open", path, errno);
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error,
+                                         std::size_t maxBytes) {
+    Descriptor file{openNoFollow(path)};
+    if (file.fd < 0) {
+        if (errno != ELOOP) {
+            error = describeErrno("cannot open", path, errno);
+            return std::nullopt;
+        }
+        file.fd = openLinkTarget(path, error);
+        if (file.fd < 0) return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) {
+        error = describeErrno("cannot read", path, errno);
         return std::nullopt;
     }
+    if (S_ISDIR(info.st_mode)) {
+        error = describeErrno("cannot read", path, EISDIR);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = describe("cannot read", path, kindOf(info.st_mode));
+        return std::nullopt;
+    }
+    const std::string tooLong = "longer than " + std::to_string(maxBytes) + " bytes";
+    // A sparse file may claim a terabyte it does not hold: refused before any allocation.
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        error = describe("cannot read", path, tooLong);
+        return std::nullopt;
+    }
+    // The content grows with what is actually read, never with what the size said; a file
+    // that grows meanwhile is cut off once it passes the limit.
     std::string content;
-    // The size is only a hint for the first allocation; reading goes on until end of file
-    // whatever it said, so a file that grows or shrinks meanwhile is still read whole.
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            error = describe("cannot read", path, errno);
-            ::close(fd);
+            error = describeErrno("cannot read", path, errno);
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(got) > maxBytes - content.size()) {
+            error = describe("cannot read", path, tooLong);
             return std::nullopt;
         }
         content.append(buffer, static_cast<std::size_t>(got));
     }
-    ::close(fd);
     error.clear();
     return content;
 }

@@ -2,6 +2,8 @@
 // once more when the sheet is left or the app quits.
 #include "Scripts/GameManager.h"
 
+#include "Scripts/sheet/save_notice.h"
+
 namespace {
 constexpr double kSavePeriodSeconds = 60;
 }
@@ -15,13 +17,17 @@ std::function<void()> GameManager::autoGuardado() {
 }
 
 void GameManager::iniciarAutoGuardado() {
+    // A character newly on the sheet starts with no failed save of its own.
+    save_notice::show(tree_, {});
     platform_.scheduler.stop(autoSave);
     autoSave = platform_.scheduler.every(kSavePeriodSeconds, autoGuardado());
 }
 
 void GameManager::detenerAutoGuardado() {
     if (!platform_.scheduler.running(autoSave)) return;
-    guardarFicheros();
+    // The sheet is about to go, and its notice with it: a failed last save is told on the
+    // main menu instead.
+    if (!guardarFicheros()) mostrarMensaje(save_notice::shown(tree_));
     platform_.scheduler.stop(autoSave);
     autoSave = {};
 }

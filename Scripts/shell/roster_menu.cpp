@@ -14,7 +14,9 @@ void GameManager::abrirMenuPersonaje(const std::string& str) {
     nombreArchivo = str;
 }
 
-void GameManager::cerrarMenuPersonaje() { show(canvasMenuPersonaje, false); }
+void GameManager::cerrarMenuPersonaje() {
+    show(canvasMenuPersonaje, false);
+}
 
 void GameManager::eliminarPersonaje() {
     // A file that is already gone is not an error: the character still leaves the roster.
@@ -32,9 +34,16 @@ void GameManager::eliminarPersonaje() {
 
 void GameManager::clonarPersonaje() {
     // The copy is byte for byte the source file, so it keeps its version and every value.
+    // Only a regular file of the data directory is copied: a link leading elsewhere, a device
+    // or a FIFO is refused as an unreadable source, which changes nothing and says nothing.
     const auto sourceFile = characterFile(nombreArchivo);
-    const auto source = sourceFile ? storage::readWholeFile(*sourceFile) : std::nullopt;
-    if (!source) return; // an unreadable source changes nothing and says nothing
+    if (!sourceFile) return;
+    std::string error;
+    const auto source = storage::readWholeFile(*sourceFile, error, storage::kCharacterFileMaxBytes);
+    if (!source) {
+        platform_.log.write("Could not clone " + nombreArchivo + ".data: " + error);
+        return;
+    }
     std::string cloneName;
     for (long long n = 1;; ++n) {
         cloneName = nombreArchivo + std::to_string(n);

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "storage/atomic_file.h"
 #include "storage/character_file.h"
 #include "storage/roster_file.h"
 #include "storage/settings_file.h"
@@ -72,13 +73,23 @@ void GameManager::start() {
     }
     listaPersonajes6 = {};
 
+    // What saves cut short by a crash left behind; no save runs yet.
+    const auto leftovers = storage::removeLeftoverTemporaries(platform_.dataDirectory);
+    if (leftovers.removed > 0)
+        platform_.log.write("Removed " + std::to_string(leftovers.removed) +
+                            " temporary files of interrupted saves");
+    if (!leftovers.error.empty()) platform_.log.write(leftovers.error);
+
+    // A roster or settings file that cannot be read (not a plain file, far too large) is left
+    // as it is: start-up goes on with the defaults and writes nothing over it.
     const auto rosterPath = dataFile("personajes.data");
     std::error_code ec;
     if (std::filesystem::exists(rosterPath, ec)) {
-        if (auto names = storage::readRoster(rosterPath)) {
+        std::string error;
+        if (auto names = storage::readRoster(rosterPath, error)) {
             listaPersonajes6 = std::move(*names);
         } else {
-            platform_.log.write("Could not read personajes.data");
+            platform_.log.write("Could not read personajes.data: " + error);
         }
         crearBotonesPersonajes();
     } else {
@@ -88,11 +99,12 @@ void GameManager::start() {
     }
 
     const auto settingsPath = dataFile("info.data");
-    std::optional<storage::Settings> settings;
-    if (std::filesystem::exists(settingsPath, ec)) settings = storage::readSettings(settingsPath);
-    if (settings) {
-        numFondo = settings->background;
-        numFuente = settings->font;
+    storage::SettingsRead settings;
+    const bool settingsExist = std::filesystem::exists(settingsPath, ec);
+    if (settingsExist) settings = storage::readSettingsFile(settingsPath);
+    if (settings.settings) {
+        numFondo = settings.settings->background;
+        numFuente = settings.settings->font;
         cambiarFondo(numFondo);
         cambiarTextoFuente(numFuente);
     } else {
@@ -100,7 +112,10 @@ void GameManager::start() {
         // applies nothing: the panels keep the looks the layout gives them.
         numFondo = 0;
         numFuente = 1;
-        writeSettings();
+        if (settingsExist && !settings.error.empty())
+            platform_.log.write("Could not read info.data: " + settings.error);
+        else
+            writeSettings();
     }
 
     personajeLista = {};

@@ -6,9 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace storage {
 namespace {
@@ -140,6 +143,119 @@ TEST(ReadWholeFile, ReadsEveryByteOfALargeFile) {
         bytes += static_cast<char>(i * 7);
     putFile(dir / "big", bytes);
     EXPECT_EQ(readWholeFile(dir / "big"), bytes);
+}
+
+TEST(WriteFileAtomically, ARewriteKeepsThePermissionsOfTheFileItReplaces) {
+    test_support::TempDir dir;
+    const auto target = dir / "sheet.data";
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
+        putFile(target, "old\n");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_TRUE(writeFileAtomically(target, "new\n").ok);
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(readWholeFile(target), "new\n");
+    }
+    // A new file takes the ordinary mode: 0666 less the umask.
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(writeFileAtomically(dir / "fresh.data", "x\n").ok);
+    ::umask(mask);
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "fresh.data").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t{0644});
+}
+
+TEST(WriteFileAtomically, LeftoversOfEarlierRunsNeverBlockASave) {
+    // Earlier versions named temporaries by process id and counter: a leftover of a run whose
+    // process id this one got again must not make its saves fail.
+    test_support::TempDir dir;
+    const std::string pid = std::to_string(::getpid());
+    for (int counter = 0; counter < 64; ++counter)
+        putFile(dir / (".sheet.data.tmp-" + pid + "-" + std::to_string(counter)), "stale");
+    for (int save = 0; save < 64; ++save) {
+        const std::string content = "version " + std::to_string(save) + "\n";
+        const WriteResult result = writeFileAtomically(dir / "sheet.data", content);
+        ASSERT_TRUE(result.ok) << result.error;
+        ASSERT_EQ(readWholeFile(dir / "sheet.data"), content);
+    }
+    EXPECT_EQ(namesIn(dir.path()).size(), 65u); // the leftovers are start-up's to remove
+}
+
+TEST(WriteFileAtomically, ClassifiesFailuresForThePlayer) {
+    const std::pair<int, WriteFailure> cases[] = {
+        {0, WriteFailure::None},
+        {ENOSPC, WriteFailure::StorageFull},
+        {EDQUOT, WriteFailure::StorageFull},
+        {EFBIG, WriteFailure::StorageFull},
+        {EROFS, WriteFailure::ReadOnly},
+        {EACCES, WriteFailure::NoPermission},
+        {EPERM, WriteFailure::NoPermission},
+        {EISDIR, WriteFailure::Other},
+        {EIO, WriteFailure::Other},
+    };
+    for (const auto& [errorNumber, expected] : cases)
+        EXPECT_EQ(classifyWriteFailure(errorNumber), expected) << std::strerror(errorNumber);
+    // A real failure carries its errno.
+    test_support::TempDir dir;
+    EXPECT_EQ(writeFileAtomically(dir / "missing" / "x.data", "x").errorNumber, ENOENT);
+}
+
+TEST(LeftoverTemporaries, OnlyTheWritersOwnNamesMatch) {
+    const std::string longName(158, 'n');
+    const std::pair<std::string, bool> cases[] = {
+        {".Ann.data.tmp-0123456789abcdef", true},
+        {".personajes.data.tmp-ffffffffffffffff", true},
+        {".info.data.tmp-0000000000000000", true},
+        {".Ann.data.tmp-4711-0", true},                   // an earlier version's pid and counter
+        {".Ann.data.tmp-4711-12345", true},               //
+        {"." + longName + ".tmp-0123456789abcdef", true}, // a long name, shortened
+        {".Ann.data.tmp-0123456789ABCDEF", false},        // upper case
+        {".Ann.data.tmp-0123456789abcde", false},         // 15 digits
+        {".Ann.data.tmp-0123456789abcdef0", false},       // 17 digits
+        {".Ann.data.tmp-12-", false},
+        {".Ann.data.tmp--12", false},
+        {".Ann.data.tmp-12x-3", false},
+        {"Ann.data.tmp-0123456789abcdef", false},   // not hidden
+        {".notes.txt.tmp-0123456789abcdef", false}, // not one of the app's files
+        {"..data.tmp-0123456789abcdef", false},     // no name before ".data"
+        {".Ann.data", false},
+        {".Ann.data.tmp-", false},
+        {".hidden", false},
+        {"Ann.data", false},
+        {"personajes.data", false},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(isLeftoverTemporaryName(name), expected) << name;
+}
+
+TEST(LeftoverTemporaries, RemovesOnlyRegularFilesOfThoseNames) {
+    test_support::TempDir dir;
+    test_support::TempDir elsewhere;
+    putFile(elsewhere / "precious.data", "keep");
+    const char* leftovers[] = {".Ann.data.tmp-0123456789abcdef", ".Ann.data.tmp-77-3",
+                               ".personajes.data.tmp-fedcba9876543210"};
+    for (const char* name : leftovers)
+        putFile(dir / name, "half a sheet");
+    const char* kept[] = {"Ann.data", "personajes.data", ".hidden",
+                          ".notes.txt.tmp-0123456789abcdef"};
+    for (const char* name : kept)
+        putFile(dir / name, "keep");
+    // Named like temporaries but not regular files: a link (to a file elsewhere) and a directory.
+    std::filesystem::create_symlink(elsewhere / "precious.data",
+                                    dir / ".Bo.data.tmp-0123456789abcdef");
+    std::filesystem::create_directory(dir / ".Cy.data.tmp-0123456789abcdef");
+
+    const LeftoverCleanup cleanup = removeLeftoverTemporaries(dir.path());
+
+    EXPECT_EQ(cleanup.removed, 3u);
+    EXPECT_EQ(cleanup.error, "");
+    EXPECT_THAT(namesIn(dir.path()),
+                ElementsAre(".Bo.data.tmp-0123456789abcdef", ".Cy.data.tmp-0123456789abcdef",
+                            ".hidden", ".notes.txt.tmp-0123456789abcdef", "Ann.data",
+                            "personajes.data"));
+    EXPECT_EQ(readWholeFile(elsewhere / "precious.data"), "keep");
+    EXPECT_EQ(removeLeftoverTemporaries(dir / "missing").removed, 0u);
 }
 
 } // namespace

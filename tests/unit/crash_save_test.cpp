@@ -1,0 +1,138 @@
+// A child process saves a character and the roster over and over through the app's own save
+// path and is killed with SIGKILL at random moments. After every kill each file is whole and
+// one of the versions written; the next start removes every temporary the kills left.
+#include "tests/unit/app_fixture.h"
+
+#include <csignal>
+#include <random>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include "storage/atomic_file.h"
+#include "storage/character_file.h"
+#include "storage/roster_file.h"
+
+namespace {
+
+constexpr int kVersions = 7;
+constexpr int kKills = 40;
+
+// Version v of the character: its sizes differ widely, so a torn or mixed file cannot pass
+// for any whole one.
+storage::CharacterFile characterVersion(int v) {
+    storage::CharacterFile c;
+    c.personajeLista = std::vector<std::string>(11, "version " + std::to_string(v));
+    c.puntosAtributos[0] = {static_cast<double>(v), v + 0.5};
+    c.iniciativas = {{{v, 6}, {1, 6}, {2, 6}}};
+    for (int i = 0; i < v * v * 40; ++i)
+        c.listaSkills.push_back(
+            {"Skill " + std::to_string(i), std::to_string(v), "Agility", "False", "True"});
+    c.listaMatrix = std::vector<std::string>(6, std::to_string(v));
+    c.listaVehiculo = std::vector<std::string>(6, "bike " + std::to_string(v));
+    return c;
+}
+
+std::vector<std::string> rosterVersion(int v) {
+    std::vector<std::string> names = {"Ann"};
+    for (int i = 0; i < v * 50; ++i)
+        names.push_back("Extra " + std::to_string(v) + "-" + std::to_string(i));
+    return names;
+}
+
+class CrashSave : public AppFixture {
+  protected:
+    // Runs in the child: never returns; it is killed.
+    [[noreturn]] void saveForever() {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        for (int round = 0; round < 1'000'000; ++round) {
+            const int v = round % kVersions;
+            storage::CharacterFile c = characterVersion(v);
+            gm().personajeLista = c.personajeLista;
+            gm().puntosAtributos = c.puntosAtributos;
+            gm().iniciativas = c.iniciativas;
+            gm().listaArmor = c.listaArmor;
+            gm().listaAumentos = c.listaAumentos;
+            gm().listaContactos = c.listaContactos;
+            gm().listaCualidades = c.listaCualidades;
+            gm().listaOtherGear = c.listaOtherGear;
+            gm().listaSkills = c.listaSkills;
+            gm().listaSpell = c.listaSpell;
+            gm().listaWeaponMelee = c.listaWeaponMelee;
+            gm().listaWeaponRange = c.listaWeaponRange;
+            gm().listaVehiculo = c.listaVehiculo;
+            gm().listaAccesoRapido = c.listaAccesoRapido;
+            gm().listaMatrix = c.listaMatrix;
+            gm().guardarFicheros();
+            if (round % 3 == 0) {
+                gm().listaPersonajes6 = rosterVersion(v);
+                gm().reescribirPersonajes();
+            }
+        }
+        _exit(0);
+    }
+
+    std::size_t temporariesInDir() const {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) ++count;
+        return count;
+    }
+};
+
+TEST_F(CrashSave, EveryFileIsWholeAfterEachKillAndTheNextStartLeavesNoTemporary) {
+    std::vector<std::string> characterTexts, rosterTexts;
+    for (int v = 0; v < kVersions; ++v) {
+        characterTexts.push_back(storage::formatCharacterFile(characterVersion(v)));
+        rosterTexts.push_back(storage::formatRoster(rosterVersion(v)));
+    }
+    writeFile("personajes.data", rosterTexts[0]);
+    ASSERT_TRUE(storage::writeCharacterFile(dir / "Ann.data", characterVersion(0)).ok);
+    start();
+    const std::string settings = readFile("info.data");
+    press("Per0", 0);
+    ASSERT_EQ(gm().nombreArchivo, "Ann");
+
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pauseMicroseconds(0, 40'000);
+    int whole = 0;
+    std::size_t mostTemporaries = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) saveForever();
+        ::usleep(static_cast<useconds_t>(pauseMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own";
+
+        const std::string character = readFile("Ann.data");
+        const std::string roster = readFile("personajes.data");
+        const bool characterWhole = std::find(characterTexts.begin(), characterTexts.end(),
+                                              character) != characterTexts.end();
+        const bool rosterWhole =
+            std::find(rosterTexts.begin(), rosterTexts.end(), roster) != rosterTexts.end();
+        EXPECT_TRUE(characterWhole)
+            << "kill " << kill << ", seed " << seed << ": " << character.size() << " bytes";
+        EXPECT_TRUE(rosterWhole) << "kill " << kill << ", seed " << seed;
+        EXPECT_EQ(readFile("info.data"), settings);
+        whole += (characterWhole ? 1 : 0) + (rosterWhole ? 1 : 0);
+        mostTemporaries = std::max(mostTemporaries, temporariesInDir());
+    }
+    const std::size_t leftBehind = temporariesInDir();
+
+    AppContext next;
+    ui::Device nextDevice;
+    ASSERT_EQ(buildApp(next, dir, nextDevice), "");
+    next.controller->start();
+    EXPECT_EQ(temporariesInDir(), 0u);
+    EXPECT_EQ(next.controller->listaPersonajes6.front(), "Ann");
+
+    std::cout << "[ figures ] " << kKills << " kills, " << whole << " of " << 2 * kKills
+              << " files whole after them, " << leftBehind
+              << " temporaries left by the kills (at most " << mostTemporaries
+              << " at once), 0 after the next start; seed " << seed << "\n";
+}
+
+} // namespace

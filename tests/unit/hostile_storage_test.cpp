@@ -1,0 +1,283 @@
+// The app on storage that turns against it: saves that fail are told on the sheet until one
+// succeeds, files that are not plain files never stop start-up or get copied, and start-up
+// clears what interrupted saves left.
+#include "tests/unit/app_fixture.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "storage/character_file.h"
+
+namespace {
+
+// Makes writes past `bytes` fail with EFBIG for as long as it lives, whatever the user's
+// rights: the nearest a test gets to a full storage.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*previousHandler_)(int);
+};
+
+class HostileStorage : public AppFixture {
+  protected:
+    void writeCharacter(const std::string& name, const std::string& firstEntry) {
+        storage::CharacterFile c;
+        c.personajeLista = std::vector<std::string>(11, "");
+        c.personajeLista[0] = firstEntry;
+        c.listaMatrix = std::vector<std::string>(6);
+        ASSERT_TRUE(storage::writeCharacterFile(dir / (name + ".data"), c).ok);
+    }
+    void logInto(std::vector<std::string>& lines) {
+        app.platform.log.setSink([&lines](std::string_view l) { lines.emplace_back(l); });
+    }
+    static bool anyStartsWith(const std::vector<std::string>& lines, const std::string& prefix) {
+        for (const std::string& line : lines)
+            if (line.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+    ui::Node& notice() { return node("sheetSaveNotice"); }
+    std::vector<std::string> namesInDir() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// How a save is made to fail, and the line the player then reads.
+struct SaveFailure {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> before; // makes saves fail
+    std::function<void(const std::filesystem::path& file)> after;  // lets them succeed again
+    const char* line;
+};
+
+TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds) {
+    std::unique_ptr<FileSizeLimit> limit;
+    const SaveFailure failures[] = {
+        {"storage full", [&](const auto&) { limit = std::make_unique<FileSizeLimit>(16); },
+         [&](const auto&) { limit.reset(); }, "Not saved: the storage is full"},
+        {"a directory in the way",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directories(file / "blocked");
+         },
+         [](const auto& file) { std::filesystem::remove_all(file); },
+         "Not saved: the file could not be written"},
+    };
+    writeFile("personajes.data", "Ann\n");
+    writeCharacter("Ann", "before");
+    start();
+    press("Per0", 0);
+    ASSERT_TRUE(node("canvasPersonaje").shown);
+    EXPECT_FALSE(notice().shown);
+    for (const SaveFailure& f : failures) {
+        const std::string saved = readFile("Ann.data");
+        gm().personajeLista[0] = std::string("edited during ") + f.name;
+        f.before(dir / "Ann.data");
+        app.platform.scheduler.advance(60);
+        EXPECT_TRUE(notice().shown) << f.name;
+        EXPECT_EQ(notice().text, f.line) << f.name;
+        // The line stays through every save that fails, and the sheet goes on working.
+        app.platform.scheduler.advance(60);
+        EXPECT_TRUE(notice().shown) << f.name;
+        EXPECT_TRUE(app.platform.scheduler.running(gm().autoSave)) << f.name;
+        press("sheetTabBar", 1); // the stats tab
+        EXPECT_TRUE(node("canvasPersonajeAtrCon").shown) << f.name;
+        press("sheetTabBar", 0);
+        f.after(dir / "Ann.data");
+        if (std::filesystem::is_regular_file(dir / "Ann.data")) {
+            EXPECT_EQ(readFile("Ann.data"), saved) << f.name; // the last good save, whole
+        }
+        app.platform.scheduler.advance(60);
+        EXPECT_FALSE(notice().shown) << f.name;
+        EXPECT_NE(readFile("Ann.data").find(gm().personajeLista[0]), std::string::npos) << f.name;
+    }
+    // The notice sits on the top bar beside the back button, clear of the tab bar.
+    const ui::Node& back = widget("sheetTopBar", ui::Kind::Button, 0);
+    EXPECT_GE(notice().rect.x, back.rect.x + back.rect.w);
+    EXPECT_LE(notice().rect.x + notice().rect.w, 540);
+    EXPECT_EQ(notice().parent, &node("sheetTopBar"));
+}
+
+TEST_F(HostileStorage, AFailedSaveOnLeavingTheSheetIsToldOnTheMainMenu) {
+    writeFile("personajes.data", "Ann\nBo\n");
+    writeCharacter("Ann", "a");
+    writeCharacter("Bo", "b");
+    start();
+    press("Per0", 0);
+    std::filesystem::remove(dir / "Ann.data");
+    std::filesystem::create_directories(dir / "Ann.data" / "blocked");
+    gm().atrasPersonaje();
+    EXPECT_TRUE(node("canvasMenuPrincipal").shown);
+    EXPECT_TRUE(node("canvasMensaje").shown);
+    EXPECT_EQ(labelText("canvasMensaje", 0), "Not saved: the file could not be written");
+    // Another character opened has no failed save of its own.
+    gm().cerrarMensaje();
+    press("Per1", 0);
+    EXPECT_EQ(gm().nombreArchivo, "Bo");
+    EXPECT_FALSE(notice().shown);
+    // A leaving save that succeeds says nothing.
+    gm().atrasPersonaje();
+    EXPECT_FALSE(node("canvasMensaje").shown);
+}
+
+// What stands where the roster or the settings file should be, and what start-up must leave.
+struct RefusedStartupFile {
+    const char* name;
+    const char* file;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+void makeSparse(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{1} << 40), 0);
+    ::close(fd);
+}
+
+TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsItIs) {
+    const RefusedStartupFile cases[] = {
+        {"roster FIFO", "personajes.data", [](const auto& p) { ::mkfifo(p.c_str(), 0644); }},
+        {"roster link to an endless device", "personajes.data",
+         [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"roster of a terabyte", "personajes.data", makeSparse},
+        {"roster directory", "personajes.data",
+         [](const auto& p) { std::filesystem::create_directory(p); }},
+        {"settings FIFO", "info.data", [](const auto& p) { ::mkfifo(p.c_str(), 0644); }},
+        {"settings link to an endless device", "info.data",
+         [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"settings far too long", "info.data",
+         [](const auto& p) { std::ofstream(p) << "x\n1\n2\n"
+                                              << std::string(8192, ' '); }},
+    };
+    for (const RefusedStartupFile& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.make(dir / c.file);
+        const auto typeBefore = std::filesystem::symlink_status(dir / c.file).type();
+        const auto sizeBefore = std::filesystem::is_regular_file(dir / c.file)
+                                    ? std::filesystem::file_size(dir / c.file)
+                                    : 0;
+        AppContext fresh;
+        ui::Device dev;
+        std::vector<std::string> logged;
+        fresh.platform.log.setSink([&logged](std::string_view l) { logged.emplace_back(l); });
+        ASSERT_EQ(buildApp(fresh, dir, dev), "");
+        fresh.controller->start();
+
+        EXPECT_TRUE(fresh.tree.find("canvasMenuPrincipal")->shown) << c.name;
+        EXPECT_TRUE(fresh.controller->listaPersonajes6.empty()) << c.name;
+        EXPECT_EQ(fresh.controller->numFondo, 0) << c.name;
+        EXPECT_EQ(fresh.controller->numFuente, 1) << c.name;
+        EXPECT_TRUE(anyStartsWith(logged, std::string("Could not read ") + c.file + ": "))
+            << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(dir / c.file).type(), typeBefore) << c.name;
+        if (sizeBefore > 0) {
+            EXPECT_EQ(std::filesystem::file_size(dir / c.file), sizeBefore) << c.name;
+        }
+    }
+}
+
+TEST_F(HostileStorage, StartUpRemovesWhatInterruptedSavesLeftAndNothingElse) {
+    writeFile("personajes.data", "Ann\n");
+    writeCharacter("Ann", "a");
+    const std::vector<std::string> leftovers = {".Ann.data.tmp-00ff00ff00ff00ff",
+                                                ".personajes.data.tmp-123-4",
+                                                ".info.data.tmp-abcdefabcdefabcd"};
+    for (const std::string& name : leftovers)
+        writeFile(name, "half written");
+    const std::vector<std::string> kept = {".hidden", ".Ann.data.tmp-notmine", "notes.txt",
+                                           "data.txt"};
+    for (const std::string& name : kept)
+        writeFile(name, "the player's");
+    std::vector<std::string> logged;
+    logInto(logged);
+    start();
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"Ann.data", "info.data", "personajes.data"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesInDir(), expected);
+    EXPECT_EQ(app.platform.log.count("Removed 3 temporary files of interrupted saves"), 1);
+    EXPECT_EQ(readFile(".hidden"), "the player's");
+}
+
+TEST_F(HostileStorage, CloningCopiesOnlyARegularFileOfTheDataDirectory) {
+    const std::filesystem::path outside = dir.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "secret.data") << "1\n0\n";
+    const std::function<void(const std::filesystem::path&)> sources[] = {
+        [&](const auto& p) { std::filesystem::create_symlink(outside / "secret.data", p); },
+        [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+        [](const auto& p) { ::mkfifo(p.c_str(), 0644); },
+        [](const auto& p) { std::filesystem::create_directory(p); },
+    };
+    writeFile("personajes.data", "Ann\n");
+    start();
+    std::vector<std::string> logged;
+    logInto(logged);
+    for (const auto& make : sources) {
+        std::filesystem::remove_all(dir / "Ann.data");
+        make(dir / "Ann.data");
+        gm().abrirMenuPersonaje("Ann");
+        gm().clonarPersonaje();
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "Ann1.data")));
+        EXPECT_EQ(gm().listaPersonajes6, std::vector<std::string>{"Ann"});
+        EXPECT_EQ(readFile("personajes.data"), "Ann\n");
+        EXPECT_FALSE(node("canvasMensaje").shown);
+    }
+    EXPECT_TRUE(anyStartsWith(logged, "Could not clone Ann.data: "));
+    // A link to another character of the directory is a regular file of it: it clones.
+    std::filesystem::remove_all(dir / "Ann.data");
+    writeCharacter("Bo", "b");
+    std::filesystem::create_symlink("Bo.data", dir / "Ann.data");
+    gm().clonarPersonaje();
+    EXPECT_EQ(readFile("Ann1.data"), readFile("Bo.data"));
+    std::filesystem::remove_all(outside);
+}
+
+TEST_F(HostileStorage, ARewriteKeepsTheCharacterFilesPermissions) {
+    writeFile("personajes.data", "Ann\n");
+    writeCharacter("Ann", "a");
+    ASSERT_EQ(::chmod((dir / "Ann.data").c_str(), 0600), 0);
+    start();
+    press("Per0", 0);
+    gm().atrasPersonaje();
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "Ann.data").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t{0600});
+}
+
+TEST_F(HostileStorage, OpeningACharacterThatIsNoPlainFileOpensNothing) {
+    writeFile("personajes.data", "Ann\n");
+    ::mkfifo((dir / "Ann.data").c_str(), 0644);
+    start();
+    std::vector<std::string> logged;
+    logInto(logged);
+    press("Per0", 0);
+    EXPECT_FALSE(node("canvasPersonaje").shown);
+    EXPECT_TRUE(node("canvasMenuPrincipal").shown);
+    EXPECT_TRUE(anyStartsWith(logged, "Could not open Ann.data: "));
+    EXPECT_EQ(std::filesystem::symlink_status(dir / "Ann.data").type(),
+              std::filesystem::file_type::fifo);
+}
+
+} // namespace
