@@ -37,6 +37,11 @@ bool GameManager::guardarFicheros() {
         ~SwapBack() { gm.swapCharacterState(data); }
     } swapBack{*this, data};
     const auto written = storage::writeCharacterFile(*file, data);
-    if (!written.ok) platform_.log.write("Could not save " + nombreArchivo + ".data: " + written.error);
-    return written.ok;
+    if (!written.ok) {
+        platform_.log.write("Could not save " + nombreArchivo + ".data: " + written.error);
+        return false;
+    }
+    // The marks go with every save that succeeded, so that what comes back is the last save.
+    savePlayState();
+    return true;
 }

@@ -82,7 +82,7 @@ void GameManager::calcularMonitorMatriz() {
     if (!field || field->text.empty()) return;
     const auto v = storage::parseWholeNumber(field->text);
     if (!v) return;
-    paintMonitor(condicionMatrix, *v, penalizadorMatrix);
+    resizeMonitor(condicionMatrix, *v, penalizadorMatrix);
 }
 
 void GameManager::modificarCondicion() {
@@ -103,6 +103,9 @@ void GameManager::modificarCondicion() {
     if (!saving) {
         tree_.setText(*fields[0], personajeLista[n - 2]);
         tree_.setText(*fields[1], personajeLista[n - 1]);
+    } else {
+        // A device rating kept resizes the matrix monitor at once.
+        calcularMonitorMatriz();
     }
 }
 
