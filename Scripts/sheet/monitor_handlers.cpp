@@ -75,6 +75,15 @@ void GameManager::showPenalties() {
     for (int m = 0; m < 3; ++m)
         if (ui::Node* text = tree_.find(kPenaltyLabels[m]))
             tree_.setText(*text, penaltyText(counters[m]));
+    // The sheet's top bar names every penalty that is not zero, so it is seen before a roll.
+    static constexpr const char* kMonitorNames[] = {"Physical", "Stun", "Matrix"};
+    std::string badge;
+    for (int m = 0; m < 3; ++m) {
+        const std::string text = penaltyText(counters[m]);
+        if (text.empty()) continue;
+        badge += (badge.empty() ? "" : "\n") + std::string(kMonitorNames[m]) + " " + text;
+    }
+    if (ui::Node* wounds = tree_.find("sheetWounds")) tree_.setText(*wounds, badge);
 }
 
 void GameManager::calcularMonitorMatriz() {
