@@ -135,6 +135,7 @@ void GameManager::atrasPersonaje() {
     detenerAutoGuardado();
     // The list editors are overlays of their own: one left open must not stay over the menu.
     cerrarEditor();
+    cancelarBorrado();
     limpiarPersonaje();
     show(canvasPersonaje, false);
     show(canvasMenuPrincipal, true);

@@ -89,7 +89,15 @@ TEST_F(PlayState, MarksComeBackAfterLeavingAndARestartAndTheCharacterFileIsUntou
     gm().abrirFicheros("Ann");
     markAnn();
     EXPECT_EQ(node("penaltyPhysical").text, "-1 die");
+    // The top bar names each penalty that is not zero.
+    EXPECT_EQ(node("sheetWounds").text, "Physical -1 die");
+    for (int i : {5, 6, 7, 8, 9})
+        pressBox("condicionStun", i);
+    EXPECT_EQ(node("sheetWounds").text, "Physical -1 die\nStun -2 dice");
+    for (int i : {5, 6, 7, 8, 9})
+        pressBox("condicionStun", i);
     gm().atrasPersonaje();
+    EXPECT_EQ(node("sheetWounds").text, "");
     EXPECT_EQ(readFile("play/Ann.play"),
               "play-state 1\n[monitors]\nphysical 0 1 2\nstun 4\nmatrix 10\n");
     EXPECT_EQ(storage::readWholeFile(dir / "Ann.data"), characterBytes);
