@@ -325,6 +325,59 @@ class GameManager {
     // A quick roll's penalty dropdown changed: its record keeps the new source.
     void cambioPenalizador(int x);
     // --- End of condition monitors, navigation and text sections ---
+    // --- Play state: the marks of the three monitors, kept per character beside its file
+    //     (sheet/play_state.cpp) ---
+    // The marks are the red boxes on screen. Resizes a monitor for size value v keeping the
+    // marks that still fit; its counter becomes the number of marks kept.
+    void resizeMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& counter);
+    // The physical and stun monitors follow base Body and Willpower, keeping their marks.
+    void followAttributes();
+    // Every box grey and every counter 0: the emptied sheet shows no one's marks.
+    void clearMonitors();
+    // Writes the marks on screen to the play-state file of `nombreArchivo`; false on failure.
+    bool savePlayState();
+    // Marks the boxes the play-state file of `nombreArchivo` names, within each monitor's size.
+    void restorePlayState();
+    // The play-state file of a character: "play/<name>.play" in the data directory; nothing for
+    // a name that is no plain file name.
+    std::optional<std::filesystem::path> playStateFile(const std::string& name) const;
+    // Keeps the typed texts of every text section still being edited, as its lock would; only
+    // the sections off screen unless `all`. Leaving a section, the sheet or the app calls it.
+    void keepTypedTexts(bool all);
+    // Gives the clone `to` the marks of `from` (none when `from` has none).
+    void copyPlayState(const std::string& from, const std::string& to);
+    // --- End of play state ---
+    // --- Deleting asks first (shell/confirm_deletion.cpp, lists/list_removal.cpp) ---
+    // The overlay canvasConfirmar asks before a character or a list item is deleted: label 0
+    // the question, button 0 Cancel, button 1 Delete.
+    // The roster menu's Delete: asks whether to delete `nombreArchivo`.
+    // (eliminarPersonaje above asks; the deletion itself is borrarPersonaje.)
+    void borrarPersonaje();
+    // An item editor's Delete: asks whether to remove the entry the editor shows.
+    void eliminarElemento();
+    // The overlay's two answers.
+    void confirmarBorrado();
+    void cancelarBorrado();
+    // Removes record `index` of `list` and its entry from the sheet; the later entries are
+    // renumbered to keep showing their own records, and gear bonuses are taken back. False
+    // (nothing changed) for an index without its record and entry.
+    bool removeListItem(lists::ListId list, int index);
+    // What the overlay's Delete will do.
+    struct PendingDeletion {
+        enum class Kind { None, Character, ListItem } kind = Kind::None;
+        std::string name;
+        int list = 0;
+        int index = 0;
+    } pendingDeletion;
+    // --- End of deleting ---
+    // A roll that throws nothing says why in one line and opens no dice panel.
+    void refuseRoll(const std::string& why);
+    // Why a pool text cannot be rolled: not a whole number, or beyond the roller's bound.
+    static std::string poolRefusal(const std::string& text);
+    // Rolls an entry whose pools 1 to `pools` are labels 1 + offset to pools + offset, by the
+    // roll mode of its list panel; refuses, saying why, a mode that picks no pool or a pool it
+    // cannot throw.
+    void rollByMode(lists::ListId list, ui::Node& entry, int pools, int offset);
 
     // Panels of the main menu and its overlays.
     ui::Node* canvasMenuPrincipal = nullptr;
@@ -440,6 +493,7 @@ class GameManager {
     void registerQualityContactHandlers(HandlerRegistrar& r);
     void registerWeaponHandlers(HandlerRegistrar& r);
     void registerSpellHandlers(HandlerRegistrar& r);
+    void registerDeletionHandlers(HandlerRegistrar& r);
     // The wizard's files (creation/*.cpp).
     void bindWizard(std::vector<std::string>& missing);
     void registerWizardFlowHandlers(HandlerRegistrar& r);

@@ -26,6 +26,8 @@ void GameManager::registerHandlers() {
     registerQualityContactHandlers(r);
     registerWeaponHandlers(r);
     registerSpellHandlers(r);
+    // Deleting a character or a list item, asked first.
+    registerDeletionHandlers(r);
     // The creation wizard.
     registerWizardFlowHandlers(r);
     registerPriorityHandlers(r);

@@ -49,12 +49,15 @@ void forwardIndex(const Method& self, ui::Tree*, ui::Node& entry,
     if (index) controller.deliver(self.message, *index);
 }
 
-// A condition-monitor box: an unmarked (green) box turns red and adds a mark; any other box
-// turns green and takes one away. Recolouring needs the tree, which tells the renderer.
+// A condition-monitor box: an unmarked (green) box turns red and adds a mark; a marked (red) box
+// turns green and takes it away. A box beyond the monitor's size (grey), or of any other colour,
+// is no box of the track: pressing it does nothing. Recolouring needs the tree, which tells the
+// renderer.
 void toggleBox(const Method& self, ui::Tree* tree, ui::Node& box,
                const ui::HandlerTable& controller) {
     if (!tree) return;
     const bool marking = ui::sameColour(box.colour, monitors::kUnmarked);
+    if (!marking && !ui::sameColour(box.colour, monitors::kMarked)) return;
     tree->setColour(box, marking ? monitors::kMarked : monitors::kUnmarked);
     controller.deliver(self.message, marking ? 1 : -1);
 }

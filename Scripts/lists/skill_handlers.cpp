@@ -5,8 +5,8 @@
 
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
-#include "Scripts/sheet/dice_pool.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/sheet/dice_pool.h"
 #include "storage/numbers.h"
 
 namespace {
@@ -87,15 +87,16 @@ void GameManager::lanzarSkill(int x) {
     ui::Node* entry = listEntry(ListId::Skills, x);
     if (!entry || !listRecord(ListId::Skills, x)) return;
     const ui::Node* poolLabel = ui::Tree::widget(*entry, ui::Kind::Label, 2);
-    const auto base = dice::poolFromText(poolLabel ? poolLabel->text : "");
-    if (!base) return;
+    const std::string poolText = poolLabel ? poolLabel->text : "";
+    const auto base = dice::poolFromText(poolText);
+    if (!base) return refuseRoll(poolRefusal(poolText));
     // The toggles are read from the entry, not from the record.
     int pool = *base;
     for (int t = 0; t < 2; ++t) {
         const ui::Node* toggle = ui::Tree::widget(*entry, ui::Kind::Toggle, t);
         if (toggle && toggle->on) pool += kToggleBonus[t];
     }
-    if (pool > dice::kMaxPool) return;
+    if (pool > dice::kMaxPool) return refuseRoll(poolRefusal(std::to_string(pool)));
     rollEntry(ListId::Skills, *entry, 0, pool);
 }
 

@@ -38,11 +38,8 @@ void GameManager::modificarSpell() {
 void GameManager::lanzarSpell(int x) {
     ui::Node* entry = listEntry(ListId::Spells, x);
     if (!entry || !listRecord(ListId::Spells, x)) return;
-    const auto mode = lists::rollMode(listLayout(ListId::Spells).listPanel);
-    if (!mode || *mode == 0) return;
     // Pools 1 to 4 are labels 2 to 5.
-    if (const auto pool = lists::modePool(*entry, *mode, 4, 1))
-        rollEntry(ListId::Spells, *entry, lists::kKindDropdown, *pool);
+    rollByMode(ListId::Spells, *entry, 4, 1);
 }
 
 void GameManager::registerSpellHandlers(HandlerRegistrar& r) {

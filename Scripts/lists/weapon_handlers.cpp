@@ -30,14 +30,8 @@ void GameManager::modificarRangedWeapon() {
 void GameManager::lanzarRangedWeapon(int x) {
     ui::Node* entry = listEntry(ListId::Ranged, x);
     if (!entry || !listRecord(ListId::Ranged, x)) return;
-    const auto mode = lists::rollMode(listLayout(ListId::Ranged).listPanel);
-    if (!mode) return;
-    // The dice panel opens even when the mode rolls nothing (mode 0) or the pool is unreadable.
-    show(canvasLanzarDados, true);
-    if (*mode == 0) return;
     // Pools 1 to 4 are labels 3 to 6.
-    if (const auto pool = lists::modePool(*entry, *mode, 4, 2))
-        rollEntry(ListId::Ranged, *entry, lists::kKindDropdown, *pool);
+    rollByMode(ListId::Ranged, *entry, 4, 2);
 }
 
 void GameManager::crearNuevaMeleeWeapon() {
@@ -55,11 +49,8 @@ void GameManager::modificarMeleedWeapon() {
 void GameManager::lanzarMeleeWeapon(int x) {
     ui::Node* entry = listEntry(ListId::Melee, x);
     if (!entry || !listRecord(ListId::Melee, x)) return;
-    const auto mode = lists::rollMode(listLayout(ListId::Melee).listPanel);
-    if (!mode || *mode == 0) return;
     // Pools 1 and 2 are labels 2 and 3.
-    if (const auto pool = lists::modePool(*entry, *mode, 2, 1))
-        rollEntry(ListId::Melee, *entry, lists::kKindDropdown, *pool);
+    rollByMode(ListId::Melee, *entry, 2, 1);
 }
 
 void GameManager::registerWeaponHandlers(HandlerRegistrar& r) {

@@ -85,6 +85,8 @@ void GameManager::cerrarModificarAtributo() {
     if (ui::Node* l = label(canvasPersonajeAtributos, x + 1))
         tree_.setText(*l, effectiveInput->text);
     puntosAtributos[*row] = {static_cast<double>(*base), static_cast<double>(*effective)};
+    // Body and Willpower size the first two monitors: they follow at once, marks kept.
+    followAttributes();
     show(editor, false);
 }
 
@@ -140,9 +142,11 @@ void GameManager::lanzarAtributos(int x) {
     // The first initiative's base value sits there; lanzarIniciativa rolls initiatives.
     if (x == attributes::basePosition(attributes::kFirstInitiativeRow) || x <= 0) return;
     // Only a column-1 position p + 1 of a row is rolled.
-    if (!attributes::rowAtBase(x - 1)) return;
-    const auto pool = dice::poolFromText(textOf(label(canvasPersonajeAtributos, x)));
-    if (!pool) return;
+    const auto row = attributes::rowAtBase(x - 1);
+    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    const std::string poolText = textOf(label(canvasPersonajeAtributos, x));
+    const auto pool = dice::poolFromText(poolText);
+    if (!pool) return refuseRoll(poolRefusal(poolText));
     const ui::Node* kind = ui::dropdownOf(canvasPersonajeAtributos, 0);
     show(canvasLanzarDados, true);
     lanzarDados(kind ? kind->value : 0, *pool, textOf(label(canvasPersonajeAtributos, x - 2)));

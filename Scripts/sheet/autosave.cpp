@@ -33,5 +33,7 @@ void GameManager::detenerAutoGuardado() {
 }
 
 void GameManager::guardarAntesDeSalir() {
-    if (platform_.scheduler.running(autoSave)) guardarFicheros();
+    if (!platform_.scheduler.running(autoSave)) return;
+    keepTypedTexts(true);
+    guardarFicheros();
 }

@@ -80,5 +80,8 @@ bool GameManager::guardarFicheros() {
         platform_.log.write("Could not save " + nombreArchivo + ".data: " + written.error);
     // The player is told on the sheet, and the line stays until a save succeeds.
     save_notice::show(tree_, written.ok ? std::string() : save_notice::text(written.errorNumber));
-    return written.ok;
+    if (!written.ok) return false;
+    // The marks go with every save that succeeded, so that what comes back is the last save.
+    savePlayState();
+    return true;
 }

@@ -48,18 +48,20 @@ void GameManager::lanzarDados(int tipo, int tiradas, const std::string& nam) {
     auto write = [this](int position, std::string text) {
         if (ui::Node* l = label(canvasLanzarDados, position)) tree_.setText(*l, std::move(text));
     };
+    // Every roll writes every figure anew: nothing of an earlier roll stays on the panel.
+    tree_.removeTagged(kDiceTag);
     write(0, nam);
     write(1, "Rolled " + std::to_string(tiradas) + " dice. Result:");
     write(2, "Hits: " + std::to_string(roll.hits));
     write(3, "Glitch: " + std::to_string(roll.ones));
+    // A plain roll re-rolls nothing, so it shows no re-roll count at all.
+    write(4, kind == dice::RollKind::Plain ? "" : "Re-Rolls: " + std::to_string(roll.rerolls));
 
     ui::Node* first = tree_.find("Dados");
     ui::Node* second = tree_.find("Dados2");
-    if (kind == dice::RollKind::ChainedReroll) setCellFor(tree_, first, tiradas);
+    setCellFor(tree_, first, tiradas);
+    setCellFor(tree_, second, roll.rerolls);
     addDieImages(tree_, first, roll.firstFaces);
-    if (kind == dice::RollKind::Plain) return;
-    write(4, "Re-Rolls: " + std::to_string(roll.rerolls));
-    if (kind == dice::RollKind::ChainedReroll) setCellFor(tree_, second, roll.rerolls);
     addDieImages(tree_, second, roll.rerollFaces);
 }
 

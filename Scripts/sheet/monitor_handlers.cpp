@@ -75,6 +75,15 @@ void GameManager::showPenalties() {
     for (int m = 0; m < 3; ++m)
         if (ui::Node* text = tree_.find(kPenaltyLabels[m]))
             tree_.setText(*text, penaltyText(counters[m]));
+    // The sheet's top bar names every penalty that is not zero, so it is seen before a roll.
+    static constexpr const char* kMonitorNames[] = {"Physical", "Stun", "Matrix"};
+    std::string badge;
+    for (int m = 0; m < 3; ++m) {
+        const std::string text = penaltyText(counters[m]);
+        if (text.empty()) continue;
+        badge += (badge.empty() ? "" : "\n") + std::string(kMonitorNames[m]) + " " + text;
+    }
+    if (ui::Node* wounds = tree_.find("sheetWounds")) tree_.setText(*wounds, badge);
 }
 
 void GameManager::calcularMonitorMatriz() {
@@ -82,7 +91,7 @@ void GameManager::calcularMonitorMatriz() {
     if (!field || field->text.empty()) return;
     const auto v = storage::parseWholeNumber(field->text);
     if (!v) return;
-    paintMonitor(condicionMatrix, *v, penalizadorMatrix);
+    resizeMonitor(condicionMatrix, *v, penalizadorMatrix);
 }
 
 void GameManager::modificarCondicion() {
@@ -103,6 +112,9 @@ void GameManager::modificarCondicion() {
     if (!saving) {
         tree_.setText(*fields[0], personajeLista[n - 2]);
         tree_.setText(*fields[1], personajeLista[n - 1]);
+    } else {
+        // A device rating kept resizes the matrix monitor at once.
+        calcularMonitorMatriz();
     }
 }
 

@@ -95,6 +95,8 @@ void GameManager::showMenu(std::size_t menu) {
                     anyShown = anyShown || panel->shown;
         if (!anyShown) show(tree_.find(sheet::firstSectionOf(shown.name)), true);
     }
+    // A text section left while it is being edited keeps what was typed.
+    if (canvasPersonaje && ui::Tree::onScreen(*canvasPersonaje)) keepTypedTexts(false);
 }
 
 void GameManager::bindSheetFrame(std::vector<std::string>& missing) {

@@ -34,6 +34,8 @@ void GameManager::limpiarPersonaje() {
     for (const sheet::SheetPanel& p : sheet::kSheetPanels)
         if (p.role == sheet::PanelRole::Tab || p.role == sheet::PanelRole::Section)
             show(tree_.find(p.name), p.name == kOpeningSection);
+    // No marks of the character just left may reach the next one, opened or created.
+    clearMonitors();
 }
 
 namespace {
@@ -65,7 +67,8 @@ void GameManager::cargarDatos() {
         if (list == ListId::Contacts) platform_.log.write(std::to_string(listaContactos.size()));
         if (!container) continue;
         const std::size_t count = (this->*lists::descriptor(list).records).size();
-        for (std::size_t i = 0; i < count; ++i) addListEntry(list, i, *container);
+        for (std::size_t i = 0; i < count; ++i)
+            addListEntry(list, i, *container);
     }
     // The physical and stun monitors from base Body and Willpower, with no box marked.
     paintMonitorsFromAttributes();
@@ -86,7 +89,9 @@ void GameManager::cargarDatos() {
     calcularMonitorMatriz();
 }
 
-void GameManager::abrirFicheros(const std::string& str) { openCharacter(str); }
+void GameManager::abrirFicheros(const std::string& str) {
+    openCharacter(str);
+}
 
 bool GameManager::openCharacter(const std::string& str) {
     limpiarPersonaje();
@@ -106,6 +111,7 @@ bool GameManager::openCharacter(const std::string& str) {
     swapCharacterState(data);
 
     cargarDatos();
+    restorePlayState();
 
     show(canvasMenuPrincipal, false);
     show(canvasPersonaje, true);
@@ -125,9 +131,11 @@ void GameManager::abrirPersonaje2() {
 }
 
 void GameManager::atrasPersonaje() {
+    keepTypedTexts(true);
     detenerAutoGuardado();
     // The list editors are overlays of their own: one left open must not stay over the menu.
     cerrarEditor();
+    cancelarBorrado();
     limpiarPersonaje();
     show(canvasPersonaje, false);
     show(canvasMenuPrincipal, true);

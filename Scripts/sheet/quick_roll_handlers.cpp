@@ -9,9 +9,9 @@
 
 #include <limits>
 
+#include "Scripts/lists/item_lists.h"
 #include "Scripts/sheet/condition_monitor.h"
 #include "Scripts/sheet/dice_pool.h"
-#include "Scripts/lists/item_lists.h"
 #include "storage/numbers.h"
 #include "ui/widgets.h"
 
@@ -50,33 +50,43 @@ void GameManager::lanzarAccesoRapido(int x) {
     // The addends and the penalty source are read from the entry, as the player sees them.
     std::int64_t pool = 0;
     for (int k = 1; k <= 4; ++k) {
-        const ui::Node* addend = ui::Tree::widget(*entry, ui::Kind::Label, k);
-        const auto value = storage::parseWholeNumber(addend ? addend->text : std::string());
-        if (!value) return;
+        const std::string text = ui::textOf(ui::labelOf(entry, k));
+        const auto value = storage::parseWholeNumber(text);
+        if (!value) return refuseRoll(poolRefusal(text));
         pool += *value;
     }
     const ui::Node* source = ui::Tree::widget(*entry, ui::Kind::Dropdown, 0);
+    std::int32_t wounds = 0;
     switch (source ? source->value : 0) {
     case 1:
-        pool -= monitors::woundPenalty(penalizadorFisico);
+        wounds = monitors::woundPenalty(penalizadorFisico);
         break;
     case 2:
-        pool -= monitors::woundPenalty(penalizadorStun);
+        wounds = monitors::woundPenalty(penalizadorStun);
         break;
     case 3:
-        pool -= monitors::woundPenalty(penalizadorMatrix);
+        wounds = monitors::woundPenalty(penalizadorMatrix);
         break;
     default:
         break;
     }
+    pool -= wounds;
     // Pools too large to throw are refused like an unreadable one; a pool of 0 or less throws
     // nothing, as the roller says, as long as it is a 32-bit number at all.
-    if (pool > dice::kMaxPool || pool < std::numeric_limits<std::int32_t>::min()) return;
+    if (pool > dice::kMaxPool) return refuseRoll(poolRefusal(std::to_string(pool)));
+    if (pool < std::numeric_limits<std::int32_t>::min()) return;
     ui::Node* panel = listLayout(ListId::QuickRolls).listPanel;
     const ui::Node* kind = ui::dropdownOf(panel, 0);
     const int tipo = kind ? kind->value : 0;
     platform_.log.write("Tipo " + std::to_string(tipo));
-    rollEntry(ListId::QuickRolls, *entry, 0, static_cast<int>(pool));
+    // The title says what the wounds took off, so the smaller pool is no surprise.
+    std::string title = ui::textOf(ui::labelOf(entry, 0));
+    if (wounds != 0)
+        title += " (" +
+                 (wounds > 0 ? "-" + std::to_string(wounds) : "+" + std::to_string(-wounds)) +
+                 (wounds == 1 || wounds == -1 ? " die" : " dice") + " for wounds)";
+    show(canvasLanzarDados, true);
+    lanzarDados(tipo, static_cast<int>(pool), title);
 }
 
 void GameManager::registerQuickRollHandlers(HandlerRegistrar& r) {

@@ -18,20 +18,6 @@ void GameManager::cerrarMenuPersonaje() {
     show(canvasMenuPersonaje, false);
 }
 
-void GameManager::eliminarPersonaje() {
-    // A file that is already gone is not an error: the character still leaves the roster.
-    if (const auto file = characterFile(nombreArchivo)) {
-        std::error_code ec;
-        std::filesystem::remove(*file, ec);
-        if (ec) platform_.log.write("Could not delete " + nombreArchivo + ".data: " + ec.message());
-    }
-    auto it = std::find(listaPersonajes6.begin(), listaPersonajes6.end(), nombreArchivo);
-    if (it != listaPersonajes6.end()) listaPersonajes6.erase(it);
-    show(canvasMenuPersonaje, false);
-    mostrarMensaje("Successfully completed");
-    reescribirPersonajes();
-}
-
 void GameManager::clonarPersonaje() {
     // The copy is byte for byte the source file, so it keeps its version and every value.
     // Only a regular file of the data directory is copied: a link leading elsewhere, a device
@@ -57,12 +43,18 @@ void GameManager::clonarPersonaje() {
         platform_.log.write("Could not write " + cloneName + ".data: " + written.error);
         return;
     }
+    copyPlayState(nombreArchivo, cloneName);
     listaPersonajes6.push_back(cloneName);
     reescribirPersonajes();
-    mostrarMensaje("Successfully completed");
+    // The clone is a new character of its own: the menu of its source closes, and the message
+    // names the new one.
+    show(canvasMenuPersonaje, false);
+    mostrarMensaje("Cloned as " + cloneName);
 }
 
-void GameManager::enviarPersonaje() { mostrarMensaje("This option is temporarily unavailable"); }
+void GameManager::enviarPersonaje() {
+    mostrarMensaje("This option is temporarily unavailable");
+}
 
 void GameManager::registerRosterMenuHandlers(HandlerRegistrar& r) {
     r.text("abrirMenuPersonaje", &GameManager::abrirMenuPersonaje);

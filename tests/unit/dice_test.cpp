@@ -41,7 +41,7 @@ TEST_F(DiceRoller, APlainRollCountsHitsAndOnesAndGrantsNothingForASix) {
     EXPECT_EQ(faces("Dados"), (Texts{"d5", "d1", "d6"}));
     EXPECT_TRUE(faces("Dados2").empty());
     EXPECT_EQ(unused(), 1u) << "the 6 of a plain roll drew a re-roll";
-    EXPECT_EQ(node("Dados").cell, 0) << "only a chained re-roll sets the cell size";
+    EXPECT_EQ(node("Dados").cell, 100) << "every roll sizes its cells";
 }
 
 TEST_F(DiceRoller, SixesGrantRerollsOnceOrInAChainByRollKind) {
@@ -110,12 +110,11 @@ TEST_F(DiceRoller, AChainedRollSizesTheCellsFromThePoolAndTheRerolls) {
                   "Rolled " + std::to_string(c.pool) + " dice. Result:");
         EXPECT_EQ(unused(), 0u);
     }
-    // A plain and a single re-roll leave the cells as the last chained roll set them.
+    // Every roll sizes both grids anew: a small roll after a large one shows full-size dice.
     queue({6, 6});
     gm().lanzarDados(1, 1, "Body");
-    gm().lanzarDados(0, 0, "Body");
-    EXPECT_EQ(node("Dados").cell, 80);
-    EXPECT_EQ(node("Dados2").cell, 80);
+    EXPECT_EQ(node("Dados").cell, 100);
+    EXPECT_EQ(node("Dados2").cell, 100);
 }
 
 TEST(CellSize, FollowsTheRowsOfTenRuleAtItsEdgesAndForHugeGrids) {
@@ -127,15 +126,27 @@ TEST(CellSize, FollowsTheRowsOfTenRuleAtItsEdgesAndForHugeGrids) {
         EXPECT_EQ(dice::cellSizeFor(n), side) << n;
 }
 
-TEST_F(DiceRoller, ImagesOfEarlierRollsStayUntilTheCloseButtonRemovesThem) {
+TEST_F(DiceRoller, EveryRollWritesEveryFigureAnewAndCloseRemovesTheDice) {
     app.tree.setShown(node("canvasLanzarDados"), true);
-    queue({3, 4});
-    gm().lanzarDados(0, 2, "First");
+    // A chained roll, then a plain one and a roll of nothing, each over the one before: no
+    // face, count or re-roll of an earlier roll stays on the panel.
+    queue({6, 4, 6, 2});
+    gm().lanzarDados(2, 2, "First");
+    EXPECT_EQ(labels(),
+              (Texts{"First", "Rolled 2 dice. Result:", "Hits: 2", "Glitch: 0", "Re-Rolls: 2"}));
+    queue({3, 5});
+    gm().lanzarDados(0, 2, "Second");
+    EXPECT_EQ(labels(), (Texts{"Second", "Rolled 2 dice. Result:", "Hits: 1", "Glitch: 0", ""}));
+    EXPECT_EQ(faces("Dados"), (Texts{"d3", "d5"}));
+    EXPECT_TRUE(faces("Dados2").empty());
+    gm().lanzarDados(1, 0, "Third");
+    EXPECT_EQ(labels(),
+              (Texts{"Third", "Rolled 0 dice. Result:", "Hits: 0", "Glitch: 0", "Re-Rolls: 0"}));
+    EXPECT_TRUE(faces("Dados").empty());
     queue({6, 5});
-    gm().lanzarDados(1, 1, "Second");
-    EXPECT_EQ(faces("Dados"), (Texts{"d3", "d4", "d6"}));
+    gm().lanzarDados(1, 1, "Fourth");
+    EXPECT_EQ(faces("Dados"), (Texts{"d6"}));
     EXPECT_EQ(faces("Dados2"), (Texts{"d5"}));
-    EXPECT_EQ(labelText("canvasLanzarDados", 0), "Second");
 
     press("canvasLanzarDados", 0);
     EXPECT_FALSE(node("canvasLanzarDados").shown);

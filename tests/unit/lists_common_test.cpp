@@ -89,8 +89,10 @@ TEST_F(ListsCommon, EditorsHaveAFieldPerEditedFieldAndPanelsOnlyModesThatHaveAPo
     for (const Panel& p : panels) {
         SCOPED_TRACE(p.list);
         EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Input), p.inputs);
-        // Button 0 applies the editor; button 1 leaves it without applying.
-        EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Button), 2);
+        // Button 0 applies the editor; button 1 leaves it without applying; button 2 deletes.
+        EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Button), 3);
+        EXPECT_EQ(ui::Tree::widget(node(p.editor), ui::Kind::Button, 2)->binding.method,
+                  "eliminarElemento");
         EXPECT_NE(ui::Tree::widget(node(p.editor), ui::Kind::Button, 0)->binding.method,
                   "cerrarEditor");
         EXPECT_EQ(ui::Tree::widget(node(p.editor), ui::Kind::Button, 1)->binding.method,

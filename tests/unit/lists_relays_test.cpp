@@ -97,20 +97,21 @@ TEST(IndexRelays, EveryRelayMethodIsOfferedForTheLayoutCheck) {
     EXPECT_EQ(relays::methodsOf("character").size(), 2u);
 }
 
-TEST(BoxRelays, AGreenBoxTurnsRedAndAddsAMarkAnyOtherTurnsGreenAndTakesOneAway) {
+TEST(BoxRelays, AGreenBoxTurnsRedAndARedOneGreenAnyOtherBoxDoesNothing) {
     constexpr ui::Colour kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kGrey{0.5, 0.5, 0.5, 1};
     struct Case {
         const char* method;
         const char* message;
         ui::Colour before;
         ui::Colour after;
-        int sent;
+        int sent; // 0: nothing sent
     } cases[] = {
         {"cambiarEstadoFisico", "modificarPenalizadorFisico", kGreen, kRed, 1},
         {"cambiarEstadoFisico", "modificarPenalizadorFisico", kRed, kGreen, -1},
-        {"cambiarEstadoStun", "modificarPenalizadorStun", kGrey, kGreen, -1},
+        // A box beyond the monitor's size is no box of its track.
+        {"cambiarEstadoStun", "modificarPenalizadorStun", kGrey, kGrey, 0},
         {"cambiarEstadoMatrix", "modificarPenalizadorMatrix", {0, 1, 0.000001, 1}, kRed, 1},
-        {"cambiarEstadoMatrix", "modificarPenalizadorMatrix", {0, 0.99, 0, 1}, kGreen, -1},
+        {"cambiarEstadoMatrix", "modificarPenalizadorMatrix", {0, 0.99, 0, 1}, {0, 0.99, 0, 1}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -123,10 +124,13 @@ TEST(BoxRelays, AGreenBoxTurnsRedAndAddsAMarkAnyOtherTurnsGreenAndTakesOneAway) 
         Recorder controller({c.message});
         EXPECT_TRUE(relays::run(tree, box, c.method, controller.table));
         EXPECT_TRUE(ui::sameColour(box.colour, c.after));
-        EXPECT_EQ(controller.got, (std::vector<std::pair<std::string, int>>{{c.message, c.sent}}));
+        const std::vector<std::pair<std::string, int>> sent =
+            c.sent == 0 ? std::vector<std::pair<std::string, int>>{}
+                        : std::vector<std::pair<std::string, int>>{{c.message, c.sent}};
+        EXPECT_EQ(controller.got, sent);
         // Without the tree a box cannot recolour itself, so it sends nothing either.
         EXPECT_TRUE(relays::run(box, c.method, controller.table));
-        EXPECT_EQ(controller.got.size(), 1u);
+        EXPECT_EQ(controller.got, sent);
     }
 }
 

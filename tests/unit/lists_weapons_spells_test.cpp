@@ -110,26 +110,33 @@ TEST_F(PooledLists, TheRollModePicksThePoolAndTheRollKindIsPassedOn) {
     }
 }
 
-TEST_F(PooledLists, ModeZeroRollsNothingAndOnlyTheRangedPanelStillOpensTheDice) {
-    for (const PooledList* l : {&kRanged, &kMelee, &kSpells}) {
-        SCOPED_TRACE(l->panel);
-        const std::string entry = add(*l, l->edited);
-        EXPECT_EQ(rollWith(*l, entry, 0), "");
-        EXPECT_EQ(node("canvasLanzarDados").shown, l == &kRanged);
-    }
-}
-
-TEST_F(PooledLists, APoolThatIsNoWholeNumberOrAModeBeyondThePoolsRollsNothing) {
+TEST_F(PooledLists, ARollThatThrowsNothingOpensNoDicePanelAndSaysWhy) {
     for (const PooledList* l : {&kRanged, &kMelee, &kSpells}) {
         SCOPED_TRACE(l->panel);
         std::vector<std::string> texts = l->edited;
         const std::size_t firstPool = l == &kRanged ? 3 : 2;
         texts[firstPool] = "eight";
+        texts[firstPool + 1] = "2000000";
         const std::string entry = add(*l, texts);
-        EXPECT_EQ(rollWith(*l, entry, 1), "");
         // Only as many modes as pools: one more would read a descriptive field.
         const int pools = l == &kMelee ? 2 : 4;
-        EXPECT_EQ(rollWith(*l, entry, pools + 1), "");
+        const struct {
+            int mode;
+            const char* why;
+        } cases[] = {
+            {0, "Not rolled: choose a roll mode first"},
+            {pools + 1, "Not rolled: choose a roll mode first"},
+            {1, "Not rolled: the dice pool \"eight\" is not a whole number"},
+            {2, "Not rolled: more than 1000000 dice"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.mode);
+            app.tree.setShown(node("canvasMensaje"), false);
+            EXPECT_EQ(rollWith(*l, entry, c.mode), "");
+            EXPECT_FALSE(node("canvasLanzarDados").shown);
+            EXPECT_TRUE(node("canvasMensaje").shown);
+            EXPECT_EQ(labelText("canvasMensaje", 0), c.why);
+        }
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(Monitors, BodyAndWillpowerSizeTheFirstTwoWhateverNumberTheTableHolds) {
     EXPECT_EQ(gm().penalizadorFisico, 2);
 }
 
-TEST_F(Monitors, PressingABoxOfEachColourFlipsItAndMovesItsOwnMonitorsCounter) {
+TEST_F(Monitors, PressingAGreenOrRedBoxFlipsItAndMovesItsOwnCounterAGreyBoxDoesNothing) {
     for (const Monitor& m : kMonitors) {
         SCOPED_TRACE(m.group);
         for (const Monitor& other : kMonitors)
@@ -145,18 +145,17 @@ TEST_F(Monitors, PressingABoxOfEachColourFlipsItAndMovesItsOwnMonitorsCounter) {
         pressBox(m.group, 1); // red back to green
         EXPECT_EQ(colours(m.group), "RGGGGGGGG---------");
         EXPECT_EQ(gm().*(m.counter), 1);
-        pressBox(m.group, 12); // grey turns green and takes a mark away
-        EXPECT_EQ(colours(m.group), "RGGGGGGGG---G-----");
-        EXPECT_EQ(gm().*(m.counter), 0);
-        app.tree.setColour(box(m.group, 13), ui::Colour{0, 0, 1, 1}); // any other colour too
-        pressBox(m.group, 13);
-        EXPECT_EQ(colours(m.group), "RGGGGGGGG---GG----");
-        EXPECT_EQ(gm().*(m.counter), -1);
+        // A grey box beyond the monitor's size does nothing, however often it is pressed, and
+        // the penalty keeps following the red boxes.
+        for (int i = 0; i < 3; ++i)
+            pressBox(m.group, 12);
+        EXPECT_EQ(colours(m.group), "RGGGGGGGG---------");
+        EXPECT_EQ(gm().*(m.counter), 1);
         // Almost green is green under the toolkit's colour equality.
         app.tree.setColour(box(m.group, 2), ui::Colour{0, 1, 0.000001, 1});
         pressBox(m.group, 2);
-        EXPECT_EQ(colours(m.group), "RGRGGGGGG---GG----");
-        EXPECT_EQ(gm().*(m.counter), 0);
+        EXPECT_EQ(colours(m.group), "RGRGGGGGG---------");
+        EXPECT_EQ(gm().*(m.counter), 2);
         // Each monitor's boxes move only its own counter.
         for (const Monitor& other : kMonitors)
             if (&other != &m) {
@@ -201,10 +200,21 @@ TEST_F(Monitors, TheMatrixMonitorFollowsConditionFieldOneOnlyWhenItHoldsAWholeNu
         EXPECT_EQ(colours("condicionMatrix"), marked);
         EXPECT_EQ(gm().penalizadorMatrix, 1);
     }
+    // A whole number resizes the monitor and keeps the marks that still fit.
     app.tree.setText(conditionField(1), " 6 ");
     press("canvasPersonajeCondicion", 3 * monitors::kBoxes); // the Apply button
-    EXPECT_EQ(colours("condicionMatrix"), painted(11));
-    EXPECT_EQ(gm().penalizadorMatrix, 0);
+    EXPECT_EQ(colours("condicionMatrix"), "R" + painted(11).substr(1));
+    EXPECT_EQ(gm().penalizadorMatrix, 1);
+    pressBox("condicionMatrix", 10);
+    EXPECT_EQ(gm().penalizadorMatrix, 2);
+    // Shrinking drops the marks beyond the new size, with their count.
+    app.tree.setText(conditionField(1), "2");
+    gm().calcularMonitorMatriz();
+    EXPECT_EQ(colours("condicionMatrix"), "R" + painted(9).substr(1));
+    EXPECT_EQ(gm().penalizadorMatrix, 1);
+    app.tree.setText(conditionField(1), "6");
+    gm().calcularMonitorMatriz();
+    EXPECT_EQ(colours("condicionMatrix"), "R" + painted(11).substr(1));
 }
 
 TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsTheOldOnes) {
@@ -231,8 +241,8 @@ TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsThe
     EXPECT_EQ(lock.text, "Edit");
     EXPECT_EQ(app.platform.log.count("old text"), 1);
     EXPECT_EQ(app.platform.log.count("4"), 1);
-    // Keeping the fields does not repaint the matrix monitor.
-    EXPECT_EQ(colours("condicionMatrix"), std::string(monitors::kBoxes, '-'));
+    // Keeping a device rating resizes the matrix monitor at once.
+    EXPECT_EQ(colours("condicionMatrix"), painted(11));
 }
 
 TEST_F(Monitors, TheConditionLockDoesNothingWithoutTheTwoEntries) {
@@ -255,15 +265,15 @@ TEST_F(Monitors, OpeningPaintsAllThreeAfreshAndCarriesNoMarkOver) {
     for (const Monitor& m : kMonitors)
         pressBox(m.group, 0);
 
-    // Bo's empty matrix value leaves the third monitor as Ann left it, marks and all.
+    // Bo has no device rating: no matrix monitor, and none of Ann's marks.
     gm().atrasPersonaje();
     gm().abrirFicheros("Bo");
     EXPECT_EQ(colours("condicionFisica"), painted(9));
     EXPECT_EQ(colours("condicionStun"), painted(10));
-    EXPECT_EQ(colours("condicionMatrix"), "R" + painted(11).substr(1));
+    EXPECT_EQ(colours("condicionMatrix"), painted(0));
     EXPECT_EQ(gm().penalizadorFisico, 0);
     EXPECT_EQ(gm().penalizadorStun, 0);
-    EXPECT_EQ(gm().penalizadorMatrix, 1);
+    EXPECT_EQ(gm().penalizadorMatrix, 0);
 
     gm().atrasPersonaje();
     gm().abrirFicheros("Cy");

@@ -81,11 +81,23 @@ TEST_F(QuickRolls, ThePenaltyDropdownIsKeptInTheRecordAndNothingElseChanges) {
 TEST_F(QuickRolls, EveryFullThreeMarksOnTheChosenMonitorTakeOneDieOff) {
     add();
     edit(0, {"Shoot", "6", "4", "2", "0"});
+    // The title says what the wounds took off.
     struct Case {
         std::int32_t counter;
         int dice;
-    } cases[] = {{0, 12}, {1, 12}, {2, 12}, {3, 11},  {4, 11},  {5, 11},
-                 {6, 10}, {8, 10}, {9, 9},  {-1, 12}, {-2, 12}, {-3, 13}};
+        const char* title;
+    } cases[] = {{0, 12, "Shoot"},
+                 {1, 12, "Shoot"},
+                 {2, 12, "Shoot"},
+                 {3, 11, "Shoot (-1 die for wounds)"},
+                 {4, 11, "Shoot (-1 die for wounds)"},
+                 {5, 11, "Shoot (-1 die for wounds)"},
+                 {6, 10, "Shoot (-2 dice for wounds)"},
+                 {8, 10, "Shoot (-2 dice for wounds)"},
+                 {9, 9, "Shoot (-3 dice for wounds)"},
+                 {-1, 12, "Shoot"},
+                 {-2, 12, "Shoot"},
+                 {-3, 13, "Shoot (+1 die for wounds)"}};
     for (int source : {Physical, Stun, Matrix}) {
         chooseSource(0, source);
         for (const Case& c : cases) {
@@ -97,7 +109,7 @@ TEST_F(QuickRolls, EveryFullThreeMarksOnTheChosenMonitorTakeOneDieOff) {
             roll(0);
             EXPECT_TRUE(node("canvasLanzarDados").shown);
             EXPECT_EQ(rolled(), "Rolled " + std::to_string(c.dice) + " dice. Result:");
-            EXPECT_EQ(rollTitle(), "Shoot");
+            EXPECT_EQ(rollTitle(), c.title);
         }
     }
     // Without a source no monitor takes anything off.
@@ -119,17 +131,23 @@ TEST_F(QuickRolls, TheRollKindComesFromTheSectionsDropdownAndIsLogged) {
 
 TEST_F(QuickRolls, AnAddendThatIsNoNumberOrAPoolTooLargeRollsNothing) {
     add();
-    const Texts refused[] = {
-        {"Bad", "6", "four", "0", "0"},
-        {"Bad", "6", "", "0", "0"},
-        {"Huge", std::to_string(dice::kMaxPool), "1", "0", "0"},
-        {"Max", "2147483647", "2147483647", "2147483647", "2147483647"},
+    const struct {
+        Texts fields;
+        const char* why;
+    } refused[] = {
+        {{"Bad", "6", "four", "0", "0"}, "the dice pool \"four\" is not a whole number"},
+        {{"Bad", "6", "", "0", "0"}, "the dice pool is empty"},
+        {{"Huge", std::to_string(dice::kMaxPool), "1", "0", "0"}, "more than 1000000 dice"},
+        {{"Max", "2147483647", "2147483647", "2147483647", "2147483647"}, "more than 1000000 dice"},
     };
-    for (const Texts& fields : refused) {
-        SCOPED_TRACE(fields[1] + " " + fields[2]);
-        edit(0, fields);
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.fields[1] + " " + r.fields[2]);
+        edit(0, r.fields);
+        app.tree.setShown(node("canvasMensaje"), false);
         roll(0);
         EXPECT_FALSE(node("canvasLanzarDados").shown);
+        EXPECT_TRUE(node("canvasMensaje").shown);
+        EXPECT_EQ(labelText("canvasMensaje", 0), std::string("Not rolled: ") + r.why);
     }
     // The smallest addends make a pool below zero that the roller throws as nothing.
     edit(0, {"Min", "-2147483648", "-2147483648", "-2147483648", "-2147483648"});

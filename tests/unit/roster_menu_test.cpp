@@ -11,6 +11,13 @@ class RosterMenu : public AppFixture {
     }
     enum Button { kOpen, kClone, kSend, kDelete, kClose };
     void pressMenu(Button b) { press("canvasMenuPersonaje", b); }
+    // The question asked before a deletion: Cancel is button 0, Delete button 1.
+    enum Answer { kCancel, kConfirm };
+    void answer(Answer a) { press("canvasConfirmar", a); }
+    void writePlayState(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(dir / "play");
+        std::ofstream(dir / "play" / (name + ".play"), std::ios::binary) << text;
+    }
 };
 
 TEST_F(RosterMenu, OpensFromTheRosterButtonWithTheCharactersName) {
@@ -27,18 +34,25 @@ TEST_F(RosterMenu, OpensFromTheRosterButtonWithTheCharactersName) {
 TEST_F(RosterMenu, ClonesAppendAFreshNumberedNameAndCopyTheFileLineForLine) {
     writeFile("personajes.data", "Ann\nAnn1x\n");
     writeFile("Ann.data", "0\n1\nold\r\nkept\n");
+    const std::string marks = "play-state 1\n[monitors]\nphysical 0 3\nstun\nmatrix\n";
+    writePlayState("Ann", marks);
     start();
     openMenuOf("Per0");
     pressMenu(kClone);
+    // The clone is named and the menu of its source closes.
+    EXPECT_EQ(labelText("canvasMensaje", 0), "Cloned as Ann1");
+    EXPECT_FALSE(node("canvasMenuPersonaje").shown);
+    EXPECT_EQ(gm().nombreArchivo, "Ann");
+    openMenuOf("Per0");
     pressMenu(kClone);
+    EXPECT_EQ(labelText("canvasMensaje", 0), "Cloned as Ann2");
     EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann", "Ann1x", "Ann1", "Ann2"}));
     EXPECT_EQ(readFile("personajes.data"), "Ann\nAnn1x\nAnn1\nAnn2\n");
     EXPECT_EQ(readFile("Ann2.data"), readFile("Ann.data"));
     EXPECT_EQ(labelText("Per3", 0), "Ann2");
-    EXPECT_EQ(labelText("canvasMensaje", 0), "Successfully completed");
-    // The menu stays open on the source character.
-    EXPECT_TRUE(node("canvasMenuPersonaje").shown);
-    EXPECT_EQ(gm().nombreArchivo, "Ann");
+    // Each clone has the marks of its source.
+    EXPECT_EQ(readFile("play/Ann1.play"), marks);
+    EXPECT_EQ(readFile("play/Ann2.play"), marks);
     // Cloning a clone appends to its name.
     gm().abrirMenuPersonaje("Ann1");
     pressMenu(kClone);
@@ -57,11 +71,26 @@ TEST_F(RosterMenu, CloningAnUnreadableCharacterChangesNothing) {
 
 TEST_F(RosterMenu, DeletingRemovesTheFileAndTheNameAndRebuildsTheButtons) {
     writeFile("personajes.data", "Ann\nBo\nCy\n");
-    for (const char* f : {"Ann.data", "Bo.data", "Cy.data"}) writeFile(f, "1\n0\n");
+    for (const char* f : {"Ann.data", "Bo.data", "Cy.data"})
+        writeFile(f, "1\n0\n");
+    writePlayState("Bo", "play-state 1\n[monitors]\nstun 1\n");
     start();
     openMenuOf("Per1");
+    // Delete asks first; Cancel changes nothing and leaves the menu as it was.
     pressMenu(kDelete);
+    EXPECT_TRUE(node("canvasConfirmar").shown);
+    EXPECT_EQ(labelText("canvasConfirmar", 0), "Delete Bo? Its file is removed.");
+    answer(kCancel);
+    EXPECT_FALSE(node("canvasConfirmar").shown);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Bo.data"));
+    EXPECT_EQ(readFile("personajes.data"), "Ann\nBo\nCy\n");
+    EXPECT_TRUE(node("canvasMenuPersonaje").shown);
+    EXPECT_FALSE(node("canvasMensaje").shown);
+    pressMenu(kDelete);
+    answer(kConfirm);
+    EXPECT_FALSE(node("canvasConfirmar").shown);
     EXPECT_FALSE(std::filesystem::exists(dir / "Bo.data"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "play" / "Bo.play"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Ann.data"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Cy.data"));
     EXPECT_EQ(readFile("personajes.data"), "Ann\nCy\n");
@@ -72,6 +101,7 @@ TEST_F(RosterMenu, DeletingRemovesTheFileAndTheNameAndRebuildsTheButtons) {
     openMenuOf("Per1");
     std::filesystem::remove(dir / "Cy.data");
     pressMenu(kDelete);
+    answer(kConfirm);
     EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann"}));
 }
 
@@ -85,6 +115,7 @@ TEST_F(RosterMenu, ANameThatIsNotAPlainFileNameNeverReachesOutsideTheDataDirecto
     pressMenu(kClone);
     EXPECT_EQ(gm().listaPersonajes6.size(), 1u);
     pressMenu(kDelete);
+    answer(kConfirm);
     EXPECT_TRUE(std::filesystem::exists(dir / "victim.data"));
     EXPECT_TRUE(gm().listaPersonajes6.empty());
 }

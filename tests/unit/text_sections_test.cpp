@@ -3,6 +3,10 @@
 // exists.
 #include "tests/unit/app_fixture.h"
 
+#include <algorithm>
+
+#include "storage/character_file.h"
+
 namespace {
 
 // Personal data entries come first; the five after them are the description and condition.
@@ -155,3 +159,87 @@ TEST_F(TextSections, BeforeACharacterExistsALockKeepsNothingAndStaysOpen) {
 }
 
 } // namespace
+
+// Typing into a section and leaving it (another section, another tab, the sheet or the app)
+// before its button is pressed keeps the text, as the button would: nothing typed is lost.
+class TypedTextKept : public TextSections {
+  protected:
+    void call(const char* handler) {
+        EXPECT_EQ(gm().handlers().deliver(handler, std::monostate{}), ui::DeliverResult::Done)
+            << handler;
+    }
+    void writeAnn() {
+        storage::CharacterFile file;
+        file.personajeLista = std::vector<std::string>(kPersonalFields + 5, "");
+        file.listaMatrix = std::vector<std::string>(6);
+        file.listaVehiculo = std::vector<std::string>(6);
+        ASSERT_TRUE(storage::writeCharacterFile(dir / "Ann.data", file).ok);
+    }
+};
+
+TEST_F(TypedTextKept, LeavingASectionTheSheetOrTheAppKeepsWhatWasTyped) {
+    struct Way {
+        const char* panel;
+        const char* tab;
+        const char* section;
+        std::vector<const char*> leave; // handlers that leave the section
+        bool sheetLeft;
+    } ways[] = {
+        {"canvasPersonajePerData",
+         "abrirMenuPerDesCon",
+         "abrirMenuPersonalData",
+         {"abrirMenuContactos"},
+         false},
+        {"canvasPersonajeDescrip",
+         "abrirMenuPerDesCon",
+         "abrirMenuDescripcion",
+         {"abrirMenuSkillQ"},
+         false},
+        {"canvasPersonajeMatrix",
+         "abrirMenuAtributcon",
+         "abrirMenuMAtrix",
+         {"atrasPersonaje"},
+         true},
+        {"canvasPersonajeVehicle", "abrirMenuAugGear", "abrirMenuVehicle", {"salir"}, true},
+    };
+    writeFile("personajes.data", "Ann\n");
+    writeAnn();
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.panel);
+        gm().abrirFicheros("Ann");
+        ASSERT_TRUE(node("canvasPersonaje").shown);
+        call(w.tab);
+        call(w.section);
+        const Section& s =
+            *std::find_if(std::begin(kSections), std::end(kSections),
+                          [&w](const Section& x) { return x.panel == std::string(w.panel); });
+        pressLock(s);
+        ASSERT_TRUE(field(s, 0).editable);
+        ASSERT_TRUE(ui::input::type(app.tree, field(s, 0), "typed\nhere"));
+        for (const char* h : w.leave)
+            call(h);
+        if (!w.sheetLeft) {
+            EXPECT_EQ(keptText(s, 0), "typed here");
+            EXPECT_FALSE(field(s, 0).editable);
+            gm().atrasPersonaje();
+        }
+        // The save on leaving wrote it.
+        EXPECT_NE(readFile("Ann.data").find("typed here\n"), std::string::npos);
+        writeAnn();
+    }
+}
+
+TEST_F(TypedTextKept, SwitchingInsideTheSectionsTabOfAnotherSectionKeepsNothingOfThisOne) {
+    // A section still on screen keeps its editing: switching another tab's section does not
+    // lock it.
+    giveCharacter();
+    app.tree.setShown(node("canvasPersonaje"), true);
+    call("abrirMenuPerDesCon");
+    call("abrirMenuPersonalData");
+    const Section& personal = kSections[0];
+    pressLock(personal);
+    ASSERT_TRUE(ui::input::type(app.tree, field(personal, 0), "half typed"));
+    call("abrirMenuPersonalData");
+    EXPECT_TRUE(field(personal, 0).editable);
+    EXPECT_EQ(gm().personajeLista[0], "p0");
+}

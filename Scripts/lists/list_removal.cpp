@@ -1,0 +1,63 @@
+// Removing one item of a list: its record and its entry go together, and every later entry is
+// built again under its new index, so that entry i keeps showing record i and its relays keep
+// reaching it. Armor and gear take their bonuses back as they leave.
+#include "Scripts/GameManager.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "Scripts/lists/item_lists.h"
+#include "storage/numbers.h"
+
+namespace {
+
+using lists::ListId;
+
+constexpr std::size_t kArmorTotalRow = 20;
+constexpr std::size_t kAttributeRows = 8;
+// Each entry takes this much of its container's height.
+constexpr double kEntrySlot = 100;
+
+} // namespace
+
+bool GameManager::removeListItem(lists::ListId list, int index) {
+    const lists::ListDescriptor& d = lists::descriptor(list);
+    Records& records = this->*d.records;
+    const Record* record = listRecord(list, index);
+    ui::Node* container = listLayout(list).sheetContainer;
+    if (!record || !listEntry(list, index) || !container) return false;
+
+    // The bonus the item gave leaves with it, as an edit down to 0 would take it.
+    const auto bonus = storage::parseWholeNumber((*record)[1]);
+    if (bonus) {
+        ui::Node& entry = *listEntry(list, index);
+        if (list == ListId::Armor && puntosAtributos.size() > kArmorTotalRow) {
+            puntosAtributos[kArmorTotalRow][1] -= *bonus;
+            showEffectiveValue(kArmorTotalRow);
+        } else if (list == ListId::Augmentations && puntosAtributos.size() >= kAttributeRows) {
+            applyBonus(entry, 0, (*record)[4], -static_cast<double>(*bonus));
+        } else if (list == ListId::OtherGear && puntosAtributos.size() >= kAttributeRows) {
+            applyBonus(entry, 2, (*record)[2], -static_cast<double>(*bonus));
+        }
+    }
+
+    // The entry and every later one leave; the later ones come back one index lower.
+    const std::size_t first = static_cast<std::size_t>(index);
+    const std::size_t count = records.size();
+    // Only the sheet's own entries: a wizard step may hold entries of the same names.
+    std::vector<ui::Node*> leaving;
+    for (const auto& child : container->children) {
+        if (child->tag != d.tag || child->name.size() <= d.prefix.size()) continue;
+        const auto at =
+            storage::parseWholeNumber(std::string_view(child->name).substr(d.prefix.size()));
+        if (at && *at >= index) leaving.push_back(child.get());
+    }
+    for (ui::Node* entry : leaving)
+        tree_.remove(*entry);
+    tree_.setHeight(*container, std::max(0.0, container->height -
+                                                  kEntrySlot * static_cast<double>(count - first)));
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(first));
+    for (std::size_t i = first; i < records.size(); ++i)
+        addListEntry(list, i, *container);
+    return true;
+}

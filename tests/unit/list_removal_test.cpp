@@ -1,0 +1,158 @@
+// Removing a list item from its editor, after being asked: the record and the entry go
+// together, the later entries are renumbered and keep answering to their own records, gear
+// bonuses are taken back, and the next save stores the shorter list.
+#include "tests/unit/lists_fixture.h"
+
+#include "Scripts/lists/relays.h"
+#include "storage/character_file.h"
+
+namespace {
+
+using lists::ListId;
+
+class ListRemoval : public ListsFixture {
+  protected:
+    void SetUp() override {
+        ListsFixture::SetUp();
+        gm().personajeLista = std::vector<std::string>(11, "");
+        gm().puntosAtributos = std::vector<std::array<double, 2>>(21, {3, 3});
+        gm().listaMatrix = std::vector<std::string>(6);
+    }
+    // The list holds one record per name, each shown by its entry.
+    void fill(ListId list, const Texts& names) {
+        const lists::ListDescriptor& d = lists::descriptor(list);
+        records(list).clear();
+        app.tree.removeTagged(std::string(d.tag));
+        ui::Node& container = *gm().listLayout(list).sheetContainer;
+        app.tree.setHeight(container, 0);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            GameManager::Record r(d.defaults.begin(), d.defaults.begin() + d.width);
+            r[0] = names[i];
+            records(list).push_back(r);
+            gm().addListEntry(list, i, container);
+        }
+        showOnScreen(std::string(d.listPanel));
+    }
+    std::string entryName(ListId list, std::size_t i) {
+        return std::string(lists::descriptor(list).prefix) + std::to_string(i);
+    }
+    // What the player does: open the entry's editor through its relay, press Delete, answer.
+    void openEditor(ListId list, std::size_t i) {
+        const auto methods = relays::methodsOf(lists::descriptor(list).relay);
+        relay(entryName(list, i), std::string(methods.front()));
+    }
+    void deleteFromEditor(ListId list, std::size_t i, bool confirm = true) {
+        openEditor(list, i);
+        press(std::string(lists::descriptor(list).editorPanel), 2);
+        ASSERT_TRUE(node("canvasConfirmar").shown);
+        press("canvasConfirmar", confirm ? 1 : 0);
+    }
+    Texts names(ListId list) {
+        Texts out;
+        for (const auto& r : records(list))
+            out.push_back(r[0]);
+        return out;
+    }
+    // Every entry shows its own record and its relay opens that record's editor.
+    void expectInStep(ListId list) {
+        const lists::ListDescriptor& d = lists::descriptor(list);
+        const std::size_t n = records(list).size();
+        for (std::size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(entryName(list, i));
+            openEditor(list, i);
+            EXPECT_EQ(gm().numAux, static_cast<int>(i));
+            EXPECT_EQ(widget(std::string(d.editorPanel), ui::Kind::Input, 0).text,
+                      records(list)[i][0]);
+            gm().cerrarEditor();
+        }
+        EXPECT_FALSE(app.tree.exists(entryName(list, n)));
+        EXPECT_EQ(height(std::string(d.sheetContainer)), 100.0 * static_cast<double>(n));
+    }
+};
+
+TEST_F(ListRemoval, TheFirstAMiddleAndTheLastItemOfEveryListLeaveWithTheirRecords) {
+    for (const lists::ListDescriptor& d : lists::kLists) {
+        SCOPED_TRACE(d.field);
+        fill(d.id, {"Ash", "Birch", "Cedar", "Damson", "Elm"});
+        // Asked first: Cancel keeps the item.
+        deleteFromEditor(d.id, 1, false);
+        EXPECT_EQ(names(d.id), (Texts{"Ash", "Birch", "Cedar", "Damson", "Elm"}));
+        EXPECT_TRUE(node(std::string(d.editorPanel)).shown);
+        gm().cerrarEditor();
+
+        deleteFromEditor(d.id, 0);
+        EXPECT_FALSE(node(std::string(d.editorPanel)).shown);
+        EXPECT_EQ(names(d.id), (Texts{"Birch", "Cedar", "Damson", "Elm"}));
+        expectInStep(d.id);
+        deleteFromEditor(d.id, 1);
+        EXPECT_EQ(names(d.id), (Texts{"Birch", "Damson", "Elm"}));
+        expectInStep(d.id);
+        deleteFromEditor(d.id, 2);
+        EXPECT_EQ(names(d.id), (Texts{"Birch", "Damson"}));
+        expectInStep(d.id);
+    }
+    // The next save stores the shorter lists.
+    ASSERT_TRUE(gm().guardarFicheros());
+    const auto read = storage::readCharacterFile(dir / "Kestrel.data");
+    ASSERT_TRUE(read.file);
+    EXPECT_EQ(read.file->listaSkills, records(ListId::Skills));
+    EXPECT_EQ(read.file->listaWeaponRange, records(ListId::Ranged));
+    EXPECT_EQ(read.file->listaAccesoRapido.size(), 2u);
+    EXPECT_EQ(read.file->listaArmor.size(), 2u);
+}
+
+TEST_F(ListRemoval, LaterEntriesRollTheirOwnPools) {
+    fill(ListId::Skills, {"Climb", "Sneak", "Swim"});
+    records(ListId::Skills)[1][2] = "4";
+    app.tree.setText(widget("Skill1", ui::Kind::Label, 2), "4");
+    deleteFromEditor(ListId::Skills, 0);
+    dice({2, 2, 2, 2});
+    relay("Skill0", "lanzarSkill");
+    EXPECT_EQ(rollTitle(), "Sneak");
+    EXPECT_EQ(rolled(), "Rolled 4 dice. Result:");
+}
+
+TEST_F(ListRemoval, ArmorAndGearTakeTheirBonusesBackAsTheyLeave) {
+    fill(ListId::Armor, {"Vest", "Coat"});
+    openEditor(ListId::Armor, 1);
+    type("canvasPersonajeArmorMod", {"Coat", "4", ""});
+    apply("canvasPersonajeArmorMod");
+    EXPECT_EQ(gm().puntosAtributos[20][1], 7);
+    deleteFromEditor(ListId::Armor, 1);
+    EXPECT_EQ(gm().puntosAtributos[20][1], 3);
+
+    // An augmentation of Agility (code 2) and a gear bonus to Charisma (code 8).
+    fill(ListId::Augmentations, {"Reflex wire"});
+    records(ListId::Augmentations)[0][1] = "2";
+    records(ListId::Augmentations)[0][4] = "2";
+    fill(ListId::OtherGear, {"Charm"});
+    records(ListId::OtherGear)[0][1] = "1";
+    records(ListId::OtherGear)[0][2] = "8";
+    gm().puntosAtributos[1][1] = 5;
+    gm().puntosAtributos[7][1] = 4;
+    deleteFromEditor(ListId::Augmentations, 0);
+    deleteFromEditor(ListId::OtherGear, 0);
+    EXPECT_EQ(gm().puntosAtributos[1][1], 3);
+    EXPECT_EQ(gm().puntosAtributos[7][1], 3);
+    EXPECT_TRUE(records(ListId::Augmentations).empty());
+    EXPECT_TRUE(records(ListId::OtherGear).empty());
+    // The other attributes keep their values.
+    EXPECT_EQ(gm().puntosAtributos[0][1], 3);
+}
+
+TEST_F(ListRemoval, NothingIsRemovedOnAWizardStepOrWithoutAnEntry) {
+    // A wizard step's entries are bought with its budget: they are not removed there.
+    showOnScreen("canvasCrearGearRange");
+    gm().crearNuevaRangedWeapon();
+    ASSERT_EQ(records(ListId::Ranged).size(), 1u);
+    openEditor(ListId::Ranged, 0);
+    press("canvasPersonajeWeaponRangedMod", 2);
+    EXPECT_FALSE(node("canvasConfirmar").shown);
+    EXPECT_TRUE(node("canvasMensaje").shown);
+    EXPECT_EQ(records(ListId::Ranged).size(), 1u);
+    // A direct removal of an index without its entry changes nothing.
+    for (int x : {-1, 1, 99})
+        EXPECT_FALSE(gm().removeListItem(ListId::Spells, x));
+}
+
+} // namespace
