@@ -338,7 +338,7 @@ class GameManager {
     bool savePlayState();
     // Marks the boxes the play-state file of `nombreArchivo` names, within each monitor's size.
     void restorePlayState();
-    // The play-state file of a character: "play/<name>.play" in the data directory; nothing for
+    // The play-state file of a character: "play/<name>.data" in the data directory; nothing for
     // a name that is no plain file name.
     std::optional<std::filesystem::path> playStateFile(const std::string& name) const;
     // Keeps the typed texts of every text section still being edited, as its lock would; only
@@ -346,6 +346,8 @@ class GameManager {
     void keepTypedTexts(bool all);
     // Gives the clone `to` the marks of `from` (none when `from` has none).
     void copyPlayState(const std::string& from, const std::string& to);
+    // Start-up: removes what play-state saves cut short by a crash left in their folder.
+    void removePlayStateLeftovers();
     // --- End of play state ---
     // --- Deleting asks first (shell/confirm_deletion.cpp, lists/list_removal.cpp) ---
     // The overlay canvasConfirmar asks before a character or a list item is deleted: label 0

@@ -115,24 +115,12 @@ std::optional<PlayState> parsePlayState(std::string_view text, std::string& erro
 PlayStateRead readPlayStateFile(const std::filesystem::path& path) {
     PlayStateRead result;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return result;
+    // A dangling link counts as a file that is there and cannot be read, not as none.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return result;
     result.found = true;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        result.error = "cannot size " + path.string() + ": " + ec.message();
-        return result;
-    }
-    if (size > kPlayStateMaxBytes) {
-        result.error = path.string() + " is too large to be a play state";
-        return result;
-    }
-    const auto text = readWholeFile(path, result.error);
+    // Bounded, and only a regular file: a FIFO or a huge file never blocks or fills memory.
+    const auto text = readWholeFile(path, result.error, kPlayStateMaxBytes);
     if (!text) return result;
-    // The file may have grown since it was sized.
-    if (text->size() > kPlayStateMaxBytes) {
-        result.error = path.string() + " is too large to be a play state";
-        return result;
-    }
     if (auto state = parsePlayState(*text, result.error)) result.state = std::move(*state);
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The play state of one character: what happens at the table and is not part of the character
-// itself, kept beside its file in "play/<name>.play" so that the character file keeps its
+// itself, kept beside its file in "play/<name>.data" so that the character file keeps its
 // layout. Today it holds the marked boxes of the three condition monitors.
 //
 // A text file of lines, every line ended by "\n":

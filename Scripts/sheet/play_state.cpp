@@ -86,7 +86,7 @@ void GameManager::clearMonitors() {
 
 std::optional<std::filesystem::path> GameManager::playStateFile(const std::string& name) const {
     if (!characterFile(name)) return std::nullopt;
-    return dataFile("play") / (name + ".play");
+    return dataFile("play") / (name + ".data");
 }
 
 bool GameManager::savePlayState() {
@@ -140,4 +140,15 @@ void GameManager::copyPlayState(const std::string& from, const std::string& to) 
     const auto written = storage::writePlayStateFile(*target, read.state);
     if (!written.ok)
         platform_.log.write("Could not copy the marks to " + to + ": " + written.error);
+}
+
+void GameManager::removePlayStateLeftovers() {
+    const std::filesystem::path folder = dataFile("play");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) return;
+    const auto leftovers = storage::removeLeftoverTemporaries(folder);
+    if (leftovers.removed > 0)
+        platform_.log.write("Removed " + std::to_string(leftovers.removed) +
+                            " temporary files of interrupted saves of marks");
+    if (!leftovers.error.empty()) platform_.log.write(leftovers.error);
 }

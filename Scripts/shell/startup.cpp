@@ -79,6 +79,7 @@ void GameManager::start() {
         platform_.log.write("Removed " + std::to_string(leftovers.removed) +
                             " temporary files of interrupted saves");
     if (!leftovers.error.empty()) platform_.log.write(leftovers.error);
+    removePlayStateLeftovers();
 
     // A roster or settings file that cannot be read (not a plain file, far too large) is left
     // as it is: start-up goes on with the defaults and writes nothing over it.

@@ -111,7 +111,7 @@ TEST(PlayStateFile, AHugeFileIsRefusedUnreadAndADirectoryInItsPlaceToo) {
     }
     PlayStateRead read = readPlayStateFile(dir / "big.play");
     EXPECT_TRUE(read.found);
-    EXPECT_NE(read.error.find("too large"), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find("longer than"), std::string::npos) << read.error;
     EXPECT_EQ(read.state, PlayState{});
 
     std::filesystem::create_directories(dir / "odd.play");

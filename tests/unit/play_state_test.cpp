@@ -8,6 +8,7 @@
 
 #include "Scripts/sheet/condition_monitor.h"
 #include "storage/character_file.h"
+#include "storage/play_state_file.h"
 #include "storage/whole_file.h"
 
 namespace {
@@ -56,7 +57,7 @@ class PlayState : public AppFixture {
     }
     void writePlayState(const std::string& text) {
         std::filesystem::create_directories(dir / "play");
-        writeFile("play/Ann.play", text);
+        writeFile("play/Ann.data", text);
     }
     void pressBox(const char* group, int i) {
         ui::input::press(*app.dispatcher, widget(group, ui::Kind::Button, i));
@@ -98,7 +99,7 @@ TEST_F(PlayState, MarksComeBackAfterLeavingAndARestartAndTheCharacterFileIsUntou
         pressBox("condicionStun", i);
     gm().atrasPersonaje();
     EXPECT_EQ(node("sheetWounds").text, "");
-    EXPECT_EQ(readFile("play/Ann.play"),
+    EXPECT_EQ(readFile("play/Ann.data"),
               "play-state 1\n[monitors]\nphysical 0 1 2\nstun 4\nmatrix 10\n");
     EXPECT_EQ(storage::readWholeFile(dir / "Ann.data"), characterBytes);
     // The emptied sheet shows no one's marks.
@@ -139,7 +140,7 @@ TEST_F(PlayState, AKillBringsBackTheMarksOfTheLastSave) {
     EXPECT_EQ(again.controller->penalizadorFisico, 1);
     // Going to the background saves, as quitting does.
     gm().guardarAntesDeSalir();
-    EXPECT_EQ(readFile("play/Ann.play"), "play-state 1\n[monitors]\nphysical 4\nstun\nmatrix\n");
+    EXPECT_EQ(readFile("play/Ann.data"), "play-state 1\n[monitors]\nphysical 4\nstun\nmatrix\n");
 }
 
 TEST_F(PlayState, AMissingOrHostilePlayStateOpensTheCharacterWithNoMarks) {
@@ -173,17 +174,18 @@ TEST_F(PlayState, AMissingOrHostilePlayStateOpensTheCharacterWithNoMarks) {
         gm().atrasPersonaje();
     }
     // The refusal says why in the debug log.
-    EXPECT_EQ(app.platform.log.count("No marks for Ann: " + (dir / "play" / "Ann.play").string() +
-                                     " is too large to be a play state"),
+    EXPECT_EQ(app.platform.log.count("No marks for Ann: cannot read " +
+                                     (dir / "play" / "Ann.data").string() + ": longer than " +
+                                     std::to_string(storage::kPlayStateMaxBytes) + " bytes"),
               1);
     // A folder where the file should be: the open still succeeds, and so does the character's
     // save, whose marks cannot be written.
     std::filesystem::remove_all(dir / "play");
-    std::filesystem::create_directories(dir / "play" / "Ann.play");
+    std::filesystem::create_directories(dir / "play" / "Ann.data");
     gm().abrirFicheros("Ann");
     EXPECT_TRUE(node("canvasPersonaje").shown);
     EXPECT_TRUE(gm().guardarFicheros());
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "play" / "Ann.play"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "play" / "Ann.data"));
 }
 
 TEST_F(PlayState, MonitorsFollowBodyWillpowerAndTheDeviceRatingKeepingTheMarksThatFit) {
@@ -253,7 +255,22 @@ TEST_F(PlayState, NoMarksReachAnotherCharacterOpenedAfterwards) {
     for (int m = 0; m < 3; ++m)
         EXPECT_EQ(counter(m), 0) << kMonitors[m];
     gm().atrasPersonaje();
-    EXPECT_EQ(readFile("play/Bo.play"), "play-state 1\n[monitors]\nphysical\nstun\nmatrix\n");
+    EXPECT_EQ(readFile("play/Bo.data"), "play-state 1\n[monitors]\nphysical\nstun\nmatrix\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayState, StartUpRemovesWhatAnInterruptedSaveOfMarksLeft) {
+    writeAnn();
+    writePlayState("play-state 1\n[monitors]\nphysical 1\n");
+    writeFile("play/.Ann.data.tmp-0123456789abcdef", "play-state 1\n[monitors]\nphys");
+    start();
+    EXPECT_FALSE(std::filesystem::exists(dir / "play" / ".Ann.data.tmp-0123456789abcdef"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "play" / "Ann.data"));
+    gm().abrirFicheros("Ann");
+    EXPECT_EQ(colours("condicionFisica"), shown(11, {1}));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ class RosterMenu : public AppFixture {
     void answer(Answer a) { press("canvasConfirmar", a); }
     void writePlayState(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(dir / "play");
-        std::ofstream(dir / "play" / (name + ".play"), std::ios::binary) << text;
+        std::ofstream(dir / "play" / (name + ".data"), std::ios::binary) << text;
     }
 };
 
@@ -51,8 +51,8 @@ TEST_F(RosterMenu, ClonesAppendAFreshNumberedNameAndCopyTheFileLineForLine) {
     EXPECT_EQ(readFile("Ann2.data"), readFile("Ann.data"));
     EXPECT_EQ(labelText("Per3", 0), "Ann2");
     // Each clone has the marks of its source.
-    EXPECT_EQ(readFile("play/Ann1.play"), marks);
-    EXPECT_EQ(readFile("play/Ann2.play"), marks);
+    EXPECT_EQ(readFile("play/Ann1.data"), marks);
+    EXPECT_EQ(readFile("play/Ann2.data"), marks);
     // Cloning a clone appends to its name.
     gm().abrirMenuPersonaje("Ann1");
     pressMenu(kClone);
@@ -90,7 +90,7 @@ TEST_F(RosterMenu, DeletingRemovesTheFileAndTheNameAndRebuildsTheButtons) {
     answer(kConfirm);
     EXPECT_FALSE(node("canvasConfirmar").shown);
     EXPECT_FALSE(std::filesystem::exists(dir / "Bo.data"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "play" / "Bo.play"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "play" / "Bo.data"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Ann.data"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Cy.data"));
     EXPECT_EQ(readFile("personajes.data"), "Ann\nCy\n");

@@ -28,7 +28,7 @@ for background in 0 1; do
         echo 6; printf '%s\n' "Deck" 3 4 5 3 4              # matrix
     } > "$data/Kestrel.data"
     printf 'play-state 1\n[monitors]\nphysical 0 1 2 3\nstun 0 1 2 3 4 5\nmatrix\n' \
-        > "$data/play/Kestrel.play"
+        > "$data/play/Kestrel.data"
     cat > "$work/play-$name.txt" <<SCRIPT
 call cambiarFondo $background
 relay Per1 abrirMenu
