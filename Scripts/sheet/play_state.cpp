@@ -10,6 +10,7 @@
 #include <array>
 
 #include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/sheet/save_notice.h"
 #include "storage/numbers.h"
 #include "storage/play_state_file.h"
 #include "ui/widgets.h"
@@ -97,8 +98,12 @@ bool GameManager::savePlayState() {
     state.of(storage::MonitorId::Stun) = marksOf(condicionStun);
     state.of(storage::MonitorId::Matrix) = marksOf(condicionMatrix);
     const auto written = storage::writePlayStateFile(*file, state);
-    if (!written.ok)
+    if (!written.ok) {
         platform_.log.write("Could not save the marks of " + nombreArchivo + ": " + written.error);
+        // Marks are part of what the player trusts to be kept: a failed save of them is told
+        // like any other, and the line stays until a save succeeds.
+        save_notice::show(tree_, save_notice::text(written.errorNumber));
+    }
     return written.ok;
 }
 

@@ -186,6 +186,9 @@ TEST_F(PlayState, AMissingOrHostilePlayStateOpensTheCharacterWithNoMarks) {
     EXPECT_TRUE(node("canvasPersonaje").shown);
     EXPECT_TRUE(gm().guardarFicheros());
     EXPECT_TRUE(std::filesystem::is_directory(dir / "play" / "Ann.data"));
+    // The player is told that the marks were not saved.
+    EXPECT_TRUE(node("sheetSaveNotice").shown);
+    EXPECT_EQ(node("sheetSaveNotice").text.rfind("Not saved: ", 0), 0u);
 }
 
 TEST_F(PlayState, MonitorsFollowBodyWillpowerAndTheDeviceRatingKeepingTheMarksThatFit) {
