@@ -32,6 +32,9 @@ class ListRemoval : public ListsFixture {
             gm().addListEntry(list, i, container);
         }
         showOnScreen(std::string(d.listPanel));
+        // Weapons and spells roll their first pool.
+        if (list == ListId::Ranged || list == ListId::Melee || list == ListId::Spells)
+            choose(std::string(d.listPanel), 0, 1);
     }
     std::string entryName(ListId list, std::size_t i) {
         return std::string(lists::descriptor(list).prefix) + std::to_string(i);
@@ -46,6 +49,23 @@ class ListRemoval : public ListsFixture {
         press(std::string(lists::descriptor(list).editorPanel), 2);
         ASSERT_TRUE(node("canvasConfirmar").shown);
         press("canvasConfirmar", confirm ? 1 : 0);
+    }
+    // The relay method that rolls an entry of the list, for the lists that roll.
+    static const char* rollMethod(ListId list) {
+        switch (list) {
+        case ListId::Skills:
+            return "lanzarSkill";
+        case ListId::Ranged:
+            return "lanzarRangedWeapon";
+        case ListId::Melee:
+            return "lanzarMeleeWeapon";
+        case ListId::Spells:
+            return "lanzarSpell";
+        case ListId::QuickRolls:
+            return "lanzar";
+        default:
+            return nullptr;
+        }
     }
     Texts names(ListId list) {
         Texts out;
@@ -64,6 +84,13 @@ class ListRemoval : public ListsFixture {
             EXPECT_EQ(widget(std::string(d.editorPanel), ui::Kind::Input, 0).text,
                       records(list)[i][0]);
             gm().cerrarEditor();
+            // A list that rolls rolls the entry's own record.
+            if (const char* roll = rollMethod(list)) {
+                closeDice();
+                relay(entryName(list, i), roll);
+                EXPECT_TRUE(node("canvasLanzarDados").shown);
+                EXPECT_EQ(rollTitle(), records(list)[i][0]);
+            }
         }
         EXPECT_FALSE(app.tree.exists(entryName(list, n)));
         EXPECT_EQ(height(std::string(d.sheetContainer)), 100.0 * static_cast<double>(n));
