@@ -49,6 +49,9 @@ class GameManager {
 
     // --- Shell (start-up, messages, quitting) ---
     void mostrarMensaje(const std::string& cad);
+    // A message with a detail line beneath it (the name a clone was given, say); the message
+    // text itself stays the fixed one.
+    void showMessage(const std::string& text, const std::string& detail);
     void cerrarMensaje();
     void salir();
 

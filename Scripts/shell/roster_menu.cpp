@@ -47,9 +47,9 @@ void GameManager::clonarPersonaje() {
     listaPersonajes6.push_back(cloneName);
     reescribirPersonajes();
     // The clone is a new character of its own: the menu of its source closes, and the message
-    // names the new one.
+    // names the new one beneath its fixed text.
     show(canvasMenuPersonaje, false);
-    mostrarMensaje("Cloned as " + cloneName);
+    showMessage("Successfully completed", "New character: " + cloneName);
 }
 
 void GameManager::enviarPersonaje() {

@@ -142,7 +142,13 @@ ui::Node* GameManager::label(ui::Node* within, int index) const {
 }
 
 void GameManager::mostrarMensaje(const std::string& cad) {
-    if (ui::Node* text = label(canvasMensaje, 0)) tree_.setText(*text, cad);
+    showMessage(cad, {});
+}
+
+void GameManager::showMessage(const std::string& text, const std::string& detail) {
+    if (ui::Node* l = label(canvasMensaje, 0)) tree_.setText(*l, text);
+    // A message of its own never shows the detail of an earlier one.
+    if (ui::Node* l = label(canvasMensaje, 1)) tree_.setText(*l, detail);
     show(canvasMensaje, true);
 }
 

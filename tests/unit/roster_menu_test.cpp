@@ -40,12 +40,17 @@ TEST_F(RosterMenu, ClonesAppendAFreshNumberedNameAndCopyTheFileLineForLine) {
     openMenuOf("Per0");
     pressMenu(kClone);
     // The clone is named and the menu of its source closes.
-    EXPECT_EQ(labelText("canvasMensaje", 0), "Cloned as Ann1");
+    EXPECT_EQ(labelText("canvasMensaje", 0), "Successfully completed");
+    EXPECT_EQ(labelText("canvasMensaje", 1), "New character: Ann1");
     EXPECT_FALSE(node("canvasMenuPersonaje").shown);
     EXPECT_EQ(gm().nombreArchivo, "Ann");
     openMenuOf("Per0");
     pressMenu(kClone);
-    EXPECT_EQ(labelText("canvasMensaje", 0), "Cloned as Ann2");
+    EXPECT_EQ(labelText("canvasMensaje", 0), "Successfully completed");
+    EXPECT_EQ(labelText("canvasMensaje", 1), "New character: Ann2");
+    // A later message of its own shows no detail of the clone's.
+    gm().mostrarMensaje("This option is temporarily unavailable");
+    EXPECT_EQ(labelText("canvasMensaje", 1), "");
     EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann", "Ann1x", "Ann1", "Ann2"}));
     EXPECT_EQ(readFile("personajes.data"), "Ann\nAnn1x\nAnn1\nAnn2\n");
     EXPECT_EQ(readFile("Ann2.data"), readFile("Ann.data"));
