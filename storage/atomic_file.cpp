@@ -20,7 +20,8 @@ constexpr std::size_t kMaxNameBytesInTemporary = 160;
 // A cut at a character boundary takes off at most three bytes more.
 constexpr std::size_t kMinShortenedNameBytes = kMaxNameBytesInTemporary - 3;
 constexpr std::string_view kTemporaryMark = ".tmp-";
-constexpr std::string_view kAppFileSuffix = ".data";
+// The endings of the app's files: characters, roster and settings; play states.
+constexpr std::string_view kAppFileSuffixes[] = {".data", ".play"};
 constexpr std::size_t kTemporaryDigits = 16;
 // Names drawn before giving up on finding a free one: each collides with a chance of one in
 // 2^64 unless something is deliberately filling the directory.
@@ -186,9 +187,10 @@ bool isLeftoverTemporaryName(std::string_view name) {
     if (mark == std::string_view::npos || mark < 2) return false;
     const std::string_view target = name.substr(1, mark - 1);
     const std::string_view suffix = name.substr(mark + kTemporaryMark.size());
-    const bool appFile =
-        (target.size() > kAppFileSuffix.size() && target.ends_with(kAppFileSuffix)) ||
-        (target.size() >= kMinShortenedNameBytes && target.size() <= kMaxNameBytesInTemporary);
+    bool appFile =
+        target.size() >= kMinShortenedNameBytes && target.size() <= kMaxNameBytesInTemporary;
+    for (const std::string_view suffix : kAppFileSuffixes)
+        appFile = appFile || (target.size() > suffix.size() && target.ends_with(suffix));
     if (!appFile) return false;
     if (suffix.size() == kTemporaryDigits && allOf(suffix, isLowerHexDigit)) return true;
     // Earlier versions: "<pid>-<counter>".

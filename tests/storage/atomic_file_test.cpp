@@ -207,6 +207,7 @@ TEST(LeftoverTemporaries, OnlyTheWritersOwnNamesMatch) {
         {".Ann.data.tmp-0123456789abcdef", true},
         {".personajes.data.tmp-ffffffffffffffff", true},
         {".info.data.tmp-0000000000000000", true},
+        {".Ann.play.tmp-0123456789abcdef", true},         // a play state's
         {".Ann.data.tmp-4711-0", true},                   // an earlier version's pid and counter
         {".Ann.data.tmp-4711-12345", true},               //
         {"." + longName + ".tmp-0123456789abcdef", true}, // a long name, shortened
@@ -219,6 +220,7 @@ TEST(LeftoverTemporaries, OnlyTheWritersOwnNamesMatch) {
         {"Ann.data.tmp-0123456789abcdef", false},   // not hidden
         {".notes.txt.tmp-0123456789abcdef", false}, // not one of the app's files
         {"..data.tmp-0123456789abcdef", false},     // no name before ".data"
+        {".Ann.plays.tmp-0123456789abcdef", false},
         {".Ann.data", false},
         {".Ann.data.tmp-", false},
         {".hidden", false},

@@ -209,11 +209,18 @@ TEST_F(HostileStorage, StartUpRemovesWhatInterruptedSavesLeftAndNothingElse) {
                                            "data.txt"};
     for (const std::string& name : kept)
         writeFile(name, "the player's");
+    std::filesystem::create_directories(dir / "play");
+    writeFile("play/.Ann.play.tmp-0123456789abcdef", "half a play state");
+    writeFile("play/Ann.play", "play-state 1\n");
     std::vector<std::string> logged;
     logInto(logged);
     start();
+    EXPECT_EQ(app.platform.log.count("Removed 1 temporary files of interrupted saves of marks"), 1);
+    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir / "play"),
+                                                 std::filesystem::directory_iterator()),
+              std::vector<std::filesystem::path>{dir / "play" / "Ann.play"});
     std::vector<std::string> expected = kept;
-    expected.insert(expected.end(), {"Ann.data", "info.data", "personajes.data"});
+    expected.insert(expected.end(), {"Ann.data", "info.data", "personajes.data", "play"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesInDir(), expected);
     EXPECT_EQ(app.platform.log.count("Removed 3 temporary files of interrupted saves"), 1);
