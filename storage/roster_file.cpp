@@ -22,6 +22,11 @@ std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& 
                                                    std::string& error) {
     const std::optional<std::string> text = readWholeFile(path, error, kRosterFileMaxBytes);
     if (!text) return std::nullopt;
+    if (countLines(*text) > kRosterMaxNames) {
+        error = "cannot read " + path.string() + ": more than " + std::to_string(kRosterMaxNames) +
+                " names";
+        return std::nullopt;
+    }
     return parseRoster(*text);
 }
 

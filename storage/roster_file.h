@@ -5,6 +5,7 @@
 
 #include "storage/atomic_file.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,9 +21,16 @@ std::vector<std::string> parseRoster(std::string_view text);
 // the name cannot split into two.
 std::string formatRoster(const std::vector<std::string>& names);
 
+// The most names a roster may hold. Each name becomes a button on the main menu, which costs
+// a few KB, so the names rather than the bytes bound what a roster costs: a file of
+// kRosterFileMaxBytes line feeds would otherwise make sixteen million buttons. No one keeps
+// ten thousand characters on a phone.
+inline constexpr std::size_t kRosterMaxNames = 10'000;
+
 // The names of the file (parseRoster). nullopt when the file is missing or refused (see
 // readWholeFile: not a regular file, a link out of its directory, longer than
-// kRosterFileMaxBytes), with the reason in `error`. An empty file is an empty roster.
+// kRosterFileMaxBytes; or more than kRosterMaxNames lines), with the reason in `error`. An
+// empty file is an empty roster.
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path,
                                                    std::string& error);
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path);

@@ -255,9 +255,9 @@ TEST(RefusedFiles, ALinkWithinTheDirectoryAndAFileAtTheLimitRead) {
     EXPECT_THAT(readSettingsFile(files.target()).error, HasSubstr("longer than 4096 bytes"));
 }
 
-// A character file of nothing but line feeds would make a string per line: past its line
-// limit it is refused before any is made, and garbage reads or is refused without growing
-// memory beyond the text.
+// A character file of nothing but line feeds would make a string per line, a roster of them a
+// button per line: past their line limits they are refused before any is made, and garbage
+// reads or is refused without growing memory beyond the text.
 TEST(RefusedFiles, TooManyLinesAndGarbageStayBounded) {
     Files files;
     {
@@ -271,6 +271,24 @@ TEST(RefusedFiles, TooManyLinesAndGarbageStayBounded) {
     EXPECT_THAT(lines.error, HasSubstr("more than 2000000 lines"));
     // The text itself (2 MB) is read; a string per line would be 64 MB more.
     EXPECT_LT(lines.grownKilobytes, 16 * 1024);
+
+    // The roster: a name per line, each a button on the main menu. Ten thousand read; one more
+    // is refused before any name is made.
+    std::string names;
+    for (std::size_t i = 0; i < kRosterMaxNames; ++i)
+        names += "Runner " + std::to_string(i) + "\n";
+    std::ofstream(files.target(), std::ios::binary | std::ios::trunc) << names;
+    std::string error;
+    EXPECT_EQ(readRoster(files.target(), error).value_or(std::vector<std::string>()).size(),
+              kRosterMaxNames);
+    std::ofstream(files.target(), std::ios::binary | std::ios::app) << "One too many";
+    EXPECT_EQ(readRoster(files.target(), error), std::nullopt);
+    EXPECT_THAT(error, HasSubstr("more than 10000 names"));
+    std::ofstream(files.target(), std::ios::binary | std::ios::trunc) << std::string(1 << 20, '\n');
+    const Outcome emptyNames = readInChild(kRosterReader, files.target());
+    ASSERT_TRUE(emptyNames.finished);
+    EXPECT_FALSE(emptyNames.read);
+    EXPECT_LT(emptyNames.grownKilobytes, 8 * 1024);
 
     std::string garbage(4 << 20, '\0');
     std::uint32_t state = 12345;

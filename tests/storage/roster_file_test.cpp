@@ -52,7 +52,8 @@ TEST(WriteRoster, RoundTripsManyLongAndBinaryNames) {
     test_support::TempDir dir;
     const auto path = dir / "personajes.data";
     std::vector<std::string> names;
-    for (int i = 0; i < 10'000; ++i)
+    // As many as a roster may hold, the three below included.
+    for (std::size_t i = 0; i + 3 < kRosterMaxNames; ++i)
         names.push_back("name " + std::to_string(i));
     names.push_back(std::string(1 << 20, 'L'));
     names.push_back("\0\x80\xfe"s);

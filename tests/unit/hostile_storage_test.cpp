@@ -160,6 +160,12 @@ TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsIt
         {"roster link to an endless device", "personajes.data",
          [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
         {"roster of a terabyte", "personajes.data", makeSparse},
+        {"roster of a million names", "personajes.data",
+         [](const auto& p) {
+             std::ofstream out(p);
+             for (int i = 0; i < 1'000'000; ++i)
+                 out << "Runner " << i << '\n';
+         }},
         {"roster directory", "personajes.data",
          [](const auto& p) { std::filesystem::create_directory(p); }},
         {"settings FIFO", "info.data", [](const auto& p) { ::mkfifo(p.c_str(), 0644); }},
