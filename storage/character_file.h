@@ -88,11 +88,11 @@ WriteResult writeCharacterFile(const std::filesystem::path& path, const Characte
 // lines that are actually there.
 ReadResult parseCharacterFile(std::string_view text, const ReadLog& log = {});
 
-// The most lines a character file may have. Every line read becomes a string of its own, so
-// the lines, not only the bytes, bound what reading costs: a file of kCharacterFileMaxBytes
-// (whole_file.h) line feeds would otherwise make 64 million of them. A character with a
-// thousand entries in every list has under 60,000.
-inline constexpr std::size_t kCharacterFileMaxLines = 2'000'000;
+// The most lines a character file may have. Every line read becomes a string of its own, and
+// every record an entry on the sheet, so the lines, not only the bytes, bound what opening a
+// character costs: a file of kCharacterFileMaxBytes line feeds would otherwise make 64 million
+// strings. Ten thousand entries in every one of the ten lists take some 460,000 lines.
+inline constexpr std::size_t kCharacterFileMaxLines = 500'000;
 
 // As parseCharacterFile; a file that is missing or refused is an error too (see
 // readWholeFile: not a regular file, a link out of its directory, longer than

@@ -268,9 +268,10 @@ TEST(RefusedFiles, TooManyLinesAndGarbageStayBounded) {
     const Outcome lines = readInChild(kCharacterReader, files.target());
     ASSERT_TRUE(lines.finished);
     EXPECT_FALSE(lines.read);
-    EXPECT_THAT(lines.error, HasSubstr("more than 2000000 lines"));
-    // The text itself (2 MB) is read; a string per line would be 64 MB more.
-    EXPECT_LT(lines.grownKilobytes, 16 * 1024);
+    EXPECT_THAT(lines.error,
+                HasSubstr("more than " + std::to_string(kCharacterFileMaxLines) + " lines"));
+    // The text itself (half a MB) is read; a string per line would be 16 MB more.
+    EXPECT_LT(lines.grownKilobytes, 8 * 1024);
 
     // The roster: a name per line, each a button on the main menu. Ten thousand read; one more
     // is refused before any name is made.
