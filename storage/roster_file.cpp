@@ -3,6 +3,8 @@
 #include "storage/text_lines.h"
 #include "storage/whole_file.h"
 
+#include <cerrno>
+
 namespace storage {
 
 std::vector<std::string> parseRoster(std::string_view text) {
@@ -36,6 +38,11 @@ std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& 
 }
 
 WriteResult writeRoster(const std::filesystem::path& path, const std::vector<std::string>& names) {
+    if (names.size() > kRosterMaxNames)
+        return {false,
+                "cannot write " + path.string() + ": more than " + std::to_string(kRosterMaxNames) +
+                    " names",
+                EFBIG};
     return writeFileAtomically(path, formatRoster(names));
 }
 

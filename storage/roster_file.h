@@ -35,7 +35,8 @@ std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& 
                                                    std::string& error);
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path);
 
-// formatRoster, saved atomically.
+// formatRoster, saved atomically. More than kRosterMaxNames names are refused (EFBIG) and the
+// file is left as it was: a roster the reader would refuse is never written.
 WriteResult writeRoster(const std::filesystem::path& path, const std::vector<std::string>& names);
 
 } // namespace storage

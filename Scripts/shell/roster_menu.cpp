@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "storage/atomic_file.h"
+#include "storage/roster_file.h"
 #include "storage/whole_file.h"
 
 void GameManager::abrirMenuPersonaje(const std::string& str) {
@@ -28,6 +29,11 @@ void GameManager::clonarPersonaje() {
     const auto source = storage::readWholeFile(*sourceFile, error, storage::kCharacterFileMaxBytes);
     if (!source) {
         platform_.log.write("Could not clone " + nombreArchivo + ".data: " + error);
+        return;
+    }
+    // A roster holds at most so many names; a clone past them could never be listed.
+    if (listaPersonajes6.size() >= storage::kRosterMaxNames) {
+        platform_.log.write("Could not clone " + nombreArchivo + ": the roster is full");
         return;
     }
     std::string cloneName;

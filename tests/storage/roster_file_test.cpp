@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <fstream>
 
 namespace storage {
@@ -60,6 +62,17 @@ TEST(WriteRoster, RoundTripsManyLongAndBinaryNames) {
     names.push_back("");
     ASSERT_TRUE(writeRoster(path, names).ok);
     EXPECT_EQ(readRoster(path), names);
+}
+
+TEST(WriteRoster, NeverWritesARosterTheReaderWouldRefuse) {
+    test_support::TempDir dir;
+    const auto path = dir / "personajes.data";
+    ASSERT_TRUE(writeRoster(path, {"Ann", "Bo"}).ok);
+    const std::vector<std::string> tooMany(kRosterMaxNames + 1, "Runner");
+    const WriteResult result = writeRoster(path, tooMany);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorNumber, EFBIG);
+    EXPECT_EQ(readRoster(path), (std::vector<std::string>{"Ann", "Bo"}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "storage/character_file.h"
+#include "storage/roster_file.h"
 
 namespace {
 
@@ -258,6 +259,16 @@ TEST_F(HostileStorage, CloningCopiesOnlyARegularFileOfTheDataDirectory) {
         EXPECT_FALSE(node("canvasMensaje").shown);
     }
     EXPECT_TRUE(anyStartsWith(logged, "Could not clone Ann.data: "));
+    // A full roster takes no clone: its file could never be listed.
+    std::filesystem::remove_all(dir / "Ann.data");
+    writeCharacter("Ann", "a");
+    gm().listaPersonajes6.resize(storage::kRosterMaxNames, "Runner");
+    gm().abrirMenuPersonaje("Ann");
+    gm().clonarPersonaje();
+    EXPECT_EQ(gm().listaPersonajes6.size(), storage::kRosterMaxNames);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Ann1.data"));
+    EXPECT_EQ(app.platform.log.count("Could not clone Ann: the roster is full"), 1);
+    gm().listaPersonajes6 = {"Ann"};
     // A link to another character of the directory is a regular file of it: it clones.
     std::filesystem::remove_all(dir / "Ann.data");
     writeCharacter("Bo", "b");
