@@ -521,6 +521,9 @@ class GameManager {
     // Opens a character onto the sheet; false when its file cannot be read (nothing shown).
     bool openCharacter(const std::string& name);
     void writeSettings();
+    // Set when the roster file was refused at start-up (not a plain file, too large): it is
+    // then never written over in this run, so the names it holds are not lost.
+    bool rosterRefused_ = false;
     void refitFonts(ui::Node& panel, const std::string& font);
     ui::Node* label(ui::Node* within, int index) const;
     void show(ui::Node* panel, bool shown);

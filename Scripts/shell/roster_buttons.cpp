@@ -31,8 +31,10 @@ void GameManager::eliminarBotonesPersonajes() {
 }
 
 void GameManager::reescribirPersonajes() {
-    if (auto written = storage::writeRoster(dataFile("personajes.data"), listaPersonajes6);
-        !written.ok)
+    if (rosterRefused_)
+        platform_.log.write("Not writing personajes.data: it could not be read at start-up");
+    else if (auto written = storage::writeRoster(dataFile("personajes.data"), listaPersonajes6);
+             !written.ok)
         platform_.log.write("Could not write personajes.data: " + written.error);
     eliminarBotonesPersonajes();
     crearBotonesPersonajes();

@@ -91,6 +91,10 @@ void GameManager::start() {
             listaPersonajes6 = std::move(*names);
         } else {
             platform_.log.write("Could not read personajes.data: " + error);
+            // The names it holds are not known, so writing a roster now would lose them all:
+            // it stays as it is for the whole run, and the player is told why the list is empty.
+            rosterRefused_ = true;
+            showMessage("Your character list could not be read", "personajes.data: " + error);
         }
         crearBotonesPersonajes();
     } else {

@@ -197,6 +197,12 @@ TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsIt
         EXPECT_EQ(fresh.controller->numFuente, 1) << c.name;
         EXPECT_TRUE(anyStartsWith(logged, std::string("Could not read ") + c.file + ": "))
             << c.name;
+        if (std::string(c.file) == "personajes.data") {
+            // The player is told, and what would rewrite the roster leaves it as it is.
+            EXPECT_TRUE(fresh.tree.find("canvasMensaje")->shown) << c.name;
+            fresh.controller->listaPersonajes6.push_back("Newcomer");
+            fresh.controller->reescribirPersonajes();
+        }
         EXPECT_EQ(std::filesystem::symlink_status(dir / c.file).type(), typeBefore) << c.name;
         if (sizeBefore > 0) {
             EXPECT_EQ(std::filesystem::file_size(dir / c.file), sizeBefore) << c.name;
