@@ -157,6 +157,9 @@ class GameManager {
     void atrasCrearHistoria();
     void siguienteCrearHistoria();
     // -- helpers of the entrance, role and history --
+    // Removes the entries of `list` from its wizard containers (the records stay), leaving
+    // each container as tall as the entries it still holds.
+    void clearWizardEntries(lists::ListId list);
 
     // Priorities and metatype (creation/priorities.cpp).
     void siguienteSeleccionarPrioridades();
@@ -170,6 +173,8 @@ class GameManager {
     void siguienteAtributos();
     void atrasAtributos();
     // -- helpers of the attribute allocation --
+    // Writes the points left on the attributes step, and the hint that says what holds it.
+    void showAttributePoints();
 
     // Skill allocation (creation/skill_allocation.cpp).
     void sumarSkill(int y);
@@ -513,8 +518,9 @@ class GameManager {
     void bindField(ui::Node*& field, const char* name, std::vector<std::string>& missing);
     std::filesystem::path dataFile(const std::string& name) const;
     // The file of a character: the name and ".data" in the data directory. Nothing for a name
-    // that is not one plain file name (empty, ".", "..", a path separator, a line break or a
-    // NUL), so a hand-edited roster can never make the app touch a file outside its directory.
+    // that is not one plain file name of a character (storage/character_name.h), so a
+    // hand-edited roster can never make the app touch a file outside its directory, nor the
+    // roster or the settings.
     std::optional<std::filesystem::path> characterFile(const std::string& name) const;
     // Exchanges the open character's lists and tables with those of a character file.
     void swapCharacterState(storage::CharacterFile& data);

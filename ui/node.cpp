@@ -49,6 +49,7 @@ std::unique_ptr<Node> cloneSubtree(const Node& node) {
     c.editable = node.editable;
     c.multiline = node.multiline;
     c.options = node.options;
+    c.captions = node.captions;
     c.value = node.value;
     c.on = node.on;
     c.colour = node.colour;

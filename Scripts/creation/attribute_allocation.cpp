@@ -1,6 +1,103 @@
+// The attributes step: the metatype and magic choices and nine attributes bought with plus and
+// minus buttons. Leaving it records the choices and leads to the skill allocation.
 #include "Scripts/GameManager.h"
+#include "Scripts/creation/attribute_rules.h"
+#include "Scripts/creation/priority_tables.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/lists/item_lists.h"
+#include "storage/numbers.h"
+#include "ui/widgets.h"
+
+namespace {
+
+// The text of a dropdown's selected option; nothing when it has none.
+const std::string* selectedOption(const ui::Node* dropdown) {
+    if (!dropdown || dropdown->value < 0 ||
+        static_cast<std::size_t>(dropdown->value) >= dropdown->options.size())
+        return nullptr;
+    return &dropdown->options[static_cast<std::size_t>(dropdown->value)];
+}
+
+} // namespace
+
+void GameManager::showAttributePoints() {
+    if (ui::Node* points = ui::labelOf(canvasResume, creation::kPointsLabel))
+        tree_.setText(*points, creation::attributePointsText(puntosAtt));
+    const ui::Node* metatype = ui::dropdownOf(canvasResume, 0);
+    const ui::Node* magic = ui::dropdownOf(canvasResume, 1);
+    if (ui::Node* hint = ui::labelOf(canvasResume, creation::kHintLabel))
+        tree_.setText(*hint,
+                      creation::attributeHint(puntosAtt, metatype && !metatype->options.empty(),
+                                              magic && !magic->options.empty()));
+}
+
+void GameManager::sumarAtributo(int x) {
+    if (!stepShown(canvasResume)) return;
+    puntosAtt = storage::wrappingSubtract(puntosAtt, 1);
+    const auto i = creation::attributeOfValueLabel(x);
+    if (i && *i < puntAtt.size()) {
+        puntAtt[*i] = storage::wrappingAdd(puntAtt[*i], 1);
+        if (ui::Node* value = ui::labelOf(canvasResume, x))
+            tree_.setText(*value, std::to_string(puntAtt[*i]));
+    }
+    showAttributePoints();
+}
+
+void GameManager::restarAtributo(int x) {
+    if (!stepShown(canvasResume)) return;
+    puntosAtt = storage::wrappingAdd(puntosAtt, 1);
+    const auto i = creation::attributeOfValueLabel(x);
+    if (i && *i < puntAtt.size()) {
+        puntAtt[*i] = storage::wrappingSubtract(puntAtt[*i], 1);
+        if (ui::Node* value = ui::labelOf(canvasResume, x))
+            tree_.setText(*value, std::to_string(puntAtt[*i]));
+    }
+    showAttributePoints();
+}
+
+void GameManager::siguienteAtributos() {
+    if (!stepShown(canvasResume)) return;
+    showAttributePoints();
+    if (puntosAtt > 0) return;
+    const std::string* metatype = selectedOption(ui::dropdownOf(canvasResume, 0));
+    const ui::Node* magicChoice = ui::dropdownOf(canvasResume, 1);
+    const std::string* magic = selectedOption(magicChoice);
+    if (!metatype || !magic) return;
+    const auto points = creation::magicPoints(magicChoice->value, *magic);
+    if (!points) return;
+    // The two choices go at indices 4 and 5, after the role and the first two history texts.
+    // Coming back from the skills step finds them there already: they are replaced, never
+    // inserted twice.
+    const auto history =
+        static_cast<std::size_t>(ui::countOf(canvasCrearHistoria, ui::Kind::Input));
+    const std::size_t n = personajeLista.size();
+    if (n >= 4 && n == 2 + history) {
+        personajeLista.insert(personajeLista.begin() + 4, {*metatype, *magic});
+    } else if (n >= 6 && n == 4 + history) {
+        personajeLista[4] = *metatype;
+        personajeLista[5] = *magic;
+    } else {
+        return;
+    }
+    puntosSpells = *points;
+
+    switchStep(canvasResume, canvasCrearSkill);
+    showSkillPoints();
+    // The skill step shows the skills bought so far, each once.
+    clearWizardEntries(lists::ListId::Skills);
+    if (ui::Node* container = listLayout(lists::ListId::Skills).wizardContainers[0])
+        for (std::size_t i = 0; i < listaSkills.size(); ++i)
+            addListEntry(lists::ListId::Skills, i, *container);
+}
+
+void GameManager::atrasAtributos() {
+    if (!stepShown(canvasResume)) return;
+    switchStep(canvasResume, canvasPrioridades);
+}
 
 void GameManager::registerAttributeAllocationHandlers(HandlerRegistrar& r) {
-    (void)r;
+    r.whole("sumarAtributo", &GameManager::sumarAtributo);
+    r.whole("restarAtributo", &GameManager::restarAtributo);
+    r.none("siguienteAtributos", &GameManager::siguienteAtributos);
+    r.none("atrasAtributos", &GameManager::atrasAtributos);
 }

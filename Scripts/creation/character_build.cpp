@@ -1,10 +1,89 @@
+// Building the finished character from the wizard: its attribute and initiative tables, its
+// general data and lists in the shape the file keeps, saved before anything of the controller
+// changes; then the sheet filled as opening a character fills it.
 #include "Scripts/GameManager.h"
+#include "Scripts/creation/character_tables.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/lists/item_lists.h"
+#include "Scripts/sheet/condition_monitor.h"
+#include "storage/character_file.h"
+#include "ui/widgets.h"
 
-void GameManager::registerCharacterBuildHandlers(HandlerRegistrar& r) {
-    (void)r;
+void GameManager::crearFichero() {
+    // Only the contacts step finishes a character.
+    if (!stepShown(canvasCrearContacto)) return;
+    buildAndSaveCharacter();
 }
 
 bool GameManager::buildAndSaveCharacter() {
-    return false;
+    const auto file = characterFile(nombreArchivo);
+    auto table = creation::attributeTable(puntAtt, puntosSpells);
+    platform_.log.write(std::to_string(personajeLista.size()));
+    auto general = creation::finishGeneralData(personajeLista);
+    if (!file || !table || !general) {
+        platform_.log.write("Could not build " + nombreArchivo +
+                            ": the wizard has not collected a whole character");
+        return false;
+    }
+    platform_.log.write(personajeLista[0]);
+    platform_.log.write(personajeLista[1]);
+    platform_.log.write(std::to_string(general->entries.size() - 5));
+    creation::addGearBonuses(*table, listaArmor, listaAumentos, listaOtherGear);
+
+    // The new character is whole in `data` before it touches the controller: if the save
+    // fails, every list, table and widget stays as it was.
+    storage::CharacterFile data;
+    data.personajeLista = std::move(general->entries);
+    data.puntosAtributos = std::move(*table);
+    data.iniciativas = creation::kNewInitiatives;
+    data.listaArmor = listaArmor;
+    data.listaAumentos = listaAumentos;
+    data.listaContactos = listaContactos;
+    data.listaCualidades = listaCualidades;
+    data.listaOtherGear = listaOtherGear;
+    data.listaSkills = listaSkills;
+    data.listaSpell = listaSpell;
+    data.listaWeaponMelee = listaWeaponMelee;
+    data.listaWeaponRange = listaWeaponRange;
+    data.listaVehiculo = listaVehiculo;
+    data.listaAccesoRapido = {};
+    data.listaMatrix = std::vector<std::string>(creation::kMatrixFields);
+    // The first save creates the file whole or leaves the directory as it was: nothing is
+    // truncated or written before it.
+    if (const auto written = storage::writeCharacterFile(*file, data); !written.ok) {
+        platform_.log.write("Could not save " + nombreArchivo + ".data: " + written.error);
+        return false;
+    }
+
+    swapCharacterState(data);
+    // The wizard's entries go before the sheet's entries of the same names are built.
+    limpiarPersonaje();
+    auto empty = [this](ui::Node* container) {
+        if (!container) return;
+        while (!container->children.empty())
+            tree_.remove(*container->children.back());
+        tree_.setHeight(*container, 0);
+    };
+    for (std::size_t l = 0; l < kItemListCount; ++l)
+        for (ui::Node* container : listLayout(static_cast<lists::ListId>(l)).wizardContainers)
+            empty(container);
+    empty(padreCom);
+    empty(padreSpell2);
+    cargarDatos();
+    // A new character has no damage on any monitor, the matrix one included, whose size its
+    // empty condition text leaves unset.
+    if (condicionMatrix)
+        ui::forEachOfKind(*condicionMatrix, ui::Kind::Button,
+                          [&](ui::Node& box) { tree_.setColour(box, monitors::kBeyondSize); });
+    penalizadorMatrix = 0;
+    showPenalties();
+    // The sheet opens on the personal data, as an opened character does.
+    show(tree_.find("canvasPersonajePerDesCon"), true);
+    show(tree_.find("canvasPersonajePerData"), true);
+    return true;
+}
+
+void GameManager::registerCharacterBuildHandlers(HandlerRegistrar& r) {
+    // Building is reached only by finishing the wizard (its contacts step), never by name.
+    (void)r;
 }

@@ -1,6 +1,89 @@
+// The priorities step: five rows ranking metatype, attributes, skills, magic or resonance and
+// resources; leaving it sets the budgets and the choices of the attributes step. Also the
+// metatype choice there, which shows the attribute limits.
 #include "Scripts/GameManager.h"
+#include "Scripts/creation/attribute_rules.h"
+#include "Scripts/creation/priority_tables.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/lists/item_lists.h"
+#include "ui/widgets.h"
+
+void GameManager::siguienteSeleccionarPrioridades() {
+    if (!stepShown(canvasPrioridades)) return;
+    using creation::Category;
+    creation::Ranking ranking{};
+    std::array<std::vector<std::string>, creation::kPriorityRows> options;
+    for (std::size_t r = 0; r < creation::kPriorityRows; ++r) {
+        const ui::Node* row = ui::dropdownOf(canvasPrioridades, static_cast<int>(r));
+        if (!row) return;
+        ranking[r] = row->value;
+        options[r] = row->options;
+    }
+    if (const auto repeated = creation::repeatedRows(ranking)) {
+        if (ui::Node* hint = ui::labelOf(canvasPrioridades, creation::kHintLabel))
+            tree_.setText(*hint, creation::repeatedRowsHint(repeated->first, repeated->second,
+                                                            ranking[repeated->first]));
+        mostrarMensaje("Select different values please");
+        return;
+    }
+    // Every amount is read before anything changes: a row whose text does not read keeps the
+    // step where it is.
+    const auto budgets = creation::readBudgets(ranking, options);
+    ui::Node* metatype = ui::dropdownOf(canvasResume, 0);
+    ui::Node* magic = ui::dropdownOf(canvasResume, 1);
+    if (!budgets || !metatype || !magic) return;
+
+    tree_.setOptions(*metatype,
+                     creation::metatypeOptions(creation::rowHolding(ranking, Category::Metatype)));
+    tree_.setOptions(*magic,
+                     creation::magicOptions(creation::rowHolding(ranking, Category::Magic)));
+    puntosAtt = budgets->attributes;
+    puntosSkill = budgets->skills;
+    puntosResources = budgets->resources;
+    puntosDebito = 0;
+    puntAtt.assign(creation::kAttributes, 1);
+    // The skill budget is set afresh, so the skills bought with the old one go.
+    listaSkills = {};
+    clearWizardEntries(lists::ListId::Skills);
+    if (ui::Node* hint = ui::labelOf(canvasPrioridades, creation::kHintLabel))
+        tree_.setText(*hint, "");
+
+    switchStep(canvasPrioridades, canvasResume);
+    tree_.setValue(*metatype, 0);
+    tree_.setValue(*magic, 0);
+    for (std::size_t i = 0; i < creation::kAttributes; ++i) {
+        if (ui::Node* value = ui::labelOf(canvasResume, creation::valueLabel(i)))
+            tree_.setText(*value, "1");
+        if (ui::Node* limit = ui::labelOf(canvasResume, creation::limitLabel(i)))
+            tree_.setText(*limit, creation::limitText(6));
+    }
+    showAttributePoints();
+}
+
+void GameManager::atrasSeleccionarPrioridades() {
+    if (!stepShown(canvasPrioridades)) return;
+    // The role texts stay; the history comes again when the history step is left.
+    if (personajeLista.size() > 2) personajeLista.resize(2);
+    switchStep(canvasPrioridades, canvasCrearHistoria);
+}
+
+void GameManager::seleccionarRaza() {
+    if (!stepShown(canvasResume)) return;
+    const ui::Node* metatype = ui::dropdownOf(canvasResume, 0);
+    if (!metatype || metatype->value < 0 ||
+        static_cast<std::size_t>(metatype->value) >= metatype->options.size())
+        return;
+    // "Select" (or any other text) leaves the limits shown as they are.
+    const auto limits =
+        creation::metatypeLimits(metatype->options[static_cast<std::size_t>(metatype->value)]);
+    if (!limits) return;
+    for (std::size_t i = 0; i < creation::kAttributes; ++i)
+        if (ui::Node* limit = ui::labelOf(canvasResume, creation::limitLabel(i)))
+            tree_.setText(*limit, creation::limitText((*limits)[i]));
+}
 
 void GameManager::registerPriorityHandlers(HandlerRegistrar& r) {
-    (void)r;
+    r.none("siguienteSeleccionarPrioridades", &GameManager::siguienteSeleccionarPrioridades);
+    r.none("atrasSeleccionarPrioridades", &GameManager::atrasSeleccionarPrioridades);
+    r.none("seleccionarRaza", &GameManager::seleccionarRaza);
 }

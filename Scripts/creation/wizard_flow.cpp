@@ -1,6 +1,167 @@
+// The wizard's entrance (the name overlay's Create button), the reset that gives every new
+// character a clean wizard, and the role and history steps.
+#include <algorithm>
+#include <system_error>
+
 #include "Scripts/GameManager.h"
+#include "Scripts/creation/attribute_rules.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/lists/item_lists.h"
+#include "storage/text_lines.h"
+#include "ui/widgets.h"
+
+namespace {
+
+void emptyInputs(ui::Tree& tree, ui::Node* panel) {
+    if (panel)
+        ui::forEachOfKind(*panel, ui::Kind::Input, [&](ui::Node& n) { tree.setText(n, ""); });
+}
+
+// The texts of a panel's input fields in widget order, each kept on one line.
+std::vector<std::string> inputTexts(ui::Node* panel) {
+    std::vector<std::string> out;
+    if (panel)
+        ui::forEachOfKind(*panel, ui::Kind::Input,
+                          [&](ui::Node& n) { out.push_back(storage::asSingleLine(n.text)); });
+    return out;
+}
+
+} // namespace
+
+void GameManager::crearPersonaje() {
+    if (!stepShown(canvasCrearPersonaje)) return;
+    const ui::Node* field = ui::inputOf(canvasCrearPersonaje, 0);
+    if (!field) return;
+    const std::string name = field->text;
+    // A name must make a file of its own: one that is not the roster's nor the settings', nor
+    // already a character's, listed or not.
+    const auto file = characterFile(name);
+    std::error_code ec;
+    const bool fileThere =
+        file && std::filesystem::exists(std::filesystem::symlink_status(*file, ec));
+    const bool listed =
+        std::find(listaPersonajes6.begin(), listaPersonajes6.end(), name) != listaPersonajes6.end();
+    if (!file || fileThere || (ec && ec != std::errc::no_such_file_or_directory) || listed) {
+        mostrarMensaje("The name is invalid");
+        return;
+    }
+    listaPersonajes6.push_back(name);
+    eliminarBotonesPersonajes();
+    crearBotonesPersonajes();
+
+    // Nothing of a character opened before comes into the new one.
+    nombreArchivo = name;
+    personajeLista = {};
+    for (const lists::ListDescriptor& list : lists::kLists)
+        this->*list.records = {};
+    listaVehiculo = {};
+    listaMatrix = {};
+
+    limpiarCrear();
+    limpiarPersonaje();
+
+    show(canvasCrearPersonaje, false);
+    show(canvasMenuPrincipal, false);
+    show(canvasCrearPersonaje2, true);
+    for (ui::Node* panel : wizardPanels_)
+        show(panel, false);
+    show(canvasDefineRole2, true);
+}
+
+void GameManager::limpiarCrear() {
+    // Every widget is reached whether or not its panel is shown; nothing here fires a binding,
+    // so switching the qualities off charges and refunds nothing.
+    for (int k = 0; k < 2; ++k)
+        if (ui::Node* role = ui::inputOf(canvasDefineRole2, k)) tree_.setText(*role, "");
+    emptyInputs(tree_, canvasCrearHistoria);
+    for (int r = 0; r < 5; ++r)
+        if (ui::Node* row = ui::dropdownOf(canvasPrioridades, r)) tree_.setValue(*row, 0);
+    for (int d = 0; d < 2; ++d)
+        if (ui::Node* choice = ui::dropdownOf(canvasResume, d)) tree_.setValue(*choice, 0);
+    for (std::size_t i = 0; i < creation::kAttributes; ++i)
+        if (ui::Node* value = ui::labelOf(canvasResume, creation::valueLabel(i)))
+            tree_.setText(*value, "1");
+    tree_.removeTagged("Skill");
+    tree_.removeTagged("Spell");
+    for (ui::Node* panel : {canvasCualidades, canvasCualidades2})
+        if (panel)
+            ui::forEachOfKind(*panel, ui::Kind::Toggle,
+                              [&](ui::Node& t) { tree_.setOn(t, false); });
+    emptyInputs(tree_, canvasCrearGearVehicle);
+    for (const char* tag : {"Ranged", "Melee", "Armor", "Aumentos", "OtherGear", "Contacto"})
+        tree_.removeTagged(tag);
+    for (ui::Node* panel : wizardPanels_)
+        show(panel, false);
+
+    // The containers emptied above take no room; the steps' hints say nothing of the character
+    // before.
+    using lists::ListId;
+    for (ListId list : {ListId::Skills, ListId::Spells, ListId::Ranged, ListId::Melee,
+                        ListId::Armor, ListId::Augmentations, ListId::OtherGear, ListId::Contacts})
+        for (ui::Node* container : listLayout(list).wizardContainers)
+            if (container) tree_.setHeight(*container, 0);
+    for (ui::Node* step : {canvasPrioridades, canvasResume})
+        if (ui::Node* hint = ui::labelOf(step, creation::kHintLabel)) tree_.setText(*hint, "");
+
+    resetSpendingSteps();
+    resetGearSteps();
+}
+
+void GameManager::atrasRole() {
+    if (!stepShown(canvasDefineRole2)) return;
+    show(canvasDefineRole2, false);
+    show(canvasCrearPersonaje2, false);
+    show(canvasMenuPrincipal, true);
+    // The abandoned name leaves no trace: not in the roster, and no longer the one in hand.
+    auto it = std::find(listaPersonajes6.begin(), listaPersonajes6.end(), nombreArchivo);
+    if (it != listaPersonajes6.end()) listaPersonajes6.erase(it);
+    nombreArchivo.clear();
+    eliminarBotonesPersonajes();
+    crearBotonesPersonajes();
+}
+
+void GameManager::siguienteDefinirRole() {
+    if (!stepShown(canvasDefineRole2)) return;
+    const ui::Node* roleConcept = ui::inputOf(canvasDefineRole2, 0);
+    const ui::Node* words = ui::inputOf(canvasDefineRole2, 1);
+    if (!roleConcept || !words) return;
+    // The role's two texts are the list's first entries, whatever came before; a line break
+    // typed into either becomes a blank, as the file keeps one value a line.
+    personajeLista = {storage::asSingleLine(roleConcept->text), storage::asSingleLine(words->text)};
+    switchStep(canvasDefineRole2, canvasCrearHistoria);
+}
+
+void GameManager::atrasCrearHistoria() {
+    if (!stepShown(canvasCrearHistoria)) return;
+    personajeLista = {};
+    switchStep(canvasCrearHistoria, canvasDefineRole2);
+}
+
+void GameManager::siguienteCrearHistoria() {
+    if (!stepShown(canvasCrearHistoria)) return;
+    if (personajeLista.size() < 2) return;
+    // The history follows the two role texts, once, however often the step is left.
+    personajeLista.resize(2);
+    for (std::string& text : inputTexts(canvasCrearHistoria))
+        personajeLista.push_back(std::move(text));
+    switchStep(canvasCrearHistoria, canvasPrioridades);
+}
+
+void GameManager::clearWizardEntries(lists::ListId list) {
+    const std::string tag(lists::descriptor(list).tag);
+    for (ui::Node* container : listLayout(list).wizardContainers) {
+        if (!container) continue;
+        for (std::size_t i = container->children.size(); i-- > 0;)
+            if (container->children[i]->tag == tag) tree_.remove(*container->children[i]);
+        // Each entry left takes its slot of 100 layout units.
+        tree_.setHeight(*container, 100.0 * static_cast<double>(container->children.size()));
+    }
+}
 
 void GameManager::registerWizardFlowHandlers(HandlerRegistrar& r) {
-    (void)r;
+    r.none("crearPersonaje", &GameManager::crearPersonaje);
+    r.none("atrasRole", &GameManager::atrasRole);
+    r.none("siguienteDefinirRole", &GameManager::siguienteDefinirRole);
+    r.none("atrasCrearHistoria", &GameManager::atrasCrearHistoria);
+    r.none("siguienteCrearHistoria", &GameManager::siguienteCrearHistoria);
 }

@@ -6,6 +6,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/character_file.h"
+#include "storage/character_name.h"
 #include "storage/roster_file.h"
 #include "storage/settings_file.h"
 #include "ui/widgets.h"
@@ -61,9 +62,8 @@ std::filesystem::path GameManager::dataFile(const std::string& name) const {
 }
 
 std::optional<std::filesystem::path> GameManager::characterFile(const std::string& name) const {
-    if (name.empty() || name == "." || name == "..") return std::nullopt;
-    if (name.find_first_of(std::string("/\\\n\r\0", 5)) != std::string::npos) return std::nullopt;
-    return dataFile(name + ".data");
+    if (!storage::isCharacterFileStem(name)) return std::nullopt;
+    return dataFile(name + std::string(storage::kCharacterFileSuffix));
 }
 
 void GameManager::start() {

@@ -84,8 +84,12 @@ void applyDropdown(ChoiceBox* box, const Node& node, double unit) {
     const QSignalBlocker quiet(box);
     QStringList options;
     options.reserve(static_cast<qsizetype>(node.options.size()));
-    for (const auto& o : node.options)
-        options.push_back(qs(o));
+    for (std::size_t i = 0; i < node.options.size(); ++i) {
+        // A caption says what a bare amount stands for; the option's own text stays as it is.
+        const bool captioned = i < node.captions.size() && !node.captions[i].empty();
+        options.push_back(captioned ? qs(node.captions[i] + " \u00b7 " + node.options[i])
+                                    : qs(node.options[i]));
+    }
     bool same = box->count() == options.size();
     for (int i = 0; same && i < box->count(); ++i)
         same = box->itemText(i) == options[i];
