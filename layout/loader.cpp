@@ -32,8 +32,7 @@ std::string substitute(const std::string& text, const Substitutions& subs) {
                 const std::string key = text.substr(i + 2, end - i - 2);
                 auto it = subs.find(key);
                 if (it != subs.end()) {
-                    out +=
-                        it->second.is_string() ? it->second.get<std::string>() : it->second.dump();
+                    out += it->second.is_string() ? it->second.get<std::string>() : it->second.dump();
                     i = end + 1;
                     continue;
                 }
@@ -58,14 +57,12 @@ json expand(const json& value, const Substitutions& subs) {
     }
     if (value.is_array()) {
         json out = json::array();
-        for (const auto& v : value)
-            out.push_back(expand(v, subs));
+        for (const auto& v : value) out.push_back(expand(v, subs));
         return out;
     }
     if (value.is_object()) {
         json out = json::object();
-        for (auto it = value.begin(); it != value.end(); ++it)
-            out[it.key()] = expand(it.value(), subs);
+        for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = expand(it.value(), subs);
         return out;
     }
     return value;
@@ -97,8 +94,7 @@ std::vector<double> numbers(const json& v, std::size_t count, const std::string&
     if (!v.is_array() || v.size() != count)
         fail(where, "expected " + std::to_string(count) + " numbers");
     std::vector<double> out;
-    for (std::size_t i = 0; i < count; ++i)
-        out.push_back(num(v[i], where + "/" + std::to_string(i)));
+    for (std::size_t i = 0; i < count; ++i) out.push_back(num(v[i], where + "/" + std::to_string(i)));
     return out;
 }
 
@@ -146,29 +142,19 @@ std::unique_ptr<ui::Node> makeNode(const json& v, const std::string& where) {
         const json& val = it.value();
         const std::string at = where + "/" + key;
         if (key == "kind") continue;
-        if (key == "name")
-            node->name = str(val, at);
-        else if (key == "tag")
-            node->tag = str(val, at);
-        else if (key == "shown")
-            node->shown = boolean(val, at);
+        if (key == "name") node->name = str(val, at);
+        else if (key == "tag") node->tag = str(val, at);
+        else if (key == "shown") node->shown = boolean(val, at);
         else if (key == "rect") {
             auto r = numbers(val, 4, at);
             node->rect = ui::Rect{r[0], r[1], r[2], r[3]};
-        } else if (key == "scale")
-            node->scale = num(val, at);
-        else if (key == "style")
-            node->style = str(val, at);
-        else if (key == "text")
-            node->text = str(val, at);
-        else if (key == "font")
-            node->font = str(val, at);
-        else if (key == "hint")
-            node->hint = str(val, at);
-        else if (key == "editable")
-            node->editable = boolean(val, at);
-        else if (key == "multiline")
-            node->multiline = boolean(val, at);
+        } else if (key == "scale") node->scale = num(val, at);
+        else if (key == "style") node->style = str(val, at);
+        else if (key == "text") node->text = str(val, at);
+        else if (key == "font") node->font = str(val, at);
+        else if (key == "hint") node->hint = str(val, at);
+        else if (key == "editable") node->editable = boolean(val, at);
+        else if (key == "multiline") node->multiline = boolean(val, at);
         else if (key == "options") {
             if (!val.is_array()) fail(at, "expected a list of texts");
             for (std::size_t i = 0; i < val.size(); ++i)
@@ -177,29 +163,19 @@ std::unique_ptr<ui::Node> makeNode(const json& v, const std::string& where) {
             if (!val.is_array()) fail(at, "expected a list of texts");
             for (std::size_t i = 0; i < val.size(); ++i)
                 node->captions.push_back(str(val[i], at + "/" + std::to_string(i)));
-        } else if (key == "value")
-            node->value = integer(val, at);
-        else if (key == "on")
-            node->on = boolean(val, at);
+        } else if (key == "value") node->value = integer(val, at);
+        else if (key == "on") node->on = boolean(val, at);
         else if (key == "colour") {
             auto c = numbers(val, 4, at);
             node->colour = ui::Colour{c[0], c[1], c[2], c[3]};
-        } else if (key == "picture")
-            node->picture = str(val, at);
-        else if (key == "cell")
-            node->cell = integer(val, at);
-        else if (key == "height")
-            node->height = num(val, at);
-        else if (key == "bind")
-            node->binding = binding(val, at);
-        else if (key == "long_press")
-            node->longPress = binding(val, at);
-        else if (key == "relay")
-            node->relay = str(val, at);
-        else if (key == "children")
-            children = &val;
-        else
-            fail(at, "unknown property \"" + key + "\"");
+        } else if (key == "picture") node->picture = str(val, at);
+        else if (key == "cell") node->cell = integer(val, at);
+        else if (key == "height") node->height = num(val, at);
+        else if (key == "bind") node->binding = binding(val, at);
+        else if (key == "long_press") node->longPress = binding(val, at);
+        else if (key == "relay") node->relay = str(val, at);
+        else if (key == "children") children = &val;
+        else fail(at, "unknown property \"" + key + "\"");
     }
     if (node->kind == ui::Kind::Dropdown && !node->options.empty() &&
         (node->value < 0 || static_cast<std::size_t>(node->value) >= node->options.size()))
@@ -230,19 +206,16 @@ std::vector<json> expandRepeat(const json& v, const std::string& where) {
             for (const auto& item : it.value()) {
                 if (!item.is_object()) fail(at, "every item is an object");
                 Substitutions s;
-                for (auto f = item.begin(); f != item.end(); ++f)
-                    s[f.key()] = f.value();
+                for (auto f = item.begin(); f != item.end(); ++f) s[f.key()] = f.value();
                 items.push_back(std::move(s));
             }
         } else if (it.key() == "names") {
             if (!it.value().is_array()) fail(at, "expected a list");
-            for (const auto& n : it.value())
-                items.push_back({{"name", json(str(n, at))}});
+            for (const auto& n : it.value()) items.push_back({{"name", json(str(n, at))}});
         } else if (it.key() == "count") {
             const int count = integer(it.value(), at);
             if (count < 0 || count > 10000) fail(at, "count out of range");
-            for (int i = 0; i < count; ++i)
-                items.emplace_back();
+            for (int i = 0; i < count; ++i) items.emplace_back();
         } else if (it.key() == "step") {
             auto s = numbers(it.value(), 2, at);
             dx = s[0];
@@ -257,8 +230,7 @@ std::vector<json> expandRepeat(const json& v, const std::string& where) {
         subs["i"] = static_cast<int>(i);
         json node = expand(v.at("node"), subs);
         if (node.is_object() && node.contains("rect") && node["rect"].is_array() &&
-            node["rect"].size() == 4 && node["rect"][0].is_number() &&
-            node["rect"][1].is_number()) {
+            node["rect"].size() == 4 && node["rect"][0].is_number() && node["rect"][1].is_number()) {
             node["rect"][0] = node["rect"][0].get<double>() + dx * static_cast<double>(i);
             node["rect"][1] = node["rect"][1].get<double>() + dy * static_cast<double>(i);
         }
@@ -304,8 +276,7 @@ LoadResult load(ui::Tree& tree, const std::vector<LayoutFile>& files) {
                     fail("/" + it.key(), "unknown property");
             ui::Node staging;
             addNodes(staging, doc.value("nodes", json::array()), "/nodes");
-            for (auto& node : staging.children)
-                tree.addChild(tree.root(), std::move(node));
+            for (auto& node : staging.children) tree.addChild(tree.root(), std::move(node));
             // "fill": {"panelName": [nodes]} lays out a panel that an earlier file placed, so
             // each screen family keeps its widgets in a file of its own.
             if (auto fill = doc.find("fill"); fill != doc.end()) {
@@ -316,8 +287,7 @@ LoadResult load(ui::Tree& tree, const std::vector<LayoutFile>& files) {
                     if (!parent) fail(at, "no panel named \"" + it.key() + "\" to fill");
                     ui::Node children;
                     addNodes(children, it.value(), at);
-                    for (auto& node : children.children)
-                        tree.addChild(*parent, std::move(node));
+                    for (auto& node : children.children) tree.addChild(*parent, std::move(node));
                 }
             }
         } catch (const LoadError& e) {
