@@ -165,6 +165,9 @@ class GameManager {
     void siguienteSeleccionarPrioridades();
     void atrasSeleccionarPrioridades();
     void seleccionarRaza();
+    // A priority row changed: a hint that two rows clash is brought up to date (and goes once
+    // they no longer do); it never appears before Next was refused.
+    void comprobarPrioridades();
     // -- helpers of the priorities --
 
     // Attribute allocation (creation/attribute_allocation.cpp).

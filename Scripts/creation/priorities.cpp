@@ -8,27 +8,49 @@
 #include "Scripts/lists/item_lists.h"
 #include "ui/widgets.h"
 
+namespace {
+
+// The values of the five priority rows and their option texts; nothing when a row is missing.
+struct Rows {
+    creation::Ranking ranking{};
+    std::array<std::vector<std::string>, creation::kPriorityRows> options;
+};
+std::optional<Rows> readRows(ui::Node* step) {
+    Rows rows;
+    for (std::size_t r = 0; r < creation::kPriorityRows; ++r) {
+        const ui::Node* row = ui::dropdownOf(step, static_cast<int>(r));
+        if (!row) return std::nullopt;
+        rows.ranking[r] = row->value;
+        rows.options[r] = row->options;
+    }
+    return rows;
+}
+
+// What the hint says of a ranking: the first clash, or nothing.
+std::string clashHint(const creation::Ranking& ranking) {
+    const auto repeated = creation::repeatedRows(ranking);
+    return repeated ? creation::repeatedRowsHint(repeated->first, repeated->second,
+                                                 ranking[repeated->first])
+                    : std::string();
+}
+
+} // namespace
+
 void GameManager::siguienteSeleccionarPrioridades() {
     if (!stepShown(canvasPrioridades)) return;
     using creation::Category;
-    creation::Ranking ranking{};
-    std::array<std::vector<std::string>, creation::kPriorityRows> options;
-    for (std::size_t r = 0; r < creation::kPriorityRows; ++r) {
-        const ui::Node* row = ui::dropdownOf(canvasPrioridades, static_cast<int>(r));
-        if (!row) return;
-        ranking[r] = row->value;
-        options[r] = row->options;
-    }
-    if (const auto repeated = creation::repeatedRows(ranking)) {
+    const auto rows = readRows(canvasPrioridades);
+    if (!rows) return;
+    const creation::Ranking& ranking = rows->ranking;
+    if (creation::repeatedRows(ranking)) {
         if (ui::Node* hint = ui::labelOf(canvasPrioridades, creation::kHintLabel))
-            tree_.setText(*hint, creation::repeatedRowsHint(repeated->first, repeated->second,
-                                                            ranking[repeated->first]));
+            tree_.setText(*hint, clashHint(ranking));
         mostrarMensaje("Select different values please");
         return;
     }
     // Every amount is read before anything changes: a row whose text does not read keeps the
     // step where it is.
-    const auto budgets = creation::readBudgets(ranking, options);
+    const auto budgets = creation::readBudgets(ranking, rows->options);
     ui::Node* metatype = ui::dropdownOf(canvasResume, 0);
     ui::Node* magic = ui::dropdownOf(canvasResume, 1);
     if (!budgets || !metatype || !magic) return;
@@ -60,6 +82,14 @@ void GameManager::siguienteSeleccionarPrioridades() {
     showAttributePoints();
 }
 
+void GameManager::comprobarPrioridades() {
+    if (!stepShown(canvasPrioridades)) return;
+    ui::Node* hint = ui::labelOf(canvasPrioridades, creation::kHintLabel);
+    if (!hint || hint->text.empty()) return;
+    if (const auto rows = readRows(canvasPrioridades))
+        tree_.setText(*hint, clashHint(rows->ranking));
+}
+
 void GameManager::atrasSeleccionarPrioridades() {
     if (!stepShown(canvasPrioridades)) return;
     // The role texts stay; the history comes again when the history step is left.
@@ -86,4 +116,5 @@ void GameManager::registerPriorityHandlers(HandlerRegistrar& r) {
     r.none("siguienteSeleccionarPrioridades", &GameManager::siguienteSeleccionarPrioridades);
     r.none("atrasSeleccionarPrioridades", &GameManager::atrasSeleccionarPrioridades);
     r.none("seleccionarRaza", &GameManager::seleccionarRaza);
+    r.none("comprobarPrioridades", &GameManager::comprobarPrioridades);
 }

@@ -1,0 +1,191 @@
+// Finishing the wizard: the character built from what the wizard collected, saved before the
+// controller takes it, and shown on the sheet as an opened character is; a save that fails
+// leaves everything as it was.
+#include "tests/unit/creation_wizard_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include "Scripts/lists/item_lists.h"
+#include "Scripts/sheet/condition_monitor.h"
+#include "storage/character_file.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using Strings = std::vector<std::string>;
+
+class CreationBuild : public WizardFixture {
+  protected:
+    // The wizard as the contacts step leaves it: every list chosen, the cash inserted, and a
+    // character opened before whose quick rolls and monitor marks must not come along.
+    void prepare(const std::string& character = "Wren") {
+        name(character);
+        gm().personajeLista = {"Night courier", "Runs parcels",   "Wren Halloway", "27",
+                               "Troll",         "Adept: 2 Magic", "6000",          "0"};
+        gm().puntAtt = {3, 2, 4, 5, 4, 3, 2, 1, 6};
+        gm().puntosSpells = 4;
+        gm().listaSkills = {{"Climbing", "3", "Strength", "True", "False"}};
+        gm().listaCualidades = {{"Keen Eyes", "Positive", ""}};
+        gm().listaWeaponRange = {{"Slingshot", "1", "2", "3", "4", "5", "6", "7"},
+                                 {"Crossbow", "", "", "0", "0", "0", "0", ""},
+                                 {"Flare gun", "", "", "0", "0", "0", "0", ""}};
+        gm().listaWeaponMelee = {{"Baton", "1", "2", "3"}};
+        gm().listaArmor = {{"Vest", "3", ""}, {"Helmet", "2", ""}};
+        gm().listaSpell = {{"Glow", "a", "b", "c", "d", "e"}};
+        gm().listaAumentos = {{"Wired arm", "2", "x", "y", "4"}, {"Odd", "5", "", "", "9"}};
+        gm().listaOtherGear = {{"Charm", "1", "7"}};
+        gm().listaContactos = {{"Old Tam", "Fixer", "3"}};
+        gm().listaVehiculo = {"Scooter", "2", "3", "4", "5", "6"};
+        gm().listaAccesoRapido = {{"left over", "1", "1", "1", "1", "0"}};
+        gm().penalizadorFisico = 3;
+        gm().penalizadorMatrix = 2;
+        app.tree.setColour(*ui::buttonOf(gm().condicionMatrix, 0), monitors::kMarked);
+        // An entry of the gear step still in its wizard container.
+        gm().addListEntry(lists::ListId::Ranged, 0, node("padreRanged"));
+        gm().switchStep(gm().canvasDefineRole2, gm().canvasCrearContacto);
+    }
+    int greenBoxes(ui::Node* monitor) {
+        int green = 0;
+        ui::forEachOfKind(*monitor, ui::Kind::Button, [&](ui::Node& b) {
+            green += ui::sameColour(b.colour, monitors::kUnmarked);
+        });
+        return green;
+    }
+};
+
+TEST_F(CreationBuild, TheFileHoldsTheCharacterTheWizardCollected) {
+    prepare();
+    gm().crearFichero();
+    const auto read = storage::readCharacterFile(dir / "Wren.data");
+    ASSERT_TRUE(read.file) << read.error;
+    const storage::CharacterFile& file = *read.file;
+    EXPECT_THAT(file.personajeLista,
+                ElementsAre("Wren Halloway", "27", "Troll", "Adept: 2 Magic", "6000", "0", "",
+                            "Night courier: Runs parcels", "", "", ""));
+    // Base and effective values; the gear raised Strength by 2, Intuition by 1 and the armor
+    // row by 5.
+    const std::array<double, 2> rows[21] = {
+        {3, 3}, {2, 2}, {4, 4}, {5, 7}, {4, 4}, {3, 3}, {2, 3}, {1, 1},   {6, 6}, {0, 0}, {4, 4},
+        {6, 6}, {6, 6}, {4, 4}, {5, 5}, {6, 6}, {5, 5}, {7, 7}, {10, 10}, {9, 9}, {3, 8}};
+    ASSERT_EQ(file.puntosAtributos.size(), 21u);
+    for (std::size_t r = 0; r < 21; ++r)
+        EXPECT_EQ(file.puntosAtributos[r], rows[r]) << r;
+    EXPECT_EQ(file.iniciativas,
+              (std::array<std::array<std::int32_t, 2>, 3>{{{1, 6}, {1, 6}, {2, 6}}}));
+    EXPECT_EQ(file.listaSkills, gm().listaSkills);
+    EXPECT_EQ(file.listaWeaponRange.size(), 3u);
+    EXPECT_EQ(file.listaAumentos, gm().listaAumentos);
+    EXPECT_EQ(file.listaVehiculo, gm().listaVehiculo);
+    EXPECT_TRUE(file.listaAccesoRapido.empty());
+    EXPECT_EQ(file.listaMatrix, Strings(6));
+    // What the file holds is what the controller now has.
+    EXPECT_EQ(gm().personajeLista, file.personajeLista);
+    EXPECT_EQ(gm().puntosAtributos, file.puntosAtributos);
+    EXPECT_TRUE(gm().listaAccesoRapido.empty());
+}
+
+TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
+    prepare();
+    ASSERT_TRUE(gm().buildAndSaveCharacter());
+    const struct {
+        int label;
+        const char* text;
+    } labels[] = {{5, "3"},    {6, "3"},   {14, "5"}, {15, "7"},   {23, "2"},
+                  {24, "3"},   {36, "4"},  {39, "6"}, {41, "1D6"}, {45, "1D6"},
+                  {49, "2D6"}, {63, "10"}, {69, "3"}, {70, "8"}};
+    for (const auto& l : labels)
+        EXPECT_EQ(labelText("canvasPersonajeAtributos", l.label), l.text) << l.label;
+    const Strings personal{"Wren Halloway", "27", "Troll", "Adept: 2 Magic", "6000", "0"};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(widget("canvasPersonajePerData", ui::Kind::Input, k).text,
+                  personal[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(widget("canvasPersonajeDescrip", ui::Kind::Input, 1).text,
+              "Night courier: Runs parcels");
+    EXPECT_EQ(widget("canvasPersonajeVehicle", ui::Kind::Input, 0).text, "Scooter");
+    // Every entry on the sheet, none left in the wizard's containers.
+    EXPECT_TRUE(node("padreRanged").children.empty());
+    EXPECT_EQ(node("padreRanged").height, 0);
+    EXPECT_EQ(node("padreWeaponRanged").children.size(), 3u);
+    EXPECT_EQ(app.tree.find("Ranged0")->parent, &node("padreWeaponRanged"));
+    EXPECT_EQ(app.tree.find("Ranged2")->parent, &node("padreWeaponRanged"));
+    EXPECT_EQ(ui::labelOf(app.tree.find("Aumentos0"), 0)->text, "Strength");
+    EXPECT_FALSE(app.tree.exists("AccesoRapido0"));
+    EXPECT_TRUE(ui::toggleOf(app.tree.find("Skill0"), 0)->on);
+    // Body 3 and Willpower 4 open 10 boxes each; no monitor carries a mark.
+    EXPECT_EQ(greenBoxes(gm().condicionFisica), 10);
+    EXPECT_EQ(greenBoxes(gm().condicionStun), 10);
+    EXPECT_EQ(greenBoxes(gm().condicionMatrix), 0);
+    ui::forEachOfKind(*gm().condicionMatrix, ui::Kind::Button, [](ui::Node& b) {
+        EXPECT_TRUE(ui::sameColour(b.colour, monitors::kBeyondSize));
+    });
+    EXPECT_EQ(gm().penalizadorFisico, 0);
+    EXPECT_EQ(gm().penalizadorMatrix, 0);
+    // The sheet, once the caller shows it, opens on the personal data.
+    EXPECT_TRUE(shown("canvasPersonajePerDesCon"));
+    EXPECT_TRUE(shown("canvasPersonajePerData"));
+    EXPECT_FALSE(shown("canvasPersonajeAtrCon"));
+}
+
+TEST_F(CreationBuild, EachMonitorOpensEightBoxesAndHalfItsAttributeRoundedUp) {
+    const struct {
+        std::int32_t body, willpower;
+        int physical, stun;
+    } cases[] = {{3, 4, 10, 10}, {6, 7, 11, 12}, {1, 2, 9, 9}, {0, 10, 8, 13}, {9, 1, 13, 9}};
+    int n = 0;
+    for (const auto& c : cases) {
+        name("Case" + std::to_string(n++));
+        gm().personajeLista = Strings(8, "x");
+        gm().puntAtt = {c.body, 1, 1, 1, c.willpower, 1, 1, 1, 1};
+        gm().switchStep(gm().canvasDefineRole2, gm().canvasCrearContacto);
+        ASSERT_TRUE(gm().buildAndSaveCharacter());
+        EXPECT_EQ(greenBoxes(gm().condicionFisica), c.physical) << c.body;
+        EXPECT_EQ(greenBoxes(gm().condicionStun), c.stun) << c.willpower;
+        gm().switchStep(gm().canvasCrearContacto, nullptr);
+        app.tree.setShown(node("canvasCrearPersonaje2"), false);
+        app.tree.setShown(node("canvasMenuPrincipal"), true);
+    }
+}
+
+TEST_F(CreationBuild, AFailedSaveLeavesEveryListTableAndWidgetAsItWas) {
+    prepare();
+    const auto general = gm().personajeLista;
+    const auto table = gm().puntosAtributos;
+    const auto quickRolls = gm().listaAccesoRapido;
+    const auto ranged = gm().listaWeaponRange;
+    const std::string bodyLabel = labelText("canvasPersonajeAtributos", 5);
+    std::vector<std::string> logged;
+    app.platform.log.setSink([&](std::string_view l) { logged.emplace_back(l); });
+    // The data directory is gone: a file stands in its place.
+    std::filesystem::remove_all(dir);
+    std::ofstream(dir) << "not a directory";
+    gm().crearFichero();
+    EXPECT_FALSE(gm().buildAndSaveCharacter());
+    EXPECT_EQ(gm().personajeLista, general);
+    EXPECT_EQ(gm().puntosAtributos, table);
+    EXPECT_EQ(gm().listaAccesoRapido, quickRolls);
+    EXPECT_EQ(gm().listaWeaponRange, ranged);
+    EXPECT_EQ(gm().penalizadorFisico, 3);
+    EXPECT_EQ(labelText("canvasPersonajeAtributos", 5), bodyLabel);
+    EXPECT_EQ(node("padreRanged").children.size(), 1u);
+    EXPECT_FALSE(app.tree.exists("Ranged1"));
+    EXPECT_TRUE(gm().stepShown(gm().canvasCrearContacto));
+    EXPECT_TRUE(ui::sameColour(ui::buttonOf(gm().condicionMatrix, 0)->colour, monitors::kMarked));
+    EXPECT_THAT(logged, ::testing::Contains(::testing::StartsWith("Could not save Wren.data: ")));
+    std::ifstream stand(dir);
+    std::string text;
+    std::getline(stand, text);
+    EXPECT_EQ(text, "not a directory");
+}
+
+TEST_F(CreationBuild, AWizardThatCollectedNoWholeCharacterBuildsNothing) {
+    prepare();
+    gm().personajeLista.resize(7);
+    EXPECT_FALSE(gm().buildAndSaveCharacter());
+    gm().personajeLista.resize(8);
+    gm().puntAtt.clear();
+    EXPECT_FALSE(gm().buildAndSaveCharacter());
+    EXPECT_FALSE(std::filesystem::exists(dir / "Wren.data"));
+    EXPECT_EQ(node("padreRanged").children.size(), 1u);
+}
+
+} // namespace
