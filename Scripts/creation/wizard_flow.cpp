@@ -102,6 +102,11 @@ void GameManager::limpiarCrear() {
             if (container) tree_.setHeight(*container, 0);
     for (ui::Node* step : {canvasPrioridades, canvasResume})
         if (ui::Node* hint = ui::labelOf(step, creation::kHintLabel)) tree_.setText(*hint, "");
+    // No wound of the character before counts against the new one's rolls.
+    penalizadorFisico = 0;
+    penalizadorStun = 0;
+    penalizadorMatrix = 0;
+    showPenalties();
 
     resetSpendingSteps();
     resetGearSteps();

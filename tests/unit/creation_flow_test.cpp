@@ -284,8 +284,14 @@ TEST_F(CreationSteps, ASecondCharacterInTheSameRunStartsClean) {
     back("canvasPrioridades");
     back("canvasCrearHistoria");
     back("canvasDefineRole2");
+    gm().penalizadorFisico = 3;
+    gm().penalizadorStun = -1;
+    gm().penalizadorMatrix = 6;
 
     name("Sable");
+    EXPECT_EQ(gm().penalizadorFisico, 0);
+    EXPECT_EQ(gm().penalizadorStun, 0);
+    EXPECT_EQ(gm().penalizadorMatrix, 0);
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(widget("canvasDefineRole2", ui::Kind::Input, k).text, "");
         EXPECT_EQ(widget("canvasCrearHistoria", ui::Kind::Input, k).text, "");
