@@ -126,6 +126,27 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
     EXPECT_FALSE(shown("canvasPersonajeAtrCon"));
 }
 
+TEST_F(CreationBuild, TheSavedCharacterOpensAfterARestartAsItWasBuilt) {
+    prepare();
+    ASSERT_TRUE(gm().buildAndSaveCharacter());
+    const auto general = gm().personajeLista;
+    const auto table = gm().puntosAtributos;
+    AppContext again;
+    ui::Device device;
+    ASSERT_EQ(buildApp(again, dir, device), "");
+    again.controller->start();
+    again.controller->abrirFicheros("Wren");
+    EXPECT_TRUE(again.tree.find("canvasPersonaje")->shown);
+    EXPECT_EQ(again.controller->personajeLista, general);
+    EXPECT_EQ(again.controller->puntosAtributos, table);
+    ui::Node* attributes = again.tree.find("canvasPersonajeAtributos");
+    EXPECT_EQ(ui::labelOf(attributes, 15)->text, "7");
+    EXPECT_EQ(ui::labelOf(attributes, 49)->text, "2D6");
+    EXPECT_EQ(ui::inputOf(again.tree.find("canvasPersonajeDescrip"), 1)->text,
+              "Night courier: Runs parcels");
+    EXPECT_EQ(again.tree.find("Ranged2")->parent, again.tree.find("padreWeaponRanged"));
+}
+
 TEST_F(CreationBuild, EachMonitorOpensEightBoxesAndHalfItsAttributeRoundedUp) {
     const struct {
         std::int32_t body, willpower;
