@@ -2,12 +2,13 @@
 // general data and lists in the shape the file keeps, saved before anything of the controller
 // changes; then the sheet filled as opening a character fills it.
 #include "Scripts/GameManager.h"
+
+#include <system_error>
+
 #include "Scripts/creation/character_tables.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
-#include "Scripts/sheet/condition_monitor.h"
 #include "storage/character_file.h"
-#include "ui/widgets.h"
 
 void GameManager::crearFichero() {
     // Only the contacts step finishes a character.
@@ -69,14 +70,15 @@ bool GameManager::buildAndSaveCharacter() {
             empty(container);
     empty(padreCom);
     empty(padreSpell2);
+    // A new character has no damage on any monitor, and no marks of a character of the same
+    // name once stored and then lost by hand come back with it.
+    clearMonitors();
     cargarDatos();
-    // A new character has no damage on any monitor, the matrix one included, whose size its
-    // empty condition text leaves unset.
-    if (condicionMatrix)
-        ui::forEachOfKind(*condicionMatrix, ui::Kind::Button,
-                          [&](ui::Node& box) { tree_.setColour(box, monitors::kBeyondSize); });
-    penalizadorMatrix = 0;
-    showPenalties();
+    if (const auto marks = playStateFile(nombreArchivo)) {
+        std::error_code ec;
+        std::filesystem::remove(*marks, ec);
+        if (ec) platform_.log.write("Could not remove " + marks->string() + ": " + ec.message());
+    }
     // The sheet opens on the personal data, as an opened character does.
     show(tree_.find("canvasPersonajePerDesCon"), true);
     show(tree_.find("canvasPersonajePerData"), true);

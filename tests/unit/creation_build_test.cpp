@@ -86,6 +86,9 @@ TEST_F(CreationBuild, TheFileHoldsTheCharacterTheWizardCollected) {
 
 TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
     prepare();
+    // Marks once kept for a character of this name whose file was lost by hand.
+    std::filesystem::create_directories(dir / "play");
+    writeFile("play/Wren.play", "1\n0\n1\n2\n0\n0\n");
     ASSERT_TRUE(gm().buildAndSaveCharacter());
     const struct {
         int label;
@@ -120,6 +123,7 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
     });
     EXPECT_EQ(gm().penalizadorFisico, 0);
     EXPECT_EQ(gm().penalizadorMatrix, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "play" / "Wren.play"));
     // The sheet, once the caller shows it, opens on the personal data.
     EXPECT_TRUE(shown("canvasPersonajePerDesCon"));
     EXPECT_TRUE(shown("canvasPersonajePerData"));
