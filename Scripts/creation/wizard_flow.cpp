@@ -36,12 +36,16 @@ void GameManager::crearPersonaje() {
     // A name must make a file of its own: one that is not the roster's nor the settings', nor
     // already a character's, listed or not.
     const auto file = characterFile(name);
+    // A file that cannot be looked at counts as there; a data directory that is missing (or
+    // is no directory) holds none.
     std::error_code ec;
     const bool fileThere =
         file && std::filesystem::exists(std::filesystem::symlink_status(*file, ec));
+    const bool unknown =
+        ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
     const bool listed =
         std::find(listaPersonajes6.begin(), listaPersonajes6.end(), name) != listaPersonajes6.end();
-    if (!file || fileThere || (ec && ec != std::errc::no_such_file_or_directory) || listed) {
+    if (!file || fileThere || unknown || listed) {
         mostrarMensaje("The name is invalid");
         return;
     }
