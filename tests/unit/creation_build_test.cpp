@@ -87,8 +87,16 @@ TEST_F(CreationBuild, TheFileHoldsTheCharacterTheWizardCollected) {
 TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
     prepare();
     // Marks once kept for a character of this name whose file was lost by hand.
-    std::filesystem::create_directories(dir / "play");
-    writeFile("play/Wren.play", "1\n0\n1\n2\n0\n0\n");
+    app.tree.setColour(*ui::buttonOf(gm().condicionFisica, 0), monitors::kMarked);
+    ASSERT_TRUE(gm().savePlayState());
+    auto marksOfWren = [&] {
+        int files = 0;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
+            files += entry.path().stem() == "Wren" && entry.path().parent_path() != dir;
+        return files;
+    };
+    ASSERT_EQ(marksOfWren(), 1);
     ASSERT_TRUE(gm().buildAndSaveCharacter());
     const struct {
         int label;
@@ -123,7 +131,7 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
     });
     EXPECT_EQ(gm().penalizadorFisico, 0);
     EXPECT_EQ(gm().penalizadorMatrix, 0);
-    EXPECT_FALSE(std::filesystem::exists(dir / "play" / "Wren.play"));
+    EXPECT_EQ(marksOfWren(), 0);
     // The sheet, once the caller shows it, opens on the personal data.
     EXPECT_TRUE(shown("canvasPersonajePerDesCon"));
     EXPECT_TRUE(shown("canvasPersonajePerData"));
