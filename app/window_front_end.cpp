@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "ui/qt/device_services.h"
+#include "ui/qt/file_dialogs_qt.h"
 #include "ui/qt/window.h"
 #include "ui/script/runner.h"
 
@@ -48,6 +49,9 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     }
     ui::qt::Window window(app.tree, *app.dispatcher, app.platform);
     window.setWindowTitle("Pocketsheet");
+    // A script answers the dialogs itself (`pick`); a player gets the desktop's own.
+    ui::qt::QtFileDialogs fileDialogs(&window);
+    if (!cl.script) app.platform.fileDialogs = &fileDialogs;
     window.show();
     // The platform calls the start-up handler once the interface has been built.
     app.controller->start();

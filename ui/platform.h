@@ -6,6 +6,7 @@
 
 #include "ui/debug_log.h"
 #include "ui/device.h"
+#include "ui/file_dialogs.h"
 #include "ui/random_source.h"
 #include "ui/scheduler.h"
 
@@ -17,6 +18,11 @@ struct Platform {
     DebugLog log;
     Scheduler scheduler;
     Device* device = nullptr;
+    // The file dialogs: a front end with real ones sets fileDialogs; otherwise the scripted
+    // ones answer, with what a script's `pick` lines queued.
+    FileDialogs* fileDialogs = nullptr;
+    ScriptedFileDialogs scriptedFileDialogs;
+    FileDialogs& dialogs() { return fileDialogs ? *fileDialogs : scriptedFileDialogs; }
 };
 
 // The per-application persistent data directory on a desktop: $XDG_DATA_HOME/pocketsheet, or

@@ -61,11 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptLineThatCannotRun,
                                            "call cambiarFondo \"black\"",  // wrong argument
                                            "press nothingHere button 0",   // unknown target
                                            "press canvasMensaje button 9", // no such position
-                                           "expect canvasMensaje label 0 \"open", // open text
-                                           "choose canvasMensaje dropdown 0 1",  // no dropdown
-                                           "shot /tmp/x.png",                    // headless
-                                           "relay canvasMensaje abrir",          // no relay
+                                           "expect canvasMensaje label 0 \"open",  // open text
+                                           "choose canvasMensaje dropdown 0 1",    // no dropdown
+                                           "shot /tmp/x.png",                      // headless
+                                           "relay canvasMensaje abrir",            // no relay
                                            "expect canvasMensaje label zero \"\"", // position
+                                           "pick", "pick unquoted", "pick \"\"", "pick \"a\" \"b\"",
                                            "wait -1",
                                            "wait 1e300")); // would never end
 
@@ -103,6 +104,20 @@ TEST_F(ScriptRunner, WaitRunsTimedTasksAndDiceQueueTheRandomSource) {
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(app.platform.random.uniform(1, 6), 6);
     EXPECT_EQ(app.platform.random.queued(), 2u);
+}
+
+TEST_F(ScriptRunner, PicksAnswerTheDialogsInOrderThenTheyAreCancelled) {
+    start();
+    script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}};
+    std::istringstream in("pick \"/tmp/one.data\"\npick \"two.data\"\n");
+    ASSERT_EQ(script::run(in, host, out, err), 0) << err.str();
+    ui::FileDialogs& dialogs = app.platform.dialogs();
+    EXPECT_EQ(dialogs.chooseSaveTarget("Export", "Ann.data"),
+              std::filesystem::path("/tmp/one.data"));
+    // A relative path is taken from the directory the run started in.
+    EXPECT_EQ(dialogs.chooseFileToOpen("Import"), std::filesystem::current_path() / "two.data");
+    EXPECT_EQ(dialogs.chooseFileToOpen("Import"), std::nullopt);
+    EXPECT_EQ(dialogs.chooseSaveTarget("Export", "Ann.data"), std::nullopt);
 }
 
 TEST(ScriptTokenizer, SplitsWordsAndTextsWithTheirEscapes) {

@@ -1,6 +1,7 @@
 #include "ui/script/commands.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -234,6 +235,18 @@ Outcome dice(Line& line, Host& host) {
     return passed();
 }
 
+// A relative path is taken from the directory the run was started in, as a shell would.
+Outcome pick(Line& line, Host& host) {
+    auto path = line.text("the path");
+    if (!path || !line.end()) return line.cannotRun();
+    if (path->empty()) return cannot("the path is empty");
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(*path, ec);
+    if (ec) return cannot("cannot make " + quote(*path) + " absolute: " + ec.message());
+    host.platform.scriptedFileDialogs.queue(std::move(absolute));
+    return passed();
+}
+
 Outcome wait(Line& line, Host& host) {
     auto seconds = line.decimal("seconds");
     if (!seconds || !line.end()) return line.cannotRun();
@@ -460,6 +473,7 @@ Outcome runCommand(const std::vector<Word>& words, Host& host, std::ostream& out
         return action(*command, line, host);
     if (*command == "dice") return dice(line, host);
     if (*command == "wait") return wait(line, host);
+    if (*command == "pick") return pick(line, host);
     if (*command == "expect") return expect(line, host);
     if (*command == "print") return print(line, out);
     if (*command == "shot") return shot(line, host);
