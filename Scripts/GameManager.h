@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "storage/roll_history_file.h"
 #include "ui/messages.h"
 #include "ui/platform.h"
 #include "ui/tree.h"
@@ -392,6 +394,47 @@ class GameManager {
     // cannot throw.
     void rollByMode(lists::ListId list, ui::Node& entry, int pools, int offset);
 
+    // --- Characters in and out: export, import and backups (shell/character_transfer.cpp,
+    //     shell/character_backup.cpp) ---
+    // Export writes the roster menu's character's file, unchanged, where the player chooses.
+    void exportarPersonaje();
+    // Import takes a character file the player picks into the roster under a free name.
+    void importarPersonaje();
+    // Restoring the roster menu's character's backup: asks first, then swaps the two files.
+    void restaurarCopia();
+    void confirmarRestaurarCopia();
+    void cerrarRestaurarCopia();
+    // Before a save replaces the file of `nombreArchivo` for the first time this run, keeps the
+    // file as it was as the character's backup. The character's save calls it.
+    void keepSessionBackup();
+    // The backup of a character, "backup/<name>.data"; nothing for a name that is no file name.
+    std::optional<std::filesystem::path> backupFile(const std::string& name) const;
+    // The files that follow a character: its backup and its roll history. Clone copies them,
+    // delete removes them.
+    void copyCompanionFiles(const std::string& from, const std::string& to);
+    void removeCompanionFiles(const std::string& name);
+    // The characters whose backup this run has already kept.
+    std::set<std::string> backedUpThisRun;
+    // --- The roll history of the open character (sheet/roll_history.cpp) ---
+    void abrirHistorial();
+    void cerrarHistorial();
+    // Clearing asks first.
+    void borrarHistorial();
+    void confirmarBorrarHistorial();
+    void cerrarBorrarHistorial();
+    // Every roll of the open character, newest first, at most storage::kRollHistoryCap.
+    std::vector<storage::RollRecord> historial;
+    // Keeps a roll of the dice roller, or an initiative roll, when a character is on the sheet.
+    void recordRoll(int tipo, int pool, const std::string& title, std::int64_t hits,
+                    std::int64_t ones, std::int64_t rerolls);
+    void recordInitiative(const std::string& title, int dice, std::int64_t total);
+    // "play/<name>.history" in the data directory; nothing for a name that is no file name.
+    std::optional<std::filesystem::path> historyFile(const std::string& name) const;
+    // Reads the history of `nombreArchivo` (empty when missing or garbage); writes it.
+    void loadRollHistory();
+    void saveRollHistory();
+    // --- End of characters in and out, and the roll history ---
+
     // Panels of the main menu and its overlays.
     ui::Node* canvasMenuPrincipal = nullptr;
     ui::Node* canvasCrearPersonaje = nullptr;
@@ -507,6 +550,8 @@ class GameManager {
     void registerWeaponHandlers(HandlerRegistrar& r);
     void registerSpellHandlers(HandlerRegistrar& r);
     void registerDeletionHandlers(HandlerRegistrar& r);
+    void registerCharacterTransferHandlers(HandlerRegistrar& r);
+    void registerRollHistoryHandlers(HandlerRegistrar& r);
     // The wizard's files (creation/*.cpp).
     void bindWizard(std::vector<std::string>& missing);
     void registerWizardFlowHandlers(HandlerRegistrar& r);

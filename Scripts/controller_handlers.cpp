@@ -11,6 +11,7 @@ void GameManager::registerHandlers() {
     registerRosterButtonHandlers(r);
     registerRosterMenuHandlers(r);
     registerAppearanceSettingsHandlers(r);
+    registerCharacterTransferHandlers(r);
     // The sheet.
     registerOpeningHandlers(r);
     registerEditorCancelHandlers(r);
@@ -21,6 +22,7 @@ void GameManager::registerHandlers() {
     registerNavigationHandlers();
     registerGearBonusHandlers(r);
     registerQuickRollHandlers(r);
+    registerRollHistoryHandlers(r);
     // The item lists.
     registerSkillHandlers(r);
     registerQualityContactHandlers(r);

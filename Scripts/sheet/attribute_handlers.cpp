@@ -173,6 +173,9 @@ void GameManager::lanzarIniciativa(int x) {
             }
         }
     }
+    const auto initiative = attributes::initiativeAtBase(x);
+    recordInitiative(textOf(label(canvasPersonajeAtributos, x - 1)),
+                     initiative ? iniciativas[*initiative][0] : 0, total);
     mostrarMensaje(textOf(label(canvasPersonajeAtributos, x - 1)) + "\n" + std::to_string(total) +
                    " = " + diceList + " + " + baseText);
 }

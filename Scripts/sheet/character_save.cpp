@@ -66,6 +66,7 @@ bool GameManager::guardarFicheros() {
         save_notice::show(tree_, save_notice::text(EINVAL));
         return false;
     }
+    keepSessionBackup();
     // The lists move into the file's struct and back again, so a save copies nothing;
     // they are swapped back however the write ends, an exception included.
     storage::CharacterFile data;
@@ -83,5 +84,7 @@ bool GameManager::guardarFicheros() {
     if (!written.ok) return false;
     // The marks go with every save that succeeded, so that what comes back is the last save.
     savePlayState();
+    // The roll history too, beside them.
+    saveRollHistory();
     return true;
 }

@@ -44,6 +44,7 @@ void GameManager::lanzarDados(int tipo, int tiradas, const std::string& nam) {
     if (tiradas > dice::kMaxPool) return;
     const dice::RollKind kind = dice::rollKindOf(tipo);
     const dice::Roll roll = dice::throwPool(platform_.random, kind, tiradas);
+    recordRoll(tipo, tiradas, nam, roll.hits, roll.ones, roll.rerolls);
 
     auto write = [this](int position, std::string text) {
         if (ui::Node* l = label(canvasLanzarDados, position)) tree_.setText(*l, std::move(text));

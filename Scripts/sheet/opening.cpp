@@ -106,6 +106,7 @@ bool GameManager::openCharacter(const std::string& str) {
         return false;
     }
     nombreArchivo = str;
+    loadRollHistory();
     // Fresh lists and tables replace the old ones wholesale.
     storage::CharacterFile data = std::move(*read.file);
     swapCharacterState(data);
@@ -133,6 +134,7 @@ void GameManager::abrirPersonaje2() {
 void GameManager::atrasPersonaje() {
     keepTypedTexts(true);
     detenerAutoGuardado();
+    historial = {}; // saved with the character; no later roll or save may reach it
     // The list editors are overlays of their own: one left open must not stay over the menu.
     cerrarEditor();
     cancelarBorrado();

@@ -67,7 +67,7 @@ void GameManager::cambiarTextoFuente(int x) {
     // The tree reaches hidden widgets directly, so panels need not be shown for their refit;
     // each ends in the visibility the refit leaves: the main menu shown, the rest hidden.
     for (ui::Node* panel : {canvasMenuPrincipal, canvasCrearPersonaje, canvasMensaje,
-                            canvasMenuPersonaje}) {
+                            canvasMenuPersonaje, tree_.find("canvasConfirmarCopia")}) {
         if (!panel) continue;
         refitFonts(*panel, fuenteFin);
         show(panel, panel == canvasMenuPrincipal);

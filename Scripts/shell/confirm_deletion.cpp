@@ -36,6 +36,7 @@ void GameManager::borrarPersonaje() {
             platform_.log.write("Could not delete the marks of " + nombreArchivo + ": " +
                                 ec.message());
     }
+    removeCompanionFiles(nombreArchivo);
     auto it = std::find(listaPersonajes6.begin(), listaPersonajes6.end(), nombreArchivo);
     if (it != listaPersonajes6.end()) listaPersonajes6.erase(it);
     show(canvasMenuPersonaje, false);

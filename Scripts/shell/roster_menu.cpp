@@ -50,6 +50,7 @@ void GameManager::clonarPersonaje() {
         return;
     }
     copyPlayState(nombreArchivo, cloneName);
+    copyCompanionFiles(nombreArchivo, cloneName);
     listaPersonajes6.push_back(cloneName);
     reescribirPersonajes();
     // The clone is a new character of its own: the menu of its source closes, and the message

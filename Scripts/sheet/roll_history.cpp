@@ -1,0 +1,171 @@
+// The roll history of the open character: every roll of the dice roller and every initiative
+// roll, newest first, shown as a scrolling list and kept in the character's history file.
+#include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+constexpr const char* kHistoryPanel = "canvasHistorial";
+constexpr const char* kClearPanel = "canvasConfirmarHistorial";
+constexpr const char* kRowTemplate = "filaHistorial";
+constexpr const char* kRowContainer = "padreHistorial";
+constexpr const char* kRowTag = "HistoryRow";
+constexpr double kRowHeight = 100;
+
+std::string counted(std::int64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string kindText(storage::RollKind kind) {
+    switch (kind) {
+    case storage::RollKind::Plain:
+        return "plain";
+    case storage::RollKind::Once:
+        return "re-roll sixes once";
+    case storage::RollKind::Chain:
+        return "chain sixes";
+    case storage::RollKind::Initiative:
+        return "initiative";
+    }
+    return "plain";
+}
+
+// "Dec 23, 21:40" in the phone's time zone, month names in English whatever the locale.
+std::string timeText(std::int64_t seconds) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return "";
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour % 24, local.tm_min % 60);
+    return std::string(months[local.tm_mon % 12]) + " " + std::to_string(local.tm_mday) + ", " +
+           clock;
+}
+
+} // namespace
+
+// "4 hits · 1 one · 12 dice · chain sixes"; an initiative "total 14 · 2 dice · initiative".
+std::string rollFigures(const storage::RollRecord& r) {
+    const std::string dot = " \u00b7 ";
+    const std::string dice = counted(r.pool, "die", "dice");
+    if (r.kind == storage::RollKind::Initiative)
+        return "total " + std::to_string(r.total) + dot + dice + dot + kindText(r.kind);
+    return counted(r.hits, "hit", "hits") + dot + counted(r.ones, "one", "ones") + dot + dice +
+           dot + kindText(r.kind);
+}
+
+std::optional<std::filesystem::path> GameManager::historyFile(const std::string& name) const {
+    const auto file = characterFile(name);
+    if (!file) return std::nullopt;
+    return platform_.dataDirectory / "play" / file->filename().replace_extension(".history");
+}
+
+void GameManager::recordRoll(int tipo, int pool, const std::string& title, std::int64_t hits,
+                             std::int64_t ones, std::int64_t rerolls) {
+    if (!canvasPersonaje || !canvasPersonaje->shown) return; // no character on the sheet
+    storage::RollRecord record;
+    record.kind = tipo == 0   ? storage::RollKind::Plain
+                  : tipo == 1 ? storage::RollKind::Once
+                              : storage::RollKind::Chain;
+    record.pool = pool;
+    record.hits = hits;
+    record.ones = ones;
+    record.rerolls = rerolls;
+    record.title = title;
+    record.time = std::chrono::duration_cast<std::chrono::seconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+    historial.insert(historial.begin(), std::move(record));
+    if (historial.size() > storage::kRollHistoryCap) historial.resize(storage::kRollHistoryCap);
+}
+
+void GameManager::recordInitiative(const std::string& title, int dice, std::int64_t total) {
+    if (!canvasPersonaje || !canvasPersonaje->shown) return;
+    recordRoll(0, dice, title, 0, 0, 0);
+    historial.front().kind = storage::RollKind::Initiative;
+    historial.front().total = total;
+}
+
+void GameManager::loadRollHistory() {
+    const auto file = historyFile(nombreArchivo);
+    historial = file ? storage::readRollHistoryFile(*file) : std::vector<storage::RollRecord>{};
+    // A list left open on the last character's sheet does not open over this one.
+    show(tree_.find(kHistoryPanel), false);
+    show(tree_.find(kClearPanel), false);
+}
+
+void GameManager::saveRollHistory() {
+    const auto file = historyFile(nombreArchivo);
+    if (!file) return;
+    if (auto written = storage::writeRollHistoryFile(*file, historial); !written.ok)
+        platform_.log.write("Could not save the roll history of " + nombreArchivo + ": " +
+                            written.error);
+}
+
+void GameManager::abrirHistorial() {
+    ui::Node* panel = tree_.find(kHistoryPanel);
+    ui::Node* container = tree_.find(kRowContainer);
+    ui::Node* row = tree_.find(kRowTemplate);
+    if (!panel || !container || !row || !canvasPersonaje || !canvasPersonaje->shown) return;
+    tree_.removeTagged(kRowTag);
+    for (std::size_t i = 0; i < historial.size(); ++i) {
+        const storage::RollRecord& r = historial[i];
+        ui::Node& entry = tree_.clone(*row, *container, "Hist" + std::to_string(i), kRowTag, 1.0);
+        std::string when = timeText(r.time);
+        if (r.kind == storage::RollKind::Once || r.kind == storage::RollKind::Chain)
+            when = counted(r.rerolls, "re-roll", "re-rolls") + " \u00b7 " + when;
+        const std::string texts[] = {r.title, rollFigures(r), when};
+        for (int k = 0; k < 3; ++k)
+            if (ui::Node* l = label(&entry, k)) {
+                tree_.setText(*l, texts[k]);
+                tree_.setFont(*l, fuenteFin);
+            }
+    }
+    tree_.setHeight(*container, kRowHeight * static_cast<double>(historial.size()));
+    if (ui::Node* summary = label(panel, 1))
+        tree_.setText(*summary,
+                      historial.empty()
+                          ? std::string("No rolls yet")
+                          : counted(static_cast<std::int64_t>(historial.size()), "roll", "rolls") +
+                                ", newest first");
+    show(panel, true);
+}
+
+void GameManager::cerrarHistorial() {
+    show(tree_.find(kClearPanel), false);
+    show(tree_.find(kHistoryPanel), false);
+    tree_.removeTagged(kRowTag);
+}
+
+void GameManager::borrarHistorial() {
+    ui::Node* panel = tree_.find(kHistoryPanel);
+    if (!panel || !panel->shown) return;
+    show(tree_.find(kClearPanel), true);
+}
+
+void GameManager::cerrarBorrarHistorial() {
+    show(tree_.find(kClearPanel), false);
+}
+
+void GameManager::confirmarBorrarHistorial() {
+    ui::Node* confirm = tree_.find(kClearPanel);
+    if (!confirm || !confirm->shown) return; // only a confirmation clears
+    show(confirm, false);
+    historial = {};
+    // Written at once: a cleared history must not come back if the app is killed before the
+    // next save.
+    saveRollHistory();
+    abrirHistorial();
+}
+
+void GameManager::registerRollHistoryHandlers(HandlerRegistrar& r) {
+    r.none("abrirHistorial", &GameManager::abrirHistorial);
+    r.none("cerrarHistorial", &GameManager::cerrarHistorial);
+    r.none("borrarHistorial", &GameManager::borrarHistorial);
+    r.none("confirmarBorrarHistorial", &GameManager::confirmarBorrarHistorial);
+    r.none("cerrarBorrarHistorial", &GameManager::cerrarBorrarHistorial);
+}

@@ -1,0 +1,139 @@
+// One backup per character: the file as it was before the first save of this run replaced it,
+// kept in the data directory's backup folder, and restored from the roster menu on request.
+#include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
+
+#include <system_error>
+
+#include "storage/atomic_file.h"
+#include "storage/whole_file.h"
+
+namespace {
+
+constexpr const char* kBackupFolder = "backup";
+constexpr const char* kConfirmPanel = "canvasConfirmarCopia";
+
+bool isThere(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+storage::WriteResult writeIn(const std::filesystem::path& path, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) return {false, "cannot make " + path.parent_path().string() + ": " + ec.message()};
+    return storage::writeFileAtomically(path, bytes);
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> GameManager::backupFile(const std::string& name) const {
+    const auto file = characterFile(name);
+    if (!file) return std::nullopt;
+    return platform_.dataDirectory / kBackupFolder / file->filename();
+}
+
+void GameManager::keepSessionBackup() {
+    if (backedUpThisRun.count(nombreArchivo)) return;
+    const auto file = characterFile(nombreArchivo);
+    const auto backup = backupFile(nombreArchivo);
+    std::error_code ec;
+    // Nothing to keep yet (a new character), or nothing a save could have written.
+    if (!file || !backup || !std::filesystem::is_regular_file(*file, ec)) return;
+    std::string error;
+    const auto previous = storage::readWholeFile(*file, error);
+    if (!previous) {
+        platform_.log.write("Could not keep a backup of " + nombreArchivo + ": " + error);
+        return;
+    }
+    if (auto written = writeIn(*backup, *previous); !written.ok) {
+        // The save still goes ahead: it is atomic, and a missing backup loses nothing saved.
+        platform_.log.write("Could not keep a backup of " + nombreArchivo + ": " + written.error);
+        return;
+    }
+    backedUpThisRun.insert(nombreArchivo);
+}
+
+void GameManager::restaurarCopia() {
+    const auto backup = backupFile(nombreArchivo);
+    if (!backup || !isThere(*backup)) {
+        mostrarMensaje("There is no backup of " + nombreArchivo + " yet");
+        return;
+    }
+    ui::Node* confirm = tree_.find(kConfirmPanel);
+    if (!confirm) return;
+    if (ui::Node* text = label(confirm, 1))
+        tree_.setText(*text, "Replace " + nombreArchivo +
+                                 " with the copy kept before its last changes? The current "
+                                 "version becomes the backup.");
+    show(confirm, true);
+}
+
+void GameManager::cerrarRestaurarCopia() {
+    show(tree_.find(kConfirmPanel), false);
+}
+
+void GameManager::confirmarRestaurarCopia() {
+    ui::Node* confirm = tree_.find(kConfirmPanel);
+    if (!confirm || !confirm->shown) return; // only a confirmation restores
+    show(confirm, false);
+    const auto file = characterFile(nombreArchivo);
+    const auto backup = backupFile(nombreArchivo);
+    std::string error;
+    const auto kept = backup ? storage::readWholeFile(*backup, error) : std::nullopt;
+    if (!file || !kept) {
+        platform_.log.write("Could not restore " + nombreArchivo + ": " + error);
+        mostrarMensaje("Cannot restore: the backup cannot be read");
+        return;
+    }
+    const auto current = isThere(*file) ? storage::readWholeFile(*file, error) : std::nullopt;
+    if (isThere(*file) && !current) {
+        platform_.log.write("Could not restore " + nombreArchivo + ": " + error);
+        mostrarMensaje("Cannot restore: the character's file cannot be read");
+        return;
+    }
+    if (auto written = storage::writeFileAtomically(*file, *kept); !written.ok) {
+        platform_.log.write("Could not restore " + nombreArchivo + ": " + written.error);
+        mostrarMensaje("Cannot restore: the character could not be saved");
+        return;
+    }
+    // The replaced version becomes the backup, so a restore can itself be undone.
+    if (current) {
+        if (auto written = writeIn(*backup, *current); !written.ok)
+            platform_.log.write("Could not keep the replaced " + nombreArchivo + ": " +
+                                written.error);
+    }
+    // This run's first save of the character must not replace that backup with the restored file.
+    backedUpThisRun.insert(nombreArchivo);
+    mostrarMensaje("Backup restored");
+}
+
+void GameManager::copyCompanionFiles(const std::string& from, const std::string& to) {
+    for (const auto& [source, target] : {std::pair{backupFile(from), backupFile(to)},
+                                         std::pair{historyFile(from), historyFile(to)}}) {
+        if (!source || !target || !isThere(*source)) continue;
+        const auto bytes = storage::readWholeFile(*source);
+        if (!bytes) continue;
+        if (auto written = writeIn(*target, *bytes); !written.ok)
+            platform_.log.write("Could not copy " + source->filename().string() + ": " +
+                                written.error);
+    }
+}
+
+void GameManager::removeCompanionFiles(const std::string& name) {
+    for (const auto& path : {backupFile(name), historyFile(name)}) {
+        if (!path) continue;
+        std::error_code ec;
+        std::filesystem::remove(*path, ec);
+        if (ec) platform_.log.write("Could not delete " + path->string() + ": " + ec.message());
+    }
+    backedUpThisRun.erase(name);
+}
+
+void GameManager::registerCharacterTransferHandlers(HandlerRegistrar& r) {
+    r.none("exportarPersonaje", &GameManager::exportarPersonaje);
+    r.none("importarPersonaje", &GameManager::importarPersonaje);
+    r.none("restaurarCopia", &GameManager::restaurarCopia);
+    r.none("confirmarRestaurarCopia", &GameManager::confirmarRestaurarCopia);
+    r.none("cerrarRestaurarCopia", &GameManager::cerrarRestaurarCopia);
+}

@@ -1,0 +1,141 @@
+// Characters leaving and entering the phone: export writes a character's file where the player
+// chooses; import takes a picked character file into the roster under a name that collides
+// with nothing.
+#include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "storage/atomic_file.h"
+#include "storage/character_import.h"
+#include "storage/whole_file.h"
+
+namespace {
+
+// Whether `path` is the data directory or lies inside it, after resolving what can be resolved.
+bool insideDirectory(const std::filesystem::path& path, const std::filesystem::path& directory) {
+    std::error_code ec;
+    const auto target = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    const auto base = std::filesystem::weakly_canonical(directory, ec);
+    if (ec) return false;
+    const auto relative = target.lexically_relative(base);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// A name for a file whose own name is not a usable character name: the blanks, separators and
+// control characters that can make it so become single blanks, and nothing left gives a word.
+std::string cleanedName(const std::string& name) {
+    std::string out;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unsafe = u < 0x20 || u == 0x7F || c == '/' || c == '\\';
+        if (unsafe || c == ' ') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    while (!out.empty() && (out.front() == '.' || out.front() == ' '))
+        out.erase(out.begin());
+    return out.empty() ? "Imported" : out;
+}
+
+} // namespace
+
+void GameManager::exportarPersonaje() {
+    const auto source = characterFile(nombreArchivo);
+    std::string error;
+    const auto bytes = source ? storage::readWholeFile(*source, error) : std::nullopt;
+    if (!bytes) {
+        platform_.log.write("Could not export " + nombreArchivo + ": " + error);
+        mostrarMensaje("Cannot export: the character's file cannot be read");
+        return;
+    }
+    const auto target =
+        platform_.dialogs().chooseSaveTarget("Export character", source->filename().string());
+    if (!target) return; // cancelled
+    // The app's own files are only ever written by the app: an export there could replace one.
+    if (insideDirectory(*target, platform_.dataDirectory)) {
+        mostrarMensaje("Cannot export into the app's own folder: choose another place");
+        return;
+    }
+    if (auto written = storage::writeFileAtomically(*target, *bytes); !written.ok) {
+        platform_.log.write("Could not export " + nombreArchivo + ": " + written.error);
+        mostrarMensaje("Cannot export: the file could not be written there");
+        return;
+    }
+    mostrarMensaje("Exported as " + target->filename().string());
+}
+
+void GameManager::importarPersonaje() {
+    const auto picked = platform_.dialogs().chooseFileToOpen("Import character");
+    if (!picked) return; // cancelled
+    storage::ImportReadResult read = storage::readImportFile(*picked);
+    if (read.status != storage::ImportRead::Ok) {
+        platform_.log.write("Could not import: " + read.error);
+        switch (read.status) {
+        case storage::ImportRead::TooLarge:
+            mostrarMensaje("Cannot import: too large");
+            break;
+        case storage::ImportRead::NotRegularFile:
+            mostrarMensaje("Cannot import: not a character file");
+            break;
+        default:
+            mostrarMensaje("Cannot import: the file cannot be read");
+            break;
+        }
+        return;
+    }
+    switch (storage::checkCharacterText(read.bytes)) {
+    case storage::ImportCheck::NotText:
+        mostrarMensaje("Cannot import: not text");
+        return;
+    case storage::ImportCheck::NotCharacterFile:
+        mostrarMensaje("Cannot import: not a character file");
+        return;
+    case storage::ImportCheck::Ok:
+        break;
+    }
+
+    // Free: a valid name no character of the roster has and no file of the app uses.
+    auto isFree = [this](const std::string& name) {
+        const auto file = characterFile(name);
+        if (!file) return false;
+        if (std::find(listaPersonajes6.begin(), listaPersonajes6.end(), name) !=
+            listaPersonajes6.end())
+            return false;
+        std::error_code ec;
+        for (const auto& path : {std::optional(*file), backupFile(name), historyFile(name)})
+            if (path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec)))
+                return false;
+        return true;
+    };
+    std::string stem = picked->filename().string();
+    if (stem.size() > 5 && stem.ends_with(".data")) stem.resize(stem.size() - 5);
+    std::string name;
+    if (isFree(stem)) {
+        name = stem;
+    } else {
+        // "Name (2)", "Name (3)"...; a name no number makes valid is cleaned first. Every taken
+        // candidate is a roster entry or a file, so the search ends.
+        std::string base = characterFile(stem + " (2)") ? stem : cleanedName(stem);
+        if (!characterFile(base + " (2)")) base = "Imported";
+        for (long long n = 2; name.empty(); ++n)
+            if (const std::string candidate = base + " (" + std::to_string(n) + ")";
+                isFree(candidate))
+                name = candidate;
+    }
+    if (auto written = storage::writeFileAtomically(*characterFile(name), read.bytes);
+        !written.ok) {
+        platform_.log.write("Could not import as " + name + ": " + written.error);
+        mostrarMensaje("Cannot import: the character could not be saved");
+        return;
+    }
+    listaPersonajes6.push_back(name);
+    reescribirPersonajes();
+    mostrarMensaje("Imported as " + name);
+}

@@ -1,0 +1,169 @@
+#include "storage/character_import.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "storage/character_file.h"
+#include "storage/character_file_lists.h"
+#include "storage/numbers.h"
+#include "storage/text_lines.h"
+
+namespace storage {
+
+namespace {
+
+ImportReadResult failed(ImportRead status, const std::filesystem::path& path, const char* what,
+                        int errorNumber) {
+    return {
+        status, {}, std::string(what) + " " + path.string() + ": " + std::strerror(errorNumber)};
+}
+
+struct Fd {
+    int fd;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// Well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) whose only control
+// characters are tab, line feed and carriage return.
+bool isText(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > n) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if (!isContinuation(p[i + k])) return false;
+            code = (code << 6) | (p[i + k] & 0x3F);
+        }
+        if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF ||
+            (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Walks the layout line by line; every count must be there and be followed by its lines.
+class LayoutWalk {
+  public:
+    explicit LayoutWalk(std::string_view text) : lines_(text) {}
+
+    std::optional<std::size_t> count() {
+        const auto line = lines_.next();
+        if (!line) return std::nullopt;
+        const auto n = parseWholeNumber(*line);
+        if (!n || *n < 0) return std::nullopt;
+        return static_cast<std::size_t>(*n);
+    }
+    bool skip(std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!lines_.next()) return false;
+        return true;
+    }
+    bool onlyBlankLinesLeft() {
+        while (const auto line = lines_.next())
+            if (line->find_first_not_of(" \t") != std::string_view::npos) return false;
+        return true;
+    }
+    // The visitor of forEachListInFileOrder: a count, then that many records or strings.
+    void records(std::string_view, const CharacterFile::Records&, std::size_t fields) {
+        if (!ok) return;
+        const auto n = count();
+        ok = n && skip(*n * fields);
+    }
+    void strings(std::string_view, const std::vector<std::string>&) { records({}, {}, 1); }
+
+    bool ok = true;
+
+  private:
+    LineScanner lines_;
+};
+
+} // namespace
+
+ImportReadResult readImportFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; O_NOCTTY: a terminal picked by
+    // mistake never becomes the app's.
+    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    if (file.fd < 0) {
+        const int errorNumber = errno;
+        return failed(errorNumber == ENXIO ? ImportRead::NotRegularFile : ImportRead::CannotRead,
+                      path, "cannot open", errorNumber);
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0)
+        return failed(ImportRead::CannotRead, path, "cannot stat", errno);
+    if (!S_ISREG(info.st_mode))
+        return {ImportRead::NotRegularFile, {}, path.string() + " is not a regular file"};
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return {ImportRead::TooLarge, {}, path.string() + " is larger than the cap"};
+
+    ImportReadResult result{ImportRead::Ok, {}, {}};
+    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        // One byte more than the cap tells a file that grew past it since fstat.
+        const std::size_t room = maxBytes + 1 - result.bytes.size();
+        const ssize_t got = ::read(file.fd, buffer, std::min(sizeof buffer, room));
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return failed(ImportRead::CannotRead, path, "cannot read", errno);
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(got));
+        if (result.bytes.size() > maxBytes)
+            return {ImportRead::TooLarge, {}, path.string() + " grew larger than the cap"};
+    }
+    return result;
+}
+
+ImportCheck checkCharacterText(std::string_view text) {
+    if (!isText(text)) return ImportCheck::NotText;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+
+    LayoutWalk walk(text);
+    const auto version = walk.count();
+    if (!version || *version > 1) return ImportCheck::NotCharacterFile;
+    const auto general = walk.count();
+    if (!general || !walk.skip(*general)) return ImportCheck::NotCharacterFile;
+    if (walk.count() != kAttributeRows) return ImportCheck::NotCharacterFile;
+    if (!walk.skip(kAttributeRows * 2 + kInitiativeRows * 2)) return ImportCheck::NotCharacterFile;
+    const CharacterFile shape;
+    forEachListInFileOrder(shape, walk);
+    if (!walk.ok || !walk.onlyBlankLinesLeft()) return ImportCheck::NotCharacterFile;
+    // The layout holds; the reader still has the last word on every number in it.
+    if (!parseCharacterFile(text).file) return ImportCheck::NotCharacterFile;
+    return ImportCheck::Ok;
+}
+
+} // namespace storage

@@ -1,0 +1,46 @@
+#pragma once
+
+// Taking in a character file from outside the app (one the player picked): a bounded read that
+// accepts only a regular file of a limited size, and a check that its text is a character file
+// this app wrote (or could have written), before a single byte of it is kept.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+// A character file is a few kilobytes; this allows thousands of items and still fits a phone.
+inline constexpr std::size_t kImportMaxBytes = std::size_t{64} << 20;
+
+enum class ImportRead {
+    Ok,
+    NotRegularFile, // a directory, a FIFO, a device: nothing a character could be in
+    TooLarge,       // more than the cap (checked before reading, and again while reading)
+    CannotRead,     // missing, not permitted, or an error while reading
+};
+
+struct ImportReadResult {
+    ImportRead status = ImportRead::CannotRead;
+    std::string bytes; // the whole file when status is Ok
+    std::string error; // the system's reason, for the debug log
+};
+
+// Reads at most `maxBytes` of the file at `path`. Opening never blocks (a FIFO with no writer is
+// refused, not waited on), and nothing beyond `maxBytes` + 1 bytes is ever read or kept.
+ImportReadResult readImportFile(const std::filesystem::path& path,
+                                std::size_t maxBytes = kImportMaxBytes);
+
+enum class ImportCheck {
+    Ok,
+    NotText,          // a NUL or another control byte, or bytes that are not UTF-8
+    NotCharacterFile, // text, but not the character file's layout from its first line to its last
+};
+
+// Whether `text` is a whole character file: version "0" or "1", every count a whole number of
+// zero or more followed by as many lines as it calls for, 21 attribute rows of numbers, the six
+// initiative numbers, and nothing after the last list but blank lines.
+ImportCheck checkCharacterText(std::string_view text);
+
+} // namespace storage

@@ -1,0 +1,309 @@
+// Characters in and out of the phone: export through the save dialog, import through the open
+// dialog, and the backup kept before a session's first save, restored from the roster menu.
+#include "tests/unit/app_fixture.h"
+
+#include <map>
+
+#include <sys/stat.h>
+
+#include "storage/character_file.h"
+#include "storage/character_import.h"
+#include "storage/text_lines.h"
+
+namespace {
+
+// Every file under a directory with its bytes, to tell that a refusal changed nothing.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        files[std::filesystem::relative(entry.path(), root).string()] = s.str();
+    }
+    return files;
+}
+
+// A character file as the app writes it, with a name in its personal data.
+std::string characterText(const std::string& realName) {
+    storage::CharacterFile file;
+    file.personajeLista = {realName, "31",           "Elf", "None", "1200", "0",
+                           "",       "Scout: quiet", "",    "",     ""};
+    file.listaSkills = {{"Stealth", "4", "9", "false", "false"}};
+    return storage::formatCharacterFile(file);
+}
+
+class CharacterTransfer : public AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        outside = dir.parent_path() / (dir.filename().string() + "-outside");
+        std::filesystem::remove_all(outside);
+        std::filesystem::create_directories(outside);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(outside);
+        AppFixture::TearDown();
+    }
+    void openMenuOf(const std::string& button) {
+        ui::input::longPress(*app.dispatcher, widget(button, ui::Kind::Button, 0));
+    }
+    // The roster menu's buttons after the ones it always had.
+    enum MenuButton { kOpen, kClone, kSend, kDelete, kClose, kExport, kRestore };
+    void pressMenu(MenuButton b) { press("canvasMenuPersonaje", b); }
+    void pick(const std::filesystem::path& path) { app.platform.scriptedFileDialogs.queue(path); }
+    void importPicked(const std::filesystem::path& path) {
+        pick(path);
+        press("canvasMenuPrincipal", 3);
+    }
+    void writeOutside(const std::string& name, const std::string& content) {
+        std::ofstream(outside / name, std::ios::binary) << content;
+    }
+    std::string readPath(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string message() { return labelText("canvasMensaje", 0); }
+
+    std::filesystem::path outside;
+};
+
+TEST_F(CharacterTransfer, ExportWritesTheCharactersFileByteForByteWhereThePlayerChose) {
+    writeFile("personajes.data", "Ann\n");
+    // An older version, a carriage return and no last line feed: kept exactly as they are.
+    const std::string original = "0\r\n2\nAnn Vey\n\n21\n" + std::string(42, '1') + "\n9";
+    writeFile("Ann.data", original);
+    start();
+    openMenuOf("Per0");
+    pick(outside / "Ann-export.data");
+    pressMenu(kExport);
+    EXPECT_EQ(readPath(outside / "Ann-export.data"), original);
+    EXPECT_EQ(message(), "Exported as Ann-export.data");
+    EXPECT_EQ(readFile("Ann.data"), original);
+    EXPECT_TRUE(node("canvasMenuPersonaje").shown);
+}
+
+TEST_F(CharacterTransfer, ExportCancelledOrIntoTheAppsOwnFolderWritesNothing) {
+    writeFile("personajes.data", "Ann\nBo\n");
+    writeFile("Ann.data", characterText("Ann Vey"));
+    writeFile("Bo.data", characterText("Bo Ren"));
+    start();
+    const auto before = snapshot(dir);
+    openMenuOf("Per0");
+    pressMenu(kExport); // no pick: the dialog is cancelled
+    EXPECT_FALSE(node("canvasMensaje").shown);
+    // Replacing Bo's file, or the roster, through an export would lose a character.
+    for (const auto& target : {dir / "Bo.data", dir / "personajes.data", dir / "sub" / "x.data"}) {
+        pick(target);
+        pressMenu(kExport);
+        EXPECT_EQ(message(), "Cannot export into the app's own folder: choose another place");
+    }
+    EXPECT_EQ(snapshot(dir), before);
+}
+
+TEST_F(CharacterTransfer, ExportToAPlaceThatCannotBeWrittenSaysSo) {
+    writeFile("personajes.data", "Ann\n");
+    writeFile("Ann.data", characterText("Ann Vey"));
+    start();
+    openMenuOf("Per0");
+    pick(outside / "no-such-folder" / "Ann.data");
+    pressMenu(kExport);
+    EXPECT_EQ(message(), "Cannot export: the file could not be written there");
+}
+
+TEST_F(CharacterTransfer, TheSendButtonKeepsItsMessage) {
+    writeFile("personajes.data", "Ann\n");
+    start();
+    openMenuOf("Per0");
+    pressMenu(kSend);
+    EXPECT_EQ(message(), "This option is temporarily unavailable");
+}
+
+TEST_F(CharacterTransfer, ImportAddsTheFileUnderItsOwnNameOrTheFirstFreeNumberedOne) {
+    writeFile("personajes.data", "Ann\nCat (2)\n");
+    writeFile("Ann.data", characterText("Ann Vey"));
+    // A leftover file with no roster entry is taken too: nothing may be overwritten.
+    writeFile("Cat.data", "left behind\n");
+    start();
+    struct Case {
+        std::string file, expectedName;
+    } cases[] = {
+        {"Dax.data", "Dax"},              // a free name
+        {"Ann.data", "Ann (2)"},          // taken by the roster
+        {"Cat.data", "Cat (3)"},          // a stray file, then a roster entry
+        {"Ann.data", "Ann (3)"},          // the numbered one is now taken too
+        {"Eve", "Eve"},                   // a file without the extension
+        {"Fen\\Gil.data", "Fen Gil (2)"}, // no valid name: cleaned, then numbered
+        {"\n.data", "Imported (2)"},      // nothing usable is left of the name
+    };
+    std::vector<std::string> roster = {"Ann", "Cat (2)"};
+    for (const auto& c : cases) {
+        const std::string content = characterText("from " + c.expectedName);
+        writeOutside(c.file, content);
+        importPicked(outside / c.file);
+        EXPECT_EQ(message(), "Imported as " + c.expectedName) << c.file;
+        EXPECT_EQ(readFile(c.expectedName + ".data"), content) << c.file;
+        roster.push_back(c.expectedName);
+    }
+    EXPECT_EQ(gm().listaPersonajes6, roster);
+    EXPECT_EQ(readFile("personajes.data"), storage::joinLines(roster));
+    EXPECT_EQ(rosterLabels(), roster);
+    EXPECT_EQ(readFile("Cat.data"), "left behind\n");
+    EXPECT_EQ(readFile("Ann.data"), characterText("Ann Vey"));
+    // The imported character opens onto the sheet.
+    ui::input::press(*app.dispatcher, widget("Per2", ui::Kind::Button, 0));
+    EXPECT_TRUE(node("canvasPersonaje").shown);
+    EXPECT_EQ(widget("canvasPersonajePerData", ui::Kind::Input, 0).text, "from Dax");
+}
+
+TEST_F(CharacterTransfer, ImportRefusesWhatIsNoCharacterFileSayingWhyAndChangesNothing) {
+    writeFile("personajes.data", "Ann\n");
+    writeFile("Ann.data", characterText("Ann Vey"));
+    start();
+    const std::string valid = characterText("Bo Ren");
+    writeOutside("binary.data", std::string("1\n0\0\x01\x02", 7));
+    writeOutside("latin1.data", "1\n1\nJos\xe9\n");
+    writeOutside("notes.data", "Shopping list\nmilk\n");
+    writeOutside("short.data", valid.substr(0, valid.size() / 2));
+    writeOutside("version7.data", "7" + valid.substr(1));
+    writeOutside("trailing.data", valid + "extra line\n");
+    writeOutside("empty.data", "");
+    std::filesystem::create_directories(outside / "folder.data");
+    ASSERT_EQ(::mkfifo((outside / "pipe.data").c_str(), 0600), 0);
+    {
+        // One byte over the cap, sparse so the test writes almost nothing.
+        std::ofstream huge(outside / "huge.data", std::ios::binary);
+        huge.seekp(static_cast<std::streamoff>(storage::kImportMaxBytes));
+        huge.put('\n');
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"binary.data", "Cannot import: not text"},
+        {"latin1.data", "Cannot import: not text"},
+        {"notes.data", "Cannot import: not a character file"},
+        {"short.data", "Cannot import: not a character file"},
+        {"version7.data", "Cannot import: not a character file"},
+        {"trailing.data", "Cannot import: not a character file"},
+        {"empty.data", "Cannot import: not a character file"},
+        {"folder.data", "Cannot import: not a character file"},
+        {"pipe.data", "Cannot import: not a character file"}, // refused at once, never waited on
+        {"huge.data", "Cannot import: too large"},
+        {"missing.data", "Cannot import: the file cannot be read"},
+    };
+    const auto before = snapshot(dir);
+    for (const auto& [file, why] : cases) {
+        importPicked(outside / file);
+        EXPECT_EQ(message(), why) << file;
+        press("canvasMensaje", 0);
+    }
+    EXPECT_EQ(snapshot(dir), before);
+    EXPECT_EQ(gm().listaPersonajes6, std::vector<std::string>{"Ann"});
+    EXPECT_EQ(rosterLabels(), std::vector<std::string>{"Ann"});
+    // A cancelled dialog imports nothing and says nothing.
+    press("canvasMenuPrincipal", 3);
+    EXPECT_FALSE(node("canvasMensaje").shown);
+    EXPECT_EQ(snapshot(dir), before);
+}
+
+class Backups : public CharacterTransfer {
+  protected:
+    void openSheet(const std::string& button) {
+        ui::input::press(*app.dispatcher, widget(button, ui::Kind::Button, 0));
+        ASSERT_TRUE(node("canvasPersonaje").shown);
+    }
+    void editRealName(const std::string& text) {
+        press("canvasPersonajePerData", 0); // unlock
+        ui::input::type(app.tree, widget("canvasPersonajePerData", ui::Kind::Input, 0), text);
+        press("canvasPersonajePerData", 0); // keep
+    }
+    void leaveSheet() { gm().atrasPersonaje(); }
+    std::string backup(const std::string& name) { return readFile("backup/" + name + ".data"); }
+};
+
+TEST_F(Backups, TheFirstSaveOfARunKeepsThePreviousFileAndLaterSavesDoNotReplaceIt) {
+    writeFile("personajes.data", "Ann\n");
+    const std::string yesterday = characterText("Ann Vey");
+    writeFile("Ann.data", yesterday);
+    start();
+    EXPECT_FALSE(std::filesystem::exists(dir / "backup"));
+    openSheet("Per0");
+    editRealName("Ann Mistake");
+    app.platform.scheduler.advance(60); // the timed save
+    EXPECT_EQ(backup("Ann"), yesterday);
+    const std::string firstSave = readFile("Ann.data");
+    EXPECT_NE(firstSave, yesterday);
+    editRealName("Ann Worse");
+    app.platform.scheduler.advance(60);
+    leaveSheet();
+    EXPECT_EQ(backup("Ann"), yesterday);
+    EXPECT_NE(readFile("Ann.data"), firstSave);
+}
+
+TEST_F(Backups, RestoreAsksFirstThenSwapsTheFileAndItsBackup) {
+    writeFile("personajes.data", "Ann\nBo\n");
+    const std::string yesterday = characterText("Ann Vey");
+    writeFile("Ann.data", yesterday);
+    writeFile("Bo.data", characterText("Bo Ren"));
+    start();
+    // No backup yet: nothing to ask about.
+    openMenuOf("Per0");
+    pressMenu(kRestore);
+    EXPECT_EQ(message(), "There is no backup of Ann yet");
+    press("canvasMensaje", 0);
+    pressMenu(kClose);
+
+    openSheet("Per0");
+    editRealName("Ann Mistake");
+    leaveSheet();
+    const std::string mistaken = readFile("Ann.data");
+    const auto bo = readFile("Bo.data");
+
+    openMenuOf("Per0");
+    pressMenu(kRestore);
+    ASSERT_TRUE(node("canvasConfirmarCopia").shown);
+    press("canvasConfirmarCopia", 0); // cancel
+    EXPECT_FALSE(node("canvasConfirmarCopia").shown);
+    EXPECT_EQ(readFile("Ann.data"), mistaken);
+    gm().confirmarRestaurarCopia(); // without the question nothing is restored
+    EXPECT_EQ(readFile("Ann.data"), mistaken);
+
+    pressMenu(kRestore);
+    press("canvasConfirmarCopia", 1);
+    EXPECT_EQ(message(), "Backup restored");
+    EXPECT_EQ(readFile("Ann.data"), yesterday);
+    EXPECT_EQ(backup("Ann"), mistaken);
+    EXPECT_EQ(readFile("Bo.data"), bo);
+    // Restoring again undoes the restore.
+    pressMenu(kRestore);
+    press("canvasConfirmarCopia", 1);
+    EXPECT_EQ(readFile("Ann.data"), mistaken);
+    EXPECT_EQ(backup("Ann"), yesterday);
+    // The restored version opens on the sheet; saving it keeps the backup as it is.
+    pressMenu(kRestore);
+    press("canvasConfirmarCopia", 1);
+    press("canvasMensaje", 0);
+    pressMenu(kClose);
+    openSheet("Per0");
+    EXPECT_EQ(widget("canvasPersonajePerData", ui::Kind::Input, 0).text, "Ann Vey");
+    leaveSheet();
+    EXPECT_EQ(backup("Ann"), mistaken);
+}
+
+TEST_F(Backups, CloneCopiesTheBackupAndDeleteRemovesIt) {
+    writeFile("personajes.data", "Ann\n");
+    writeFile("Ann.data", characterText("Ann Vey"));
+    std::filesystem::create_directories(dir / "backup");
+    writeFile("backup/Ann.data", "an older Ann\n");
+    start();
+    openMenuOf("Per0");
+    pressMenu(kClone);
+    EXPECT_EQ(backup("Ann1"), "an older Ann\n");
+    press("canvasMensaje", 0);
+    pressMenu(kDelete);
+    EXPECT_FALSE(std::filesystem::exists(dir / "backup" / "Ann.data"));
+    EXPECT_EQ(backup("Ann1"), "an older Ann\n");
+}
+
+} // namespace
