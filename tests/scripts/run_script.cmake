@@ -1,7 +1,8 @@
 # Runs one scripted flow headless in an empty data directory. A script may start from prepared
 # files: lines "# file NAME" followed by "# | TEXT" lines write NAME in the data directory first
 # (each "# |" line is one line of the file; "# |" alone is an empty line; "# nofinal" drops the
-# last line feed).
+# last line feed). A relative path a script picks is taken from WORK, so "# file ../outside/X"
+# prepares a file outside the data directory that `pick "outside/X"` chooses.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
@@ -24,6 +25,7 @@ if(current)
     file(WRITE ${WORK}/data/${current} "${content}")
 endif()
 execute_process(COMMAND ${APP} --headless --data-dir ${WORK}/data --script ${SCRIPT}
+                WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${SCRIPT} ended with status ${status}\n${out}\n${err}")
