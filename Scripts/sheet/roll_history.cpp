@@ -24,7 +24,7 @@ std::string kindText(storage::RollKind kind) {
     case storage::RollKind::Plain:
         return "plain";
     case storage::RollKind::Once:
-        return "re-roll sixes once";
+        return "sixes once";
     case storage::RollKind::Chain:
         return "chain sixes";
     case storage::RollKind::Initiative:

@@ -100,7 +100,7 @@ TEST_F(RollHistory, EveryKindOfRollIsKeptWithItsFiguresNewestFirst) {
     EXPECT_EQ(rowTexts(0), (std::vector<std::string>{"Initiative", "Dodge", "Stealth", "Agility"}));
     EXPECT_EQ(rowTexts(1), (std::vector<std::string>{
                                "total 14 \u00b7 2 dice \u00b7 initiative",
-                               "4 hits \u00b7 1 one \u00b7 5 dice \u00b7 re-roll sixes once",
+                               "4 hits \u00b7 1 one \u00b7 5 dice \u00b7 sixes once",
                                "4 hits \u00b7 1 one \u00b7 9 dice \u00b7 plain",
                                "4 hits \u00b7 2 ones \u00b7 6 dice \u00b7 chain sixes"}));
     EXPECT_EQ(rowTexts(2)[3].rfind("3 re-rolls \u00b7 ", 0), 0u) << rowTexts(2)[3];
