@@ -15,7 +15,7 @@ enum class PanelRole : std::uint8_t {
     Tab,     // one of the five tabs; shown by its tab button, hiding the other tabs
     Section, // a section of a tab; shown by its section button, hiding the tab's other sections
     Editor,  // an overlay that edits one entry or value; left with its confirm or cancel button
-    Overlay, // any other overlay of the sheet (the dice panel)
+    Overlay, // any other overlay of the sheet (the dice panel, the roll history)
 };
 
 struct SheetPanel {
@@ -29,7 +29,7 @@ struct SheetPanel {
 
 using enum PanelRole;
 
-inline constexpr std::array<SheetPanel, 34> kSheetPanels{{
+inline constexpr std::array<SheetPanel, 36> kSheetPanels{{
     {"canvasPersonajePerDesCon", Tab, "abrirMenuPerDesCon", {}},
     {"canvasPersonajePerData", Section, "abrirMenuPersonalData", "canvasPersonajePerDesCon", true},
     {"canvasPersonajeDescrip", Section, "abrirMenuDescripcion", "canvasPersonajePerDesCon", true},
@@ -64,6 +64,9 @@ inline constexpr std::array<SheetPanel, 34> kSheetPanels{{
     {"canvasPersonajeVehicle", Section, "abrirMenuVehicle", "canvasPersonajeAugGear", true},
     {"canvasPersonajeAccesoRapido", Section, "abrirMenuAccesoRapido", "canvasPersonajeSkillQua"},
     {"canvasPersonajeAccesoRapidoMod", Editor, {}, {}},
+    // The roll history and its question before clearing.
+    {"canvasHistorial", Overlay, {}, {}},
+    {"canvasConfirmarHistorial", Overlay, {}, {}},
 }};
 
 // The section a tab opens on when none of its sections is shown: its first in the table.
