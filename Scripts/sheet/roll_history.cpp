@@ -4,7 +4,8 @@
 #include "Scripts/handler_registration.h"
 
 #include <chrono>
-#include <ctime>
+
+#include "Scripts/sheet/time_text.h"
 
 namespace {
 
@@ -31,19 +32,6 @@ std::string kindText(storage::RollKind kind) {
         return "initiative";
     }
     return "plain";
-}
-
-// "Dec 23, 21:40" in the phone's time zone, month names in English whatever the locale.
-std::string timeText(std::int64_t seconds) {
-    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return "";
-    char clock[8];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour % 24, local.tm_min % 60);
-    return std::string(months[local.tm_mon % 12]) + " " + std::to_string(local.tm_mday) + ", " +
-           clock;
 }
 
 } // namespace
@@ -115,7 +103,7 @@ void GameManager::abrirHistorial() {
     for (std::size_t i = 0; i < historial.size(); ++i) {
         const storage::RollRecord& r = historial[i];
         ui::Node& entry = tree_.clone(*row, *container, "Hist" + std::to_string(i), kRowTag, 1.0);
-        std::string when = timeText(r.time);
+        std::string when = shortTimeText(r.time);
         if (r.kind == storage::RollKind::Once || r.kind == storage::RollKind::Chain)
             when = counted(r.rerolls, "re-roll", "re-rolls") + " \u00b7 " + when;
         const std::string texts[] = {r.title, rollFigures(r), when};

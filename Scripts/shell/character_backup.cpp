@@ -3,7 +3,10 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 
+#include <chrono>
 #include <system_error>
+
+#include "Scripts/sheet/time_text.h"
 
 #include "storage/atomic_file.h"
 #include "storage/whole_file.h"
@@ -62,10 +65,16 @@ void GameManager::restaurarCopia() {
     }
     ui::Node* confirm = tree_.find(kConfirmPanel);
     if (!confirm) return;
+    std::error_code ec;
+    const auto kept = std::filesystem::last_write_time(*backup, ec);
+    const std::string when =
+        ec ? std::string("before its last changes")
+           : "on " + shortTimeText(std::chrono::duration_cast<std::chrono::seconds>(
+                                       std::chrono::file_clock::to_sys(kept).time_since_epoch())
+                                       .count());
     if (ui::Node* text = label(confirm, 1))
-        tree_.setText(*text, "Replace " + nombreArchivo +
-                                 " with the copy kept before its last changes? The current "
-                                 "version becomes the backup.");
+        tree_.setText(*text, "Replace " + nombreArchivo + " with the copy kept " + when +
+                                 "? The current version becomes the backup.");
     show(confirm, true);
 }
 

@@ -263,6 +263,9 @@ TEST_F(Backups, RestoreAsksFirstThenSwapsTheFileAndItsBackup) {
     openMenuOf("Per0");
     pressMenu(kRestore);
     ASSERT_TRUE(node("canvasConfirmarCopia").shown);
+    EXPECT_EQ(labelText("canvasConfirmarCopia", 1).rfind("Replace Ann with the copy kept on ", 0),
+              0u)
+        << labelText("canvasConfirmarCopia", 1);
     press("canvasConfirmarCopia", 0); // cancel
     EXPECT_FALSE(node("canvasConfirmarCopia").shown);
     EXPECT_EQ(readFile("Ann.data"), mistaken);

@@ -3,6 +3,10 @@
 // leaving, restarting, cloning and deleting.
 #include "tests/unit/app_fixture.h"
 
+#include <cstdlib>
+#include <ctime>
+
+#include "Scripts/sheet/time_text.h"
 #include "storage/character_file.h"
 #include "storage/roll_history_file.h"
 
@@ -98,11 +102,11 @@ TEST_F(RollHistory, EveryKindOfRollIsKeptWithItsFiguresNewestFirst) {
     ASSERT_TRUE(node("canvasHistorial").shown);
     EXPECT_EQ(labelText("canvasHistorial", 1), "4 rolls, newest first");
     EXPECT_EQ(rowTexts(0), (std::vector<std::string>{"Initiative", "Dodge", "Stealth", "Agility"}));
-    EXPECT_EQ(rowTexts(1), (std::vector<std::string>{
-                               "total 14 \u00b7 2 dice \u00b7 initiative",
-                               "4 hits \u00b7 1 one \u00b7 5 dice \u00b7 sixes once",
-                               "4 hits \u00b7 1 one \u00b7 9 dice \u00b7 plain",
-                               "4 hits \u00b7 2 ones \u00b7 6 dice \u00b7 chain sixes"}));
+    EXPECT_EQ(rowTexts(1),
+              (std::vector<std::string>{"total 14 \u00b7 2 dice \u00b7 initiative",
+                                        "4 hits \u00b7 1 one \u00b7 5 dice \u00b7 sixes once",
+                                        "4 hits \u00b7 1 one \u00b7 9 dice \u00b7 plain",
+                                        "4 hits \u00b7 2 ones \u00b7 6 dice \u00b7 chain sixes"}));
     EXPECT_EQ(rowTexts(2)[3].rfind("3 re-rolls \u00b7 ", 0), 0u) << rowTexts(2)[3];
     EXPECT_EQ(node("padreHistorial").height, 400);
     press("canvasHistorial", 1);
@@ -218,6 +222,21 @@ TEST_F(RollHistory, CloneCopiesTheHistoryAndDeleteRemovesIt) {
     // No roll reaches a history while no character is on the sheet.
     gm().lanzarIniciativa(39);
     EXPECT_TRUE(gm().historial.empty());
+}
+
+TEST(ShortTimeText, ShowsTheMonthDayAndClockOfTheMoment) {
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(shortTimeText(0), "Jan 1, 00:00");
+    EXPECT_EQ(shortTimeText(1766530800), "Dec 23, 23:00");
+    EXPECT_EQ(shortTimeText(1709251199), "Feb 29, 23:59");
+    if (zone)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 } // namespace
