@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/app_context.h"
+#include "storage/character_file.h"
 #include "ui/qt/device_services.h"
 #include "ui/qt/window.h"
 
@@ -90,6 +91,21 @@ TEST_F(WindowApp, RosterButtonsAreDrawnAndTheirMenuOpensFromTheWindow) {
     EXPECT_TRUE(app.tree.find("canvasMenuPersonaje")->shown);
     EXPECT_EQ(ui::Tree::widget(*app.tree.find("canvasMenuPersonaje"), ui::Kind::Label, 0)->text,
               "Old Tam");
+}
+
+TEST_F(WindowApp, ImportFromTheWindowAddsTheCharacterWithItsRosterButtonDrawn) {
+    const auto picked = dir.parent_path() / (dir.filename().string() + "-Dax.data");
+    std::ofstream(picked, std::ios::binary) << storage::formatCharacterFile({});
+    app.platform.scriptedFileDialogs.queue(picked);
+    click("canvasMenuPrincipal", 3); // import
+    std::filesystem::remove(picked);
+    ui::Node* message = ui::Tree::widget(*app.tree.find("canvasMensaje"), ui::Kind::Label, 0);
+    EXPECT_EQ(message->text, "Imported as " + picked.stem().string());
+    ui::Node* added = app.tree.find("Per2");
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(window->widgetFor(ui::Tree::widget(*added, ui::Kind::Button, 0)), nullptr);
+    click("canvasMensaje", 0);
+    EXPECT_FALSE(app.tree.find("canvasMensaje")->shown);
 }
 
 } // namespace
