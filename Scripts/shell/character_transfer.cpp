@@ -121,13 +121,19 @@ void GameManager::importarPersonaje() {
         name = stem;
     } else {
         // "Name (2)", "Name (3)"...; a name no number makes valid is cleaned first. Every taken
-        // candidate is a roster entry or a file, so the search ends.
+        // candidate is a roster entry or a file, so a free one comes long before the bound; the
+        // bound only stops a search among names the name rule refuses whatever their number.
+        constexpr long long kLastNumber = 100'000;
         std::string base = characterFile(stem + " (2)") ? stem : cleanedName(stem);
         if (!characterFile(base + " (2)")) base = "Imported";
-        for (long long n = 2; name.empty(); ++n)
+        for (long long n = 2; name.empty() && n <= kLastNumber; ++n)
             if (const std::string candidate = base + " (" + std::to_string(n) + ")";
                 isFree(candidate))
                 name = candidate;
+    }
+    if (name.empty()) {
+        mostrarMensaje("Cannot import: no free name for it");
+        return;
     }
     if (auto written = storage::writeFileAtomically(*characterFile(name), read.bytes);
         !written.ok) {
