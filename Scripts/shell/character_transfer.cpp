@@ -109,7 +109,8 @@ void GameManager::importarPersonaje() {
             listaPersonajes6.end())
             return false;
         std::error_code ec;
-        for (const auto& path : {std::optional(*file), backupFile(name), historyFile(name)})
+        for (const auto& path :
+             {std::optional(*file), backupFile(name), historyFile(name), playStateFile(name)})
             if (path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec)))
                 return false;
         return true;

@@ -127,6 +127,9 @@ TEST_F(CharacterTransfer, ImportAddsTheFileUnderItsOwnNameOrTheFirstFreeNumbered
     writeFile("Ann.data", characterText("Ann Vey"));
     // A leftover file with no roster entry is taken too: nothing may be overwritten.
     writeFile("Cat.data", "left behind\n");
+    // So is one whose marks are still in the play folder.
+    std::filesystem::create_directories(dir / "play");
+    writeFile("play/Gus.play", "play-state 1\n");
     start();
     struct Case {
         std::string file, expectedName;
@@ -134,6 +137,7 @@ TEST_F(CharacterTransfer, ImportAddsTheFileUnderItsOwnNameOrTheFirstFreeNumbered
         {"Dax.data", "Dax"},              // a free name
         {"Ann.data", "Ann (2)"},          // taken by the roster
         {"Cat.data", "Cat (3)"},          // a stray file, then a roster entry
+        {"Gus.data", "Gus (2)"},          // marks left over in the play folder
         {"Ann.data", "Ann (3)"},          // the numbered one is now taken too
         {"Eve", "Eve"},                   // a file without the extension
         {"Fen\\Gil.data", "Fen Gil (2)"}, // no valid name: cleaned, then numbered
@@ -304,7 +308,9 @@ TEST_F(Backups, CloneCopiesTheBackupAndDeleteRemovesIt) {
     pressMenu(kClone);
     EXPECT_EQ(backup("Ann1"), "an older Ann\n");
     press("canvasMensaje", 0);
+    openMenuOf("Per0");
     pressMenu(kDelete);
+    press("canvasConfirmar", 1); // the deletion's question, answered Delete
     EXPECT_FALSE(std::filesystem::exists(dir / "backup" / "Ann.data"));
     EXPECT_EQ(backup("Ann1"), "an older Ann\n");
 }

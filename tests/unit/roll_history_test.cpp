@@ -216,7 +216,9 @@ TEST_F(RollHistory, CloneCopiesTheHistoryAndDeleteRemovesIt) {
     gm().abrirMenuPersonaje("Kestrel");
     gm().clonarPersonaje();
     EXPECT_EQ(readFile("play/Kestrel1.history"), kept);
+    gm().abrirMenuPersonaje("Kestrel");
     gm().eliminarPersonaje();
+    press("canvasConfirmar", 1); // the deletion's question, answered Delete
     EXPECT_FALSE(std::filesystem::exists(historyPath("Kestrel")));
     EXPECT_EQ(readFile("play/Kestrel1.history"), kept);
     // No roll reaches a history while no character is on the sheet.
