@@ -80,6 +80,7 @@ void GameManager::start() {
                             " temporary files of interrupted saves");
     if (!leftovers.error.empty()) platform_.log.write(leftovers.error);
     removePlayStateLeftovers();
+    removeCompanionLeftovers();
 
     // A roster or settings file that cannot be read (not a plain file, far too large) is left
     // as it is: start-up goes on with the defaults and writes nothing over it.

@@ -129,7 +129,7 @@ TEST_F(CharacterTransfer, ImportAddsTheFileUnderItsOwnNameOrTheFirstFreeNumbered
     writeFile("Cat.data", "left behind\n");
     // So is one whose marks are still in the play folder.
     std::filesystem::create_directories(dir / "play");
-    writeFile("play/Gus.play", "play-state 1\n");
+    writeFile("play/Gus.data", "play-state 1\n");
     start();
     struct Case {
         std::string file, expectedName;

@@ -188,6 +188,22 @@ TEST_F(RollHistory, AMissingOrGarbageHistoryIsEmptyAndNeverStopsTheOpen) {
     EXPECT_EQ(titles(), std::vector<std::string>{"Sneak"});
 }
 
+TEST_F(RollHistory, StartUpRemovesWhatInterruptedSavesOfHistoriesAndBackupsLeft) {
+    std::filesystem::create_directories(dir / "play");
+    std::filesystem::create_directories(dir / "backup");
+    writeFile("play/.Kestrel.history.tmp-0123456789abcdef", "roll-history 1\n");
+    writeFile("backup/.Kestrel.data.tmp-0123456789abcdef", "1\n");
+    writeFile("play/Kestrel.history", "roll-history 1\n");
+    writeFile("play/.notes", "the player's own\n");
+    writeFile("backup/Kestrel.data", "1\n");
+    start();
+    EXPECT_FALSE(std::filesystem::exists(dir / "play" / ".Kestrel.history.tmp-0123456789abcdef"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "backup" / ".Kestrel.data.tmp-0123456789abcdef"));
+    EXPECT_EQ(readFile("play/Kestrel.history"), "roll-history 1\n");
+    EXPECT_EQ(readFile("play/.notes"), "the player's own\n");
+    EXPECT_EQ(readFile("backup/Kestrel.data"), "1\n");
+}
+
 TEST_F(RollHistory, ClearingAsksFirstAndIsWrittenAtOnce) {
     start();
     open();
