@@ -148,6 +148,7 @@ ImportReadResult readImportFile(const std::filesystem::path& path, std::size_t m
 
 ImportCheck checkCharacterText(std::string_view text) {
     if (!isText(text)) return ImportCheck::NotText;
+    if (countLines(text) > kCharacterFileMaxLines) return ImportCheck::TooManyLines;
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 

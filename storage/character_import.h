@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "storage/whole_file.h"
+
 namespace storage {
 
-// A character file is a few kilobytes; this allows thousands of items and still fits a phone.
-inline constexpr std::size_t kImportMaxBytes = std::size_t{64} << 20;
+// What the app opens, it takes in: a larger file could be imported but never opened.
+inline constexpr std::size_t kImportMaxBytes = kCharacterFileMaxBytes;
 
 enum class ImportRead {
     Ok,
@@ -36,6 +38,7 @@ enum class ImportCheck {
     Ok,
     NotText,          // a NUL or another control byte, or bytes that are not UTF-8
     NotCharacterFile, // text, but not the character file's layout from its first line to its last
+    TooManyLines,     // more lines than a character file may have to be opened
 };
 
 // Whether `text` is a whole character file: version "0" or "1", every count a whole number of

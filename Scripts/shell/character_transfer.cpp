@@ -9,6 +9,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/character_import.h"
+#include "storage/roster_file.h"
 #include "storage/whole_file.h"
 
 namespace {
@@ -72,6 +73,11 @@ void GameManager::exportarPersonaje() {
 }
 
 void GameManager::importarPersonaje() {
+    // A roster holds at most so many names; an import past them could never be listed.
+    if (listaPersonajes6.size() >= storage::kRosterMaxNames) {
+        mostrarMensaje("Cannot import: the roster is full");
+        return;
+    }
     const auto picked = platform_.dialogs().chooseFileToOpen("Import character");
     if (!picked) return; // cancelled
     storage::ImportReadResult read = storage::readImportFile(*picked);
@@ -96,6 +102,9 @@ void GameManager::importarPersonaje() {
         return;
     case storage::ImportCheck::NotCharacterFile:
         mostrarMensaje("Cannot import: not a character file");
+        return;
+    case storage::ImportCheck::TooManyLines:
+        mostrarMensaje("Cannot import: too large");
         return;
     case storage::ImportCheck::Ok:
         break;

@@ -8,6 +8,7 @@
 
 #include "storage/character_file.h"
 #include "storage/character_import.h"
+#include "storage/roster_file.h"
 #include "storage/text_lines.h"
 
 namespace {
@@ -175,6 +176,8 @@ TEST_F(CharacterTransfer, ImportRefusesWhatIsNoCharacterFileSayingWhyAndChangesN
     writeOutside("version7.data", "7" + valid.substr(1));
     writeOutside("trailing.data", valid + "extra line\n");
     writeOutside("empty.data", "");
+    // More lines than a character file may have to be opened, well under the size cap.
+    writeOutside("lines.data", std::string(storage::kCharacterFileMaxLines + 1, '\n'));
     std::filesystem::create_directories(outside / "folder.data");
     ASSERT_EQ(::mkfifo((outside / "pipe.data").c_str(), 0600), 0);
     {
@@ -194,6 +197,7 @@ TEST_F(CharacterTransfer, ImportRefusesWhatIsNoCharacterFileSayingWhyAndChangesN
         {"folder.data", "Cannot import: not a character file"},
         {"pipe.data", "Cannot import: not a character file"}, // refused at once, never waited on
         {"huge.data", "Cannot import: too large"},
+        {"lines.data", "Cannot import: too large"},
         {"missing.data", "Cannot import: the file cannot be read"},
     };
     const auto before = snapshot(dir);
@@ -209,6 +213,22 @@ TEST_F(CharacterTransfer, ImportRefusesWhatIsNoCharacterFileSayingWhyAndChangesN
     press("canvasMenuPrincipal", 3);
     EXPECT_FALSE(node("canvasMensaje").shown);
     EXPECT_EQ(snapshot(dir), before);
+}
+
+TEST_F(CharacterTransfer, AFullRosterTakesNoImport) {
+    writeFile("personajes.data", "Ann\n");
+    writeFile("Ann.data", characterText("Ann Vey"));
+    start();
+    writeOutside("Bo.data", characterText("Bo Ren"));
+    // As if the roster had been filled; the file on disk stays as it was.
+    gm().listaPersonajes6.resize(storage::kRosterMaxNames, "Ann");
+    const auto before = snapshot(dir);
+    importPicked(outside / "Bo.data");
+    EXPECT_EQ(message(), "Cannot import: the roster is full");
+    EXPECT_EQ(gm().listaPersonajes6.size(), storage::kRosterMaxNames);
+    EXPECT_EQ(snapshot(dir), before);
+    // The pick was never asked for: it still waits for the next dialog.
+    EXPECT_EQ(app.platform.scriptedFileDialogs.queued(), 1u);
 }
 
 class Backups : public CharacterTransfer {
