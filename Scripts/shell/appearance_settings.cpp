@@ -5,6 +5,7 @@
 #include "Scripts/sheet/sheet_panels.h"
 
 #include "storage/settings_file.h"
+#include "ui/widgets.h"
 
 const std::vector<std::string>& GameManager::wizardPanelNames() {
     static const std::vector<std::string> names = [] {
@@ -67,7 +68,8 @@ void GameManager::cambiarTextoFuente(int x) {
     // The tree reaches hidden widgets directly, so panels need not be shown for their refit;
     // each ends in the visibility the refit leaves: the main menu shown, the rest hidden.
     for (ui::Node* panel : {canvasMenuPrincipal, canvasCrearPersonaje, canvasMensaje,
-                            canvasMenuPersonaje, tree_.find("canvasConfirmarCopia")}) {
+                            canvasMenuPersonaje, tree_.find("canvasConfirmar"),
+                            tree_.find("canvasConfirmarCopia")}) {
         if (!panel) continue;
         refitFonts(*panel, fuenteFin);
         show(panel, panel == canvasMenuPrincipal);
@@ -78,6 +80,9 @@ void GameManager::cambiarTextoFuente(int x) {
     }
     show(canvasCrearPersonaje2, false);
     if (canvasPersonaje) refitFonts(*canvasPersonaje, fuenteFin);
+    // The list editors are overlays of their own, outside the sheet's frame.
+    for (ui::Node* panel : sheetPanels_)
+        if (!canvasPersonaje || !ui::isInside(*panel, *canvasPersonaje)) refitFonts(*panel, fuenteFin);
     for (ui::Node* panel : sheetPanels_) show(panel, false);
     show(canvasPersonaje, false);
     writeSettings();

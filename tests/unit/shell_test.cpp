@@ -53,6 +53,14 @@ TEST_F(Shell, AFontChoiceRefitsEveryPanelButTheSettingsAndLeavesTheMainMenuShown
     for (const char* panel : {"canvasMenuPrincipal", "canvasCrearPersonaje", "canvasMensaje",
                               "canvasMenuPersonaje"})
         EXPECT_EQ(widget(panel, ui::Kind::Label, 0).font, "fuente3") << panel;
+    // Every label of every overlay, wizard panel and sheet panel, the editors that stand
+    // outside the sheet's frame among them.
+    std::vector<std::string> panels{"canvasConfirmar", "canvasConfirmarCopia"};
+    for (const auto* names : {&GameManager::wizardPanelNames(), &GameManager::sheetPanelNames()})
+        panels.insert(panels.end(), names->begin(), names->end());
+    for (const std::string& panel : panels)
+        for (int k = 0; k < ui::Tree::count(node(panel), ui::Kind::Label); ++k)
+            EXPECT_EQ(widget(panel, ui::Kind::Label, k).font, "fuente3") << panel << " " << k;
     EXPECT_EQ(widget("canvasAjustes", ui::Kind::Label, 0).font, "");
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_TRUE(node("canvasAjustes").shown);
