@@ -21,7 +21,15 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The window needs a display; without one, say how to run the app instead of letting Qt abort.
 run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
+		echo "make run opens the app in a window, and this machine has no display."; \
+		echo "Run it headless instead:   $(BUILD)/app/pocketsheet --headless --script FILE"; \
+		echo "or on Qt's offscreen platform: QT_QPA_PLATFORM=offscreen $(BUILD)/app/pocketsheet --script FILE"; \
+		echo "($(BUILD)/app/pocketsheet --help lists the options; docs/scripted-runs.md the script lines)"; \
+		exit 1; \
+	fi
 	$(BUILD)/app/pocketsheet
 
 # The sanitizer run and a short fuzzing run of each reader (a few seconds each) come first, so

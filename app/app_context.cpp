@@ -16,7 +16,9 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             }
             return argv[++i];
         };
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--headless") {
             cl.headless = true;
         } else if (arg == "--data-dir") {
             const char* dir = value("a directory");
@@ -27,11 +29,39 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             if (!file) return std::nullopt;
             cl.script = file;
         } else {
-            error = "unknown argument " + std::string(arg);
+            error =
+                "unknown option " + std::string(arg) + " (pocketsheet --help lists the options)";
             return std::nullopt;
         }
     }
     return cl;
+}
+
+const char* helpText() {
+    return "usage: pocketsheet [--data-dir DIR] [--script FILE]\n"
+           "       pocketsheet --headless [--data-dir DIR] [--script FILE]\n"
+           "\n"
+           "Keeps the characters of a tabletop role-playing game and rolls their dice.\n"
+           "\n"
+           "options:\n"
+           "  --data-dir DIR  keep the roster, the settings and the characters in DIR\n"
+           "                  (created when missing) instead of the per-user data directory\n"
+           "  --script FILE   run the scripted run FILE, line by line (docs/scripted-runs.md)\n"
+           "  --headless      no window: run FILE, or the lines of standard input\n"
+           "  --help, -h      print this help and exit\n"
+           "\n"
+           "The window needs a display. Without one, run headless (--headless), or give Qt its\n"
+           "offscreen platform: QT_QPA_PLATFORM=offscreen pocketsheet --script FILE\n";
+}
+
+std::string missingDisplayHint(const char* qpaPlatform, const char* x11Display,
+                               const char* waylandDisplay) {
+    const auto set = [](const char* v) { return v && *v; };
+    if (set(qpaPlatform) || set(x11Display) || set(waylandDisplay)) return {};
+    return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+           "Run headless:            pocketsheet --headless --script FILE\n"
+           "or on Qt's offscreen platform: QT_QPA_PLATFORM=offscreen pocketsheet --script FILE\n"
+           "(pocketsheet --help lists the options)";
 }
 
 std::string buildApp(AppContext& app, const std::filesystem::path& dataDir, ui::Device& device) {
@@ -47,7 +77,8 @@ std::string buildApp(AppContext& app, const std::filesystem::path& dataDir, ui::
     const auto missing = app.controller->bindLayout();
     if (!missing.empty()) {
         std::string names;
-        for (const auto& name : missing) names += " " + name;
+        for (const auto& name : missing)
+            names += " " + name;
         return "the layout lacks:" + names;
     }
     app.dispatcher = std::make_unique<ControllerDispatcher>(*app.controller);

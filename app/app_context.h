@@ -23,9 +23,20 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> script;
     bool headless = false;
+    // --help or -h: print helpText() and exit.
+    bool help = false;
 };
 
-// Parses the arguments; on a malformed command line returns nullopt and sets error.
+// Every option, what it does, and what the window needs; printed by --help.
+const char* helpText();
+
+// Why the window cannot open here, and how to run instead; empty when a display is there (or
+// the platform needs none). Reads the environment given, as getenv would.
+std::string missingDisplayHint(const char* qpaPlatform, const char* x11Display,
+                               const char* waylandDisplay);
+
+// Parses the arguments; on a malformed command line returns nullopt and sets error (an unknown
+// option names itself and points to --help).
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error);
 
 // Loads the layout and binds the controller. Returns an error text, empty on success. The data

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: pocketsheet [--data-dir DIR] [--script FILE]\n"
-    "       pocketsheet --headless [--data-dir DIR] [--script FILE]\n";
-
 int runHeadless(const CommandLine& cl) {
     AppContext app;
     ui::Device device;
@@ -42,8 +38,12 @@ int main(int argc, char** argv) {
     std::string error;
     auto cl = parseCommandLine(argc, argv, error);
     if (!cl) {
-        std::cerr << "pocketsheet: " << error << "\n" << kUsage;
+        std::cerr << "pocketsheet: " << error << "\n";
         return script::kCannotRun;
+    }
+    if (cl->help) {
+        std::cout << helpText();
+        return 0;
     }
     if (cl->headless) return runHeadless(*cl);
 #ifdef POCKETSHEET_WITH_GUI

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -27,6 +28,15 @@ std::filesystem::path windowDataDirectory(const CommandLine& cl) {
 } // namespace
 
 int runWindow(const CommandLine& cl, int argc, char** argv) {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Without a display Qt would abort with its own message; say how to run instead.
+    if (const std::string hint = missingDisplayHint(
+            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        !hint.empty()) {
+        std::cerr << "pocketsheet: " << hint << "\n";
+        return script::kCannotRun;
+    }
+#endif
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationName("pocketsheet");
 
@@ -37,7 +47,8 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
             std::cerr << "pocketsheet: cannot read the script " << cl.script->string() << "\n";
             return script::kCannotRun;
         }
-        for (std::string line; std::getline(in, line);) scriptLines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            scriptLines.push_back(line);
     }
 
     AppContext app;
