@@ -56,6 +56,9 @@ class GameManager {
     void showMessage(const std::string& text, const std::string& detail);
     void cerrarMensaje();
     void salir();
+    // The Back key (shell/back_key.cpp): closes the topmost overlay, leaves the sheet, goes one
+    // step back in the wizard, or on the main menu leaves the app.
+    void pulsarAtras();
 
     // --- Roster buttons and the roster file ---
     void crearBotonesPersonajes();
@@ -536,6 +539,7 @@ class GameManager {
     void registerHandlers();
     // Each subsystem file registers the handlers it defines.
     void registerStartupHandlers(HandlerRegistrar& r);
+    void registerBackKeyHandlers(HandlerRegistrar& r);
     void registerRosterButtonHandlers(HandlerRegistrar& r);
     void registerRosterMenuHandlers(HandlerRegistrar& r);
     void registerAppearanceSettingsHandlers(HandlerRegistrar& r);

@@ -8,6 +8,7 @@ void GameManager::registerHandlers() {
     HandlerRegistrar r(*this, handlers_);
     // The shell: start-up, messages, the roster and its menu, the settings.
     registerStartupHandlers(r);
+    registerBackKeyHandlers(r);
     registerRosterButtonHandlers(r);
     registerRosterMenuHandlers(r);
     registerAppearanceSettingsHandlers(r);

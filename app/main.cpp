@@ -20,7 +20,7 @@ int runHeadless(const CommandLine& cl) {
         return script::kCannotRun;
     }
     app.controller->start();
-    script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}};
+    script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}, {}};
     if (cl.script) {
         std::ifstream in(*cl.script, std::ios::binary);
         if (!in) {

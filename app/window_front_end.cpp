@@ -81,7 +81,9 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
         // A script's time is its own: only its `wait` lines move the clock.
         window.setRealTimeClock(false);
         QTimer::singleShot(0, [&] {
-            script::Host host{app.tree, *app.dispatcher, app.platform,
+            script::Host host{app.tree,
+                              *app.dispatcher,
+                              app.platform,
                               [&window](const std::string& path) -> std::string {
                                   window.sync();
                                   return window.saveShot(QString::fromStdString(path))
@@ -91,7 +93,8 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
                               [&window] {
                                   window.sync();
                                   QCoreApplication::processEvents();
-                              }};
+                              },
+                              [&window] { window.pressBack(); }};
             const int status = script::run(scriptLines, host, std::cout, std::cerr);
             QCoreApplication::exit(status);
         });

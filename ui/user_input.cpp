@@ -2,7 +2,13 @@
 
 namespace ui::input {
 
-void press(Dispatcher& dispatcher, Node& button) { dispatcher.fire(button.binding, button); }
+void back(Dispatcher& dispatcher) {
+    dispatcher.call(kBackHandler, {});
+}
+
+void press(Dispatcher& dispatcher, Node& button) {
+    dispatcher.fire(button.binding, button);
+}
 
 void longPress(Dispatcher& dispatcher, Node& button) {
     // A widget without a second press treats a long press like a press.
@@ -15,7 +21,9 @@ bool type(Tree& tree, Node& input, std::string text) {
     return true;
 }
 
-void submit(Dispatcher& dispatcher, Node& input) { dispatcher.fire(input.binding, input); }
+void submit(Dispatcher& dispatcher, Node& input) {
+    dispatcher.fire(input.binding, input);
+}
 
 bool choose(Tree& tree, Dispatcher& dispatcher, Node& dropdown, int n) {
     if (n < 0 || static_cast<std::size_t>(n) >= dropdown.options.size()) return false;

@@ -10,6 +10,11 @@
 
 namespace ui::input {
 
+// The handler the Back key delivers (a phone's Back, Escape on a desktop, `key back` in a
+// scripted run): the controller decides what Back closes or leaves.
+inline constexpr const char* kBackHandler = "pulsarAtras";
+void back(Dispatcher& dispatcher);
+
 void press(Dispatcher& dispatcher, Node& button);
 void longPress(Dispatcher& dispatcher, Node& button);
 // Replaces the text of an editable input; fires nothing. False for a read-only field.

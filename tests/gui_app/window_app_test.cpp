@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +108,42 @@ TEST_F(WindowApp, ImportFromTheWindowAddsTheCharacterWithItsRosterButtonDrawn) {
     EXPECT_NE(window->widgetFor(ui::Tree::widget(*added, ui::Kind::Button, 0)), nullptr);
     click("canvasMensaje", 0);
     EXPECT_FALSE(app.tree.find("canvasMensaje")->shown);
+}
+
+TEST_F(WindowApp, EscapeFromATypedFieldClosesTheOverlayAsTheBackKeyDoes) {
+    click("canvasMenuPrincipal", 0); // new character
+    ui::Node* overlay = app.tree.find("canvasCrearPersonaje");
+    ASSERT_TRUE(overlay->shown);
+    auto* field =
+        qobject_cast<QLineEdit*>(window->widgetFor(ui::Tree::widget(*overlay, ui::Kind::Input, 0)));
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, "Wren");
+    QTest::keyClick(field, Qt::Key_Escape);
+    window->sync();
+    EXPECT_FALSE(overlay->shown);
+    EXPECT_TRUE(app.tree.find("canvasMenuPrincipal")->shown);
+    // The phone's own Back key does the same on the main menu: it leaves the app.
+    QTest::keyClick(window.get(), Qt::Key_Back);
+    EXPECT_TRUE(device.quitRequested());
+}
+
+TEST_F(WindowApp, ATapBesideTheDicePanelClosesItAndOneOnItsCardDoesNot) {
+    ui::Node* dice = app.tree.find("canvasLanzarDados");
+    app.tree.setShown(*app.tree.find("canvasPersonaje"), true);
+    app.controller->lanzarDados(0, 3, "Reflexes");
+    app.tree.setShown(*dice, true);
+    window->sync();
+    QWidget* veil = window->widgetFor(dice);
+    ASSERT_NE(veil, nullptr);
+    const QRect card = veil->childrenRect();
+    QTest::mouseClick(veil, Qt::LeftButton, {}, card.topLeft() + QPoint(6, 6));
+    window->sync();
+    EXPECT_TRUE(dice->shown) << "a tap on the card's surface keeps it";
+    QTest::mouseClick(veil, Qt::LeftButton, {}, QPoint(2, 2));
+    window->sync();
+    EXPECT_FALSE(dice->shown);
+    EXPECT_EQ(app.tree.find("Dados")->children.size(), 0u);
 }
 
 } // namespace

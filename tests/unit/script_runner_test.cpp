@@ -10,7 +10,7 @@ class ScriptRunner : public AppFixture {
   protected:
     int run(const std::string& script) {
         start();
-        script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}};
+        script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}, {}};
         std::istringstream in(script);
         out.str("");
         err.str("");
@@ -74,7 +74,7 @@ TEST_F(ScriptRunner, TypingIntoAReadOnlyFieldCannotRun) {
     start();
     ui::Node& input = widget("canvasCrearPersonaje", ui::Kind::Input, 0);
     app.tree.setEditable(input, false);
-    script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}};
+    script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}, {}};
     std::istringstream in("type canvasCrearPersonaje input 0 \"Ann\"\n");
     EXPECT_EQ(script::run(in, host, out, err), 2);
     EXPECT_EQ(input.text, "");
@@ -98,7 +98,7 @@ TEST_F(ScriptRunner, WaitRunsTimedTasksAndDiceQueueTheRandomSource) {
     start();
     int runs = 0;
     app.platform.scheduler.every(60, [&] { ++runs; });
-    script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}};
+    script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}, {}};
     std::istringstream in("wait 125\ndice 6 6 1\n");
     ASSERT_EQ(script::run(in, host, out, err), 0) << err.str();
     EXPECT_EQ(runs, 2);

@@ -77,10 +77,16 @@ void OverlayView::paintEvent(QPaintEvent*) {
 }
 
 void OverlayView::mousePressEvent(QMouseEvent* event) {
+    // Presses on the card's own widgets never get here; one on the card's bare surface does.
+    pressedOutside_ = !card_->geometry().contains(event->position().toPoint());
     event->accept();
 }
 void OverlayView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
+    const bool outside = !card_->geometry().contains(event->position().toPoint());
+    const bool tap = pressedOutside_ && outside;
+    pressedOutside_ = false;
+    if (tap) emit tappedOutside();
 }
 
 } // namespace ui::qt

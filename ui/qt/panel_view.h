@@ -29,10 +29,16 @@ class PanelView : public QWidget {
 // Covers the whole canvas: paints the veil, a soft shadow under the card, and swallows presses
 // that miss the card so that nothing under an open editor can be touched.
 class OverlayView : public QWidget {
+    Q_OBJECT
+
   public:
     OverlayView(const RenderContext& context, QWidget* parent);
     PanelView* card() const { return card_; }
     void setUnit(double pixelsPerUnit);
+
+  signals:
+    // Pressed and released on the veil, outside the card.
+    void tappedOutside();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +49,7 @@ class OverlayView : public QWidget {
     const RenderContext& context_;
     PanelView* card_;
     double unit_ = 1;
+    bool pressedOutside_ = false;
 };
 
 } // namespace ui::qt

@@ -42,6 +42,9 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     // Applies every pending change now: theme, widgets to make, show or hide, lists and grids
     // to lay out. Runs by itself after each handler; call it before reading the widgets.
     void sync();
+    // The Back key (a phone's Back, Escape): delivered to the controller as a press would be.
+    void back();
+
     // Pixels per layout unit; lays everything out again.
     void setPixelsPerUnit(double unit);
     double pixelsPerUnit() const { return unit_; }
@@ -95,6 +98,7 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     void chosen(QWidget* source, int option) override;
     void switched(QWidget* source, bool on) override;
     void scrolled(QWidget* source) override;
+    void tappedOutside(QWidget* source) override;
 
     Tree& tree_;
     Dispatcher& dispatcher_;

@@ -39,6 +39,18 @@ void Renderer::refresh(QWidget* source) {
     applyProperties(views_.at(&node), node, unit_ * scaleFactor(node));
 }
 
+void Renderer::back() {
+    if (quiet_ > 0) return;
+    Quiet quiet(quiet_);
+    input::back(dispatcher_);
+}
+
+void Renderer::tappedOutside(QWidget* source) {
+    // A tap on the veil beside the card of an overlay that closes so is Back for that overlay,
+    // which is the topmost: the veil takes every press beneath it.
+    if (nodeOf(source)) back();
+}
+
 void Renderer::pressed(QWidget* source) {
     Node* node = nodeOf(source);
     if (!node) return;

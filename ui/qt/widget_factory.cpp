@@ -116,6 +116,9 @@ NodeView makeView(const Node& node, QWidget* parent, RenderContext& context, Use
     case Kind::Grid:
         if (isOverlay(node)) {
             auto* overlay = new OverlayView(context, parent);
+            if (hasStyle(node, "dismiss"))
+                QObject::connect(overlay, &OverlayView::tappedOutside, guard,
+                                 [overlay, &actions] { actions.tappedOutside(overlay); });
             return {overlay, overlay->card()};
         } else {
             auto* panel = new PanelView(context, parent);

@@ -24,6 +24,8 @@ class UserActions {
     virtual void switched(QWidget* source, bool on) = 0;
     // A list moved its content (a drag, the wheel, or its range shrinking under it).
     virtual void scrolled(QWidget* source) = 0;
+    // A tap on an overlay's veil, outside its card, where the overlay closes so ("dismiss").
+    virtual void tappedOutside(QWidget* source) = 0;
 
   protected:
     ~UserActions() = default;

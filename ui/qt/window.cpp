@@ -1,5 +1,7 @@
 #include "ui/qt/window.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -70,6 +72,26 @@ QRect Window::canvasGeometry() const {
 }
 double Window::pixelsPerUnit() const {
     return renderer_->pixelsPerUnit();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    // A phone's Back key, and Escape on a desktop, are the app's Back.
+    if (event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape) {
+        event->accept();
+        renderer_->back();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Window::pressBack() {
+    sync();
+    QWidget* target = QApplication::focusWidget();
+    if (!target || !isAncestorOf(target)) target = this;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

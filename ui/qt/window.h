@@ -51,7 +51,12 @@ class Window : public QWidget {
     QRect canvasGeometry() const;
     double pixelsPerUnit() const;
 
+    // Delivers the Back key as a person pressing it does: a key event to the widget that has
+    // the keyboard focus (or the window), which passes it up to the window unless it uses it.
+    void pressBack();
+
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

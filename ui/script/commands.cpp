@@ -12,11 +12,15 @@ namespace script {
 
 namespace {
 
-Outcome cannot(std::string why) { return {kCannotRun, std::move(why)}; }
+Outcome cannot(std::string why) {
+    return {kCannotRun, std::move(why)};
+}
 Outcome failed(const std::string& expected, const std::string& got) {
     return {kCheckFailed, "expected " + expected + ", got " + got};
 }
-Outcome passed() { return {}; }
+Outcome passed() {
+    return {};
+}
 
 std::string quote(const std::string& text) {
     // Built by appending: g++ 12 warns falsely (-Wrestrict) on "\"" + std::string at -O3.
@@ -201,7 +205,8 @@ Outcome action(const std::string& command, Line& line, Host& host) {
         if (!input) return line.cannotRun();
         auto text = line.text("the text to type");
         if (!text || !line.end()) return line.cannotRun();
-        if (!ui::input::type(host.tree, *input, *text)) return cannot("the input field is read-only");
+        if (!ui::input::type(host.tree, *input, *text))
+            return cannot("the input field is read-only");
     } else if (command == "submit") {
         ui::Node* input = line.widget(*target, ui::Kind::Input);
         if (!input || !line.end()) return line.cannotRun();
@@ -221,6 +226,17 @@ Outcome action(const std::string& command, Line& line, Host& host) {
         if (*state != "on" && *state != "off") return cannot("a toggle is switched on or off");
         ui::input::switchToggle(host.tree, host.dispatcher, *toggle, *state == "on");
     }
+    return passed();
+}
+
+Outcome key(Line& line, Host& host) {
+    auto which = line.word("a key");
+    if (!which || !line.end()) return line.cannotRun();
+    if (*which != "back") return cannot("unknown key " + *which + " (the key is back)");
+    if (host.back)
+        host.back();
+    else
+        ui::input::back(host.dispatcher);
     return passed();
 }
 
@@ -468,9 +484,10 @@ Outcome runCommand(const std::vector<Word>& words, Host& host, std::ostream& out
     if (!command) return line.cannotRun();
     if (*command == "call") return call(line, host);
     if (*command == "relay") return relay(line, host);
-    if (*command == "press" || *command == "type" || *command == "submit" ||
-        *command == "choose" || *command == "switch")
+    if (*command == "press" || *command == "type" || *command == "submit" || *command == "choose" ||
+        *command == "switch")
         return action(*command, line, host);
+    if (*command == "key") return key(line, host);
     if (*command == "dice") return dice(line, host);
     if (*command == "wait") return wait(line, host);
     if (*command == "pick") return pick(line, host);

@@ -22,6 +22,9 @@ struct Host {
     std::function<std::string(const std::string& path)> shot;
     // Called after every line (the window lets Qt process its events there).
     std::function<void()> afterLine;
+    // Presses the Back key as the window delivers it; empty headless, where `key back` goes
+    // to the controller directly, as the window passes it on.
+    std::function<void()> back;
 };
 
 enum Status { kPassed = 0, kCheckFailed = 1, kCannotRun = 2 };
