@@ -20,9 +20,9 @@ TEST(ListWindow, TakesEverySlotThatComesWithinTheMarginOfTheView) {
         double offset, view, margin;
         int first, last;
     } cases[] = {
-        {1000, 0, 700, 0, 0, 7},        // the view alone: seven slots
+        {1000, 0, 700, 0, 0, 7},        // the view alone: seven placed
         {1000, 0, 700, 700, 0, 14},     // a screen below; none above the top
-        {1000, 50, 700, 0, 0, 8},       // half slots at both ends count
+        {1000, 50, 700, 0, 0, 8},       // half placed at both ends count
         {1000, 100, 700, 0, 1, 8},      // a slot ending at the view's top does not
         {1000, 5000, 700, 700, 43, 64}, // a screen either side
         {1000, 99300, 700, 700, 986, 1000},
@@ -33,6 +33,40 @@ TEST(ListWindow, TakesEverySlotThatComesWithinTheMarginOfTheView) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " at " << c.offset << " margin " << c.margin);
         const IndexRange r = listWindow(c.count, c.offset, c.view, c.margin);
+        EXPECT_EQ(r.first, c.first);
+        EXPECT_EQ(r.last, c.last);
+    }
+}
+
+TEST(ListSlots, AnEntryTallerThanASlotTakesItsOwnHeightAndStaysInTheWindowToItsEnd) {
+    // Entries 60, 1728 (a whole table in one child), 100 and 250 units tall, the second at
+    // scale 1 and the last at scale 0.5 (125 units).
+    Node list;
+    list.kind = Kind::Container;
+    for (const double h : {60.0, 1728.0, 100.0, 250.0}) {
+        auto child = std::make_unique<Node>();
+        child->rect = {0, 0, 500, h};
+        list.children.push_back(std::move(child));
+    }
+    list.children[3]->scale = 0.5;
+    const ListSlots placed = listSlots(list);
+    EXPECT_EQ(placed.tops, (std::vector<double>{0, 100, 1828, 1928, 2053}));
+    EXPECT_DOUBLE_EQ(listContentHeight(list, placed), 2053);
+    EXPECT_DOUBLE_EQ(listSlot(*list.children[2], placed, 2).top(), 1828);
+    EXPECT_DOUBLE_EQ(listSlot(*list.children[3], placed, 3).height(), 125);
+    const struct {
+        double offset, view, margin;
+        int first, last;
+    } cases[] = {
+        {0, 500, 0, 0, 2},    // the first and the top of the table
+        {1300, 500, 0, 1, 2}, // deep inside the table: only the table, never nothing
+        {1528, 500, 0, 1, 4}, // the view's end shows the table's last rows and what follows
+        {1553, 500, 0, 1, 4}, // scrolled to the very end of the content
+        {1900, 100, 0, 2, 4}, {3000, 500, 0, 0, 0}, // beyond everything
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.offset);
+        const IndexRange r = listWindow(placed, c.offset, c.view, c.margin);
         EXPECT_EQ(r.first, c.first);
         EXPECT_EQ(r.last, c.last);
     }

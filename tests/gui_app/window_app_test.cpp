@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <filesystem>
@@ -144,6 +146,40 @@ TEST_F(WindowApp, ATapBesideTheDicePanelClosesItAndOneOnItsCardDoesNot) {
     window->sync();
     EXPECT_FALSE(dice->shown);
     EXPECT_EQ(app.tree.find("Dados")->children.size(), 0u);
+}
+
+TEST_F(WindowApp, TheAttributeTableScrollsToItsLastRowInTheWindow) {
+    for (const char* panel :
+         {"canvasPersonaje", "canvasPersonajeAtrCon", "canvasPersonajeAtributos"})
+        app.tree.setShown(*app.tree.find(panel), true);
+    app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
+    ui::Node* attributes = app.tree.find("canvasPersonajeAtributos");
+    ui::Node* armor = ui::Tree::widget(*attributes, ui::Kind::Label, 68);
+    ASSERT_EQ(armor->text, "Armor");
+    app.tree.setText(*ui::Tree::widget(*attributes, ui::Kind::Label, 69), "7");
+    window->sync();
+    ui::Node* table = armor->parent;
+    while (table->kind != ui::Kind::Container)
+        table = table->parent;
+    auto* list = qobject_cast<QScrollArea*>(window->widgetFor(table));
+    ASSERT_NE(list, nullptr);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the table is taller than its view";
+    // Scrolled by steps to the end, as a finger would drag it: never blank on the way.
+    for (int value = 0; value <= bar->maximum(); value += bar->pageStep() / 2) {
+        bar->setValue(value);
+        window->sync();
+        EXPECT_NE(window->widgetFor(armor), nullptr) << "the table lost its widgets at " << value;
+    }
+    bar->setValue(bar->maximum());
+    window->sync();
+    QWidget* caption = window->widgetFor(armor);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    const QRect inView(caption->mapTo(list->viewport(), QPoint(0, 0)), caption->size());
+    EXPECT_TRUE(list->viewport()->rect().contains(inView))
+        << "the last row lies at " << inView.y() << " in a view " << list->viewport()->height()
+        << " tall";
 }
 
 } // namespace

@@ -64,26 +64,49 @@ std::vector<QRectF> gridCells(int count, int cell, double width, double height) 
     return cells;
 }
 
-QRectF listSlot(const Node& child, int index) {
-    return QRectF(child.rect.x, kListSlot * index, child.rect.w * child.scale,
-                  child.rect.h * child.scale);
+ListSlots listSlots(const Node& container) {
+    ListSlots placed;
+    placed.tops.reserve(container.children.size() + 1);
+    double y = 0;
+    for (const auto& child : container.children) {
+        y += std::max(kListSlot, child->rect.h * child->scale);
+        placed.tops.push_back(y);
+    }
+    return placed;
 }
 
-double listContentHeight(const Node& container) {
-    return std::max(container.height, kListSlot * static_cast<double>(container.children.size()));
+ListSlots uniformSlots(int n) {
+    ListSlots placed;
+    for (int i = 1; i <= n; ++i)
+        placed.tops.push_back(kListSlot * i);
+    return placed;
 }
 
-IndexRange listWindow(int count, double offset, double viewHeight, double margin) {
+QRectF listSlot(const Node& child, const ListSlots& placed, int index) {
+    const double top = index >= 0 && index < placed.count()
+                           ? placed.tops[static_cast<std::size_t>(index)]
+                           : kListSlot * index;
+    return QRectF(child.rect.x, top, child.rect.w * child.scale, child.rect.h * child.scale);
+}
+
+double listContentHeight(const Node& container, const ListSlots& placed) {
+    return std::max(container.height, placed.end());
+}
+
+IndexRange listWindow(const ListSlots& placed, double offset, double viewHeight, double margin) {
+    const int count = placed.count();
     if (count <= 0) return {};
     const double top = offset - margin;
     const double bottom = offset + viewHeight + margin;
-    // Slot i spans [kListSlot * i, kListSlot * (i + 1)): it meets [top, bottom) when it starts
-    // above the bottom and ends below the top.
-    const auto clampIndex = [count](double v) {
-        return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(count)));
-    };
-    const int first = clampIndex(std::floor(top / kListSlot));
-    const int last = clampIndex(std::ceil(bottom / kListSlot));
+    // Slot i spans [tops[i], tops[i + 1]): it meets [top, bottom) when it starts above the
+    // bottom and ends below the top.
+    const auto begin = placed.tops.begin();
+    // The first slot whose end lies below the top...
+    const auto firstEnd = std::upper_bound(begin + 1, placed.tops.end(), top);
+    const int first = static_cast<int>(firstEnd - begin) - 1;
+    // ...and the first slot that starts at or below the bottom.
+    const auto lastStart = std::lower_bound(begin, placed.tops.end() - 1, bottom);
+    const int last = static_cast<int>(lastStart - begin);
     return first < last ? IndexRange{first, last} : IndexRange{};
 }
 

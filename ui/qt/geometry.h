@@ -1,6 +1,6 @@
 #pragma once
 // Where nodes go: layout units (a 540 x 960 portrait canvas) to pixels, the cells of a grid and
-// the slots of a list container. Pure functions, so that the rules can be tested without Qt
+// the placed of a list container. Pure functions, so that the rules can be tested without Qt
 // widgets.
 
 #include <QRect>
@@ -38,12 +38,25 @@ double scaleFactor(const Node& node);
 // of 0 or less bounds nothing. In the grid's own layout units.
 std::vector<QRectF> gridCells(int count, int cell, double width, double height);
 
+// Where the entries of a list container sit, one under another: each takes a slot of kListSlot
+// layout units, or its own height (times its scale) when it is taller, so that a child taller
+// than a slot (the attribute table) is placed and scrolled to by its real height. tops[i] is
+// the top of entry i; tops.back() the end of the last one.
+struct ListSlots {
+    std::vector<double> tops{0};
+    int count() const { return static_cast<int>(tops.size()) - 1; }
+    double end() const { return tops.back(); }
+};
+ListSlots listSlots(const Node& container);
+// n entries of one slot each.
+ListSlots uniformSlots(int n);
+
 // The rectangle of child `index` of a list container, in the container's layout units: its own
-// x, width and height (times its own scale), at y = kListSlot * index.
-QRectF listSlot(const Node& child, int index);
+// x, width and height (times its own scale), at the top of its slot.
+QRectF listSlot(const Node& child, const ListSlots& placed, int index);
 
 // The height of a list container's content: its height, but never less than its entries need.
-double listContentHeight(const Node& container);
+double listContentHeight(const Node& container, const ListSlots& placed);
 
 // Entries of a list by index, first included, last not.
 struct IndexRange {
@@ -53,8 +66,11 @@ struct IndexRange {
     int size() const { return last - first; }
 };
 
-// The entries of a list of `count` whose slots come within `margin` layout units of the part of
-// the content on screen: `viewHeight` units from `offset` (how far it is scrolled) down.
-IndexRange listWindow(int count, double offset, double viewHeight, double margin);
+// The entries whose placed come within `margin` layout units of the part of the content on
+// screen: `viewHeight` units from `offset` (how far it is scrolled) down.
+IndexRange listWindow(const ListSlots& placed, double offset, double viewHeight, double margin);
+inline IndexRange listWindow(int count, double offset, double viewHeight, double margin) {
+    return listWindow(uniformSlots(count), offset, viewHeight, margin);
+}
 
 } // namespace ui::qt

@@ -1,5 +1,5 @@
 // The entries of list containers: which have widgets, and where those go. Only the entries
-// whose slots lie near the list's view have widgets, so the cost of a list, shown or hidden,
+// whose placed lie near the list's view have widgets, so the cost of a list, shown or hidden,
 // scrolled or laid out again, follows what is on screen rather than how long the list is.
 
 #include <QScrollBar>
@@ -24,15 +24,16 @@ constexpr double kKeepScreens = 2;
 void Renderer::windowList(const Node& list) {
     auto* scroll = dynamic_cast<ListView*>(views_.at(&list).outer);
     const double unit = unit_ * scaleFactor(list);
+    const ListSlots placed = listSlots(list);
     // The content covers every entry, made or not, so the scroll range is the list's own.
     if (scroll)
-        scroll->setContentHeight(static_cast<int>(std::lround(listContentHeight(list) * unit)));
+        scroll->setContentHeight(
+            static_cast<int>(std::lround(listContentHeight(list, placed) * unit)));
     // Read after the content has its height: a shorter content may have pulled the view up.
     const double offset = scroll ? scroll->verticalScrollBar()->value() / unit : 0;
     const double view = std::max(list.rect.h, scroll ? scroll->height() / unit : 0);
-    const int count = static_cast<int>(list.children.size());
-    const IndexRange keep = listWindow(count, offset, view, kKeepScreens * view);
-    const IndexRange make = listWindow(count, offset, view, kMakeScreens * view);
+    const IndexRange keep = listWindow(placed, offset, view, kKeepScreens * view);
+    const IndexRange make = listWindow(placed, offset, view, kMakeScreens * view);
 
     // Entries that have gone far, or moved there because others before them went.
     auto& live = liveEntries_[&list];
@@ -49,7 +50,7 @@ void Renderer::windowList(const Node& list) {
     const bool onScreen = Tree::onScreen(list);
     for (int i = keep.first; i < keep.last; ++i) {
         Node& entry = *list.children[static_cast<std::size_t>(i)];
-        const QRect slot = toPixels(listSlot(entry, i), unit);
+        const QRect slot = toPixels(listSlot(entry, placed, i), unit);
         if (auto it = views_.find(&entry); it != views_.end()) {
             it->second.outer->setGeometry(slot);
             // It may lack widgets for what was shown inside it while it was off screen.
