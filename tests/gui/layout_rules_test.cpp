@@ -9,7 +9,11 @@
 #include "ui/qt/looks.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/style_words.h"
+#include "ui/qt/text_fit.h"
+
 #include "ui/qt/theme.h"
+#include <QFontMetrics>
+#include <QStringList>
 
 namespace ui::qt {
 namespace {
@@ -69,6 +73,61 @@ TEST(ListSlots, AnEntryTallerThanASlotTakesItsOwnHeightAndStaysInTheWindowToItsE
         const IndexRange r = listWindow(placed, c.offset, c.view, c.margin);
         EXPECT_EQ(r.first, c.first);
         EXPECT_EQ(r.last, c.last);
+    }
+}
+
+TEST(TextFit, ShrinksToTheMinimumAndThenElidesWithinTheBox) {
+    registerFonts();
+    const QString forty = QStringLiteral("Marguerite Oyelaran-Vasquez of the Dunes");
+    ASSERT_EQ(forty.size(), 40);
+    const struct {
+        const char* font;
+        int pixels;
+        QString text;
+        QSize box;
+        bool wrap;
+        bool whole; // drawn as given, only (perhaps) smaller
+    } cases[] = {
+        {"fuente2", 30, "Body", {200, 40}, false, true},
+        {"fuente2", 30, forty, {174, 30}, false, false},       // a card's name: one line, elided
+        {"fuente3", 30, forty, {174, 20}, true, false},        // the wide font, room for one line
+        {"fuente1", 16, "Connection", {57, 13}, false, false}, // a caption box too small
+        {"fuente2", 36, forty, {340, 120}, true, true},        // wraps onto three lines whole
+        {"fuente2", 8, "Tiny", {200, 40}, false, true},        // asked below the minimum: raised
+        {"fuente2",
+         30,
+         QStringLiteral("Supercalifragilisticexpialidocious"),
+         {100, 60},
+         true,
+         false}, // one word wider than the box
+        {"fuente2", 24, "Reflexes\n17 = 3 + 5 + 9", {120, 20}, true, false},
+        {"fuente3", 30, forty, {174, 30}, true, true}, // two lines of the smallest size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.font << " " << c.text.toStdString() << " in "
+                                        << c.box.width() << "x" << c.box.height());
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | (c.wrap ? Qt::TextWordWrap : 0);
+        const QFont font = makeFont(c.font, c.pixels);
+        const FittedText fitted = fitText(font, c.text, c.box, flags, 0);
+        EXPECT_GE(fitted.pixelSize, kMinimumTextPixels);
+        EXPECT_EQ(fitted.text == c.text, c.whole) << fitted.text.toStdString();
+        if (!c.whole) {
+            EXPECT_TRUE(fitted.text.endsWith(QChar(0x2026)));
+        }
+        QFont shown = font;
+        shown.setPixelSize(fitted.pixelSize);
+        const QFontMetrics metrics(shown);
+        // A text drawn whole fits as measured (wrapped by the painter); a cut one comes as its
+        // own lines, each within the width.
+        const QStringList lines = c.whole ? QStringList{} : fitted.text.split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), c.box.width()) << line.toStdString();
+        if (lines.size() > 1) {
+            EXPECT_LE(lines.size() * metrics.lineSpacing(), c.box.height());
+        }
+        if (!c.wrap && !c.whole) {
+            EXPECT_EQ(lines.size(), 1);
+        }
     }
 }
 

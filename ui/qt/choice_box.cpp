@@ -54,11 +54,11 @@ void ChoiceBox::paintEvent(QPaintEvent*) {
                          c.x() - size - 10 * unit_ - r.left() - 16 * unit_, r.height());
     const int flags = Qt::AlignVCenter | Qt::AlignLeft;
     QFont f = font();
-    f.setPixelSize(fittingPixelSize(f, currentText(), textBox.size().toSize(), flags,
-                                    std::max(8, f.pixelSize() / 2)));
+    const FittedText fitted = fitText(f, currentText(), textBox.size().toSize(), flags, 0);
+    f.setPixelSize(fitted.pixelSize);
     p.setFont(f);
     p.setPen(t.text);
-    p.drawText(textBox, flags, currentText());
+    p.drawText(textBox, flags, fitted.text);
 }
 
 } // namespace ui::qt

@@ -81,13 +81,28 @@ int LabelView::flags() const {
     return Qt::TextWordWrap | Qt::AlignVCenter | (centered_ ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
+void LabelView::measure() {
+    if (fittedSize_ != 0) return;
+    // Measured lazily: a label whose font changes many times between paints measures once.
+    // It shrinks to fit, down to the smallest size that reads well, then ends in an ellipsis.
+    const FittedText fitted = fitText(font(), text_, size(), flags(), 0);
+    fittedSize_ = fitted.pixelSize;
+    fittedText_ = fitted.text;
+}
+
+int LabelView::shownPixelSize() {
+    measure();
+    return fittedSize_;
+}
+
+QString LabelView::shownText() {
+    measure();
+    return fittedText_;
+}
+
 void LabelView::paintEvent(QPaintEvent*) {
     if (text_.isEmpty()) return;
-    if (fittedSize_ == 0) {
-        // Measured lazily: a label whose font changes many times between paints measures once.
-        const int minimum = std::max(8, font().pixelSize() * 45 / 100);
-        fittedSize_ = fittingPixelSize(font(), text_, size(), flags(), minimum);
-    }
+    measure();
     QFont shown = font();
     shown.setPixelSize(fittedSize_);
     const Theme& t = context_.theme;
@@ -97,7 +112,7 @@ void LabelView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(shown);
     p.setPen(colour);
-    p.drawText(rect(), flags(), text_);
+    p.drawText(rect(), flags(), fittedText_);
 }
 
 } // namespace ui::qt

@@ -25,6 +25,9 @@ class LabelView : public QWidget {
     void setCentered(bool centered);
     void setUnit(double pixelsPerUnit);
     QString text() const { return text_; }
+    // The pixel size and text as drawn (the text may end in an ellipsis); measures them now.
+    int shownPixelSize();
+    QString shownText();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +35,7 @@ class LabelView : public QWidget {
 
   private:
     void refont();
+    void measure();
     int flags() const;
 
     const RenderContext& context_;
@@ -40,7 +44,9 @@ class LabelView : public QWidget {
     TextRole role_ = TextRole::Body;
     bool centered_ = false;
     double unit_ = 1;
-    int fittedSize_ = 0; // 0: to be measured at the next paint
+    // What is drawn: 0 (and empty) until measured at the next paint.
+    int fittedSize_ = 0;
+    QString fittedText_;
 };
 
 } // namespace ui::qt

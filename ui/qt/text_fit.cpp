@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QRect>
+#include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace ui::qt {
@@ -14,12 +16,42 @@ bool fits(QFont font, int pixelSize, const QString& text, QSize box, int flags) 
     const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
+
+// The wrapped lines of text at the box's width, as many as fit its height (at least one), the
+// last ending in an ellipsis when text goes on beyond it.
+QString elideWrapped(const QFont& font, const QString& text, QSize box) {
+    const QFontMetrics metrics(font);
+    const int room = std::max(1, box.height() / std::max(1, metrics.lineSpacing()));
+    QString laid = text;
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laid, font);
+    layout.beginLayout();
+    QStringList lines;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(box.width());
+        if (static_cast<int>(lines.size()) == room - 1) {
+            // The last line that fits takes the rest of the text, cut to the width.
+            QString rest = laid.mid(line.textStart()).trimmed();
+            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+            lines.push_back(metrics.elidedText(rest, Qt::ElideRight, box.width()));
+            break;
+        }
+        QString piece = laid.mid(line.textStart(), line.textLength());
+        piece.remove(QChar::LineSeparator);
+        // A single word wider than the box is cut too, never drawn past its edge.
+        lines.push_back(metrics.elidedText(piece.trimmed(), Qt::ElideRight, box.width()));
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
 } // namespace
 
 int fittingPixelSize(const QFont& font, const QString& text, QSize box, int flags,
                      int minimumPixelSize) {
-    const int largest = std::max(1, font.pixelSize());
-    const int smallest = std::clamp(minimumPixelSize, 1, largest);
+    const int smallest = std::max({1, minimumPixelSize, kMinimumTextPixels});
+    const int largest = std::max(smallest, font.pixelSize());
     if (text.isEmpty() || box.isEmpty() || fits(font, largest, text, box, flags)) return largest;
     // Binary search for the largest size that fits: text extent grows with the size.
     int lo = smallest, hi = largest - 1;
@@ -34,6 +66,23 @@ int fittingPixelSize(const QFont& font, const QString& text, QSize box, int flag
         }
     }
     return best;
+}
+
+FittedText fitText(const QFont& font, const QString& text, QSize box, int flags,
+                   int minimumPixelSize) {
+    FittedText fitted{fittingPixelSize(font, text, box, flags, minimumPixelSize), text};
+    if (text.isEmpty() || box.isEmpty() || fits(font, fitted.pixelSize, text, box, flags))
+        return fitted;
+    QFont sized = font;
+    sized.setPixelSize(fitted.pixelSize);
+    if (flags & Qt::TextWordWrap) {
+        fitted.text = elideWrapped(sized, text, box);
+    } else {
+        QString line = text;
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        fitted.text = QFontMetrics(sized).elidedText(line, Qt::ElideRight, box.width());
+    }
+    return fitted;
 }
 
 } // namespace ui::qt

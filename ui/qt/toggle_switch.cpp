@@ -64,11 +64,11 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     const QRectF textBox(r.left(), r.top(), track.left() - r.left() - 12 * unit_, r.height());
     QFont font = makeFont(fontName_, static_cast<int>(std::lround(kCaption * unit_)));
     const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
-    font.setPixelSize(fittingPixelSize(font, caption, textBox.size().toSize(), flags,
-                                       std::max(8, font.pixelSize() / 2)));
+    const FittedText fitted = fitText(font, caption, textBox.size().toSize(), flags, 0);
+    font.setPixelSize(fitted.pixelSize);
     p.setFont(font);
     p.setPen(t.text);
-    p.drawText(textBox, flags, caption);
+    p.drawText(textBox, flags, fitted.text);
 }
 
 } // namespace ui::qt

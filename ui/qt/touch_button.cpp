@@ -213,10 +213,10 @@ void TouchButton::paintContent(QPainter& p, const QRectF& r) {
 
     if (!hasPicture) {
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        font.setPixelSize(fittingPixelSize(font, caption, inner.size().toSize(), flags,
-                                           std::max(8, font.pixelSize() / 2)));
+        const FittedText fitted = fitText(font, caption, inner.size().toSize(), flags, 0);
+        font.setPixelSize(fitted.pixelSize);
         p.setFont(font);
-        p.drawText(inner, flags, caption);
+        p.drawText(inner, flags, fitted.text);
         return;
     }
     const double pictureScale = isDieFace(picture_) ? 0.8 : 0.56;
@@ -234,10 +234,10 @@ void TouchButton::paintContent(QPainter& p, const QRectF& r) {
         const QRectF textBox(inner.left(), box.bottom(), inner.width(),
                              inner.bottom() - box.bottom());
         const int flags = Qt::AlignCenter;
-        font.setPixelSize(fittingPixelSize(font, caption, textBox.size().toSize(), flags,
-                                           std::max(8, font.pixelSize() / 2)));
+        const FittedText fitted = fitText(font, caption, textBox.size().toSize(), flags, 0);
+        font.setPixelSize(fitted.pixelSize);
         p.setFont(font);
-        p.drawText(textBox, flags, caption);
+        p.drawText(textBox, flags, fitted.text);
         return;
     }
     // Picture left of caption, the pair centred.
@@ -246,16 +246,16 @@ void TouchButton::paintContent(QPainter& p, const QRectF& r) {
     const int flags = Qt::AlignVCenter | Qt::AlignLeft;
     const QSize room(static_cast<int>(inner.width() - side - gap),
                      static_cast<int>(inner.height()));
-    font.setPixelSize(
-        fittingPixelSize(font, caption, room, flags, std::max(8, font.pixelSize() / 2)));
+    const FittedText fitted = fitText(font, caption, room, flags, 0);
+    font.setPixelSize(fitted.pixelSize);
     p.setFont(font);
     const double textWidth =
-        std::min<double>(room.width(), p.fontMetrics().horizontalAdvance(caption));
+        std::min<double>(room.width(), p.fontMetrics().horizontalAdvance(fitted.text));
     const double left = inner.center().x() - (side + gap + textWidth) / 2;
     context_.pictures.draw(p, QRectF(left, inner.center().y() - side / 2, side, side), picture_,
                            ink);
     p.drawText(QRectF(left + side + gap, inner.top(), textWidth + 1, inner.height()), flags,
-               caption);
+               fitted.text);
 }
 
 void TouchButton::paintEvent(QPaintEvent*) {
