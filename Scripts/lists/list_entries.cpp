@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "Scripts/GameManager.h"
-#include "Scripts/sheet/dice_pool.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/sheet/field_refusals.h"
 #include "storage/numbers.h"
 #include "ui/widgets.h"
 
@@ -162,6 +163,7 @@ bool GameManager::openPlainEditor(lists::ListId list, int x, int fields) {
     if (!entry || !editor || !listRecord(list, x)) return false;
     if (ui::Tree::count(*editor, ui::Kind::Input) < fields) return false;
     numAux = x;
+    refusals::clearFields(tree_, editor);
     for (int k = 0; k < fields; ++k) {
         const ui::Node* l = ui::Tree::widget(*entry, ui::Kind::Label, k);
         tree_.setText(*ui::Tree::widget(*editor, ui::Kind::Input, k), l ? l->text : "");
@@ -189,8 +191,7 @@ bool GameManager::applyPlainEditor(lists::ListId list, int fields) {
 
 void GameManager::rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown, int pool) {
     ui::Node* panel = listLayout(list).listPanel;
-    const ui::Node* kind =
-        ui::dropdownOf(panel, kindDropdown);
+    const ui::Node* kind = ui::dropdownOf(panel, kindDropdown);
     const ui::Node* title = ui::Tree::widget(entry, ui::Kind::Label, 0);
     show(canvasLanzarDados, true);
     lanzarDados(kind ? kind->value : 0, pool, title ? title->text : std::string());

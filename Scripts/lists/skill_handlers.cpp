@@ -6,8 +6,10 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/number_fields.h"
 #include "Scripts/sheet/dice_pool.h"
 #include "storage/numbers.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -52,6 +54,10 @@ void GameManager::abrirModificarSkill(int x) {
 }
 
 void GameManager::modificarSkill() {
+    // A value its field does not take is explained under the field; nothing is applied.
+    if (!refusals::checkFields(tree_, listLayout(ListId::Skills).editorPanel,
+                               lists::numberFields(ListId::Skills)))
+        return;
     ui::Node* editor = listLayout(ListId::Skills).editorPanel;
     const Record* record = listRecord(ListId::Skills, numAux);
     if (!editor || !record || !listEntry(ListId::Skills, numAux)) return;

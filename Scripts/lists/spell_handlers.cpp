@@ -6,8 +6,10 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/number_fields.h"
 #include "Scripts/lists/roll_modes.h"
 #include "storage/numbers.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -32,6 +34,10 @@ void GameManager::abrirModificarSpell(int x) {
 
 // Applying charges nothing, in the wizard or on the sheet.
 void GameManager::modificarSpell() {
+    // A value its field does not take is explained under the field; nothing is applied.
+    if (!refusals::checkFields(tree_, listLayout(ListId::Spells).editorPanel,
+                               lists::numberFields(ListId::Spells)))
+        return;
     applyPlainEditor(ListId::Spells, kSpellEditorFields);
 }
 

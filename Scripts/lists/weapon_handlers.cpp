@@ -4,7 +4,9 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/number_fields.h"
 #include "Scripts/lists/roll_modes.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ void GameManager::abrirModificarRangedWeapon(int x) {
 }
 
 void GameManager::modificarRangedWeapon() {
+    // A value its field does not take is explained under the field; nothing is applied.
+    if (!refusals::checkFields(tree_, listLayout(ListId::Ranged).editorPanel,
+                               lists::numberFields(ListId::Ranged)))
+        return;
     applyPlainEditor(ListId::Ranged, kRangedFields);
 }
 
@@ -43,6 +49,10 @@ void GameManager::abrirModificarMeleedWeapon(int x) {
 }
 
 void GameManager::modificarMeleedWeapon() {
+    // A value its field does not take is explained under the field; nothing is applied.
+    if (!refusals::checkFields(tree_, listLayout(ListId::Melee).editorPanel,
+                               lists::numberFields(ListId::Melee)))
+        return;
     applyPlainEditor(ListId::Melee, kMeleeFields);
 }
 

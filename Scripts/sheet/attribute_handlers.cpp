@@ -12,6 +12,7 @@
 
 #include "Scripts/sheet/attribute_positions.h"
 #include "Scripts/sheet/dice_pool.h"
+#include "Scripts/sheet/field_refusals.h"
 #include "storage/numbers.h"
 #include "ui/widgets.h"
 
@@ -27,6 +28,21 @@ constexpr int kMaxInitiativeDice = 1000;
 // number and each of at most kMaxInitiativeDice dice is one too. So the message shows the true
 // sum and nothing needs clamping.
 static_assert((kMaxInitiativeDice + 1) * static_cast<std::int64_t>(INT32_MAX) < INT64_MAX / 2);
+
+// An initiative die has from 1 to this many sides: a die of 0 or fewer sides has no face to show.
+constexpr int kMaxInitiativeSides = 1000;
+
+// What the editors take, each empty input counting as 0: a base value any whole number; an
+// effective value, which an attribute roll throws, at most what the roller throws; an
+// initiative's dice from 0 to kMaxInitiativeDice, each of 1 to kMaxInitiativeSides sides.
+constexpr refusals::Rule kRolled{true, {}, dice::kMaxPool};
+constexpr refusals::Field kAttributeFields[] = {{0, refusals::kWholeOrEmpty}, {1, kRolled}};
+constexpr refusals::Field kInitiativeFields[] = {
+    {0, refusals::kWholeOrEmpty},
+    {1, refusals::kWholeOrEmpty},
+    {2, {true, 0, kMaxInitiativeDice}},
+    {3, {true, 1, kMaxInitiativeSides}},
+};
 
 // An editor input: an empty text counts as 0; any other text must be a whole number.
 std::optional<int> editorNumber(const std::string& text) {
@@ -61,6 +77,7 @@ void GameManager::abrirModificarAtributo(int x) {
     ui::Node* base = ui::inputOf(editor, 0);
     ui::Node* effective = ui::inputOf(editor, 1);
     if (!base || !effective) return;
+    refusals::clearFields(tree_, editor);
     show(editor, true);
     if (ui::Node* caption = label(editor, 0))
         tree_.setText(*caption, textOf(label(canvasPersonajeAtributos, x - 1)));
@@ -77,6 +94,8 @@ void GameManager::cerrarModificarAtributo() {
     const ui::Node* baseInput = ui::inputOf(editor, 0);
     const ui::Node* effectiveInput = ui::inputOf(editor, 1);
     if (!baseInput || !effectiveInput) return;
+    // A value its field does not take is explained under the field; the editor stays open.
+    if (!refusals::checkFields(tree_, editor, kAttributeFields)) return;
     const auto base = editorNumber(baseInput->text);
     const auto effective = editorNumber(effectiveInput->text);
     // A text that is no number changes nothing and keeps the editor open for a correction.
@@ -98,6 +117,7 @@ void GameManager::abrirModificarIniciativa(int x) {
                            ui::inputOf(editor, 3)};
     for (const ui::Node* input : inputs)
         if (!input) return;
+    refusals::clearFields(tree_, editor);
     show(editor, true);
     if (ui::Node* caption = label(editor, 0))
         tree_.setText(*caption, textOf(label(canvasPersonajeAtributos, x - 1)));
@@ -118,9 +138,12 @@ void GameManager::cerrarModificarIniciativa() {
     ui::Node* editor = canvasPersonajeIniciativaModificar;
     const ui::Node* inputs[4] = {inputOf(editor, 0), ui::inputOf(editor, 1), ui::inputOf(editor, 2),
                                  ui::inputOf(editor, 3)};
+    for (const ui::Node* input : inputs)
+        if (!input) return;
+    // Dice of no sides, or more dice than a roll throws, are refused before anything is kept.
+    if (!refusals::checkFields(tree_, editor, kInitiativeFields)) return;
     std::optional<int> numbers[4];
     for (int i = 0; i < 4; ++i) {
-        if (!inputs[i]) return;
         numbers[i] = editorNumber(inputs[i]->text);
         // A text that is no number changes nothing and keeps the editor open for a correction.
         if (!numbers[i]) return;
@@ -162,9 +185,15 @@ void GameManager::lanzarIniciativa(int x) {
     if (const auto k = attributes::initiativeAtBase(x)) {
         const int count = iniciativas[*k][0];
         const int sides = iniciativas[*k][1];
-        if (count > kMaxInitiativeDice) return;
-        // A die needs at least one side: a row with 0 or fewer sides throws nothing.
-        if (sides >= 1) {
+        // A row the editor would refuse (a file may hold one) is not thrown: the message says
+        // how to mend it.
+        if (count > kMaxInitiativeDice || (count > 0 && sides < 1)) {
+            mostrarMensaje(textOf(label(canvasPersonajeAtributos, x - 1)) + "\nGive it from 0 to " +
+                           refusals::groupedNumber(kMaxInitiativeDice) + " dice of 1 to " +
+                           refusals::groupedNumber(kMaxInitiativeSides) + " sides to roll it");
+            return;
+        }
+        {
             for (int i = 0; i < count; ++i) {
                 const int die = platform_.random.uniform(1, sides);
                 total += die;

@@ -9,8 +9,9 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 
-#include "Scripts/sheet/attribute_positions.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/number_fields.h"
+#include "Scripts/sheet/attribute_positions.h"
 #include "storage/numbers.h"
 #include "ui/widgets.h"
 
@@ -68,6 +69,10 @@ void GameManager::abrirModificarArmor(int x) {
 }
 
 void GameManager::modificarArmor() {
+    // A value its field does not take is explained under the field; nothing is applied.
+    if (!refusals::checkFields(tree_, listLayout(ListId::Armor).editorPanel,
+                               lists::numberFields(ListId::Armor)))
+        return;
     ui::Node* entry = listEntry(ListId::Armor, numAux);
     ui::Node* editor = listLayout(ListId::Armor).editorPanel;
     if (!entry || puntosAtributos.size() <= kArmorTotalRow) return;
@@ -94,6 +99,7 @@ void GameManager::abrirModificarAugmentation(int x) {
     const auto code = dropdownForCode((*record)[4]);
     if (!code) return;
     numAux = x;
+    refusals::clearFields(tree_, editor);
     for (int k = 0; k < 4; ++k)
         tree_.setText(*ui::inputOf(editor, k),
                       textOf(ui::Tree::widget(*entry, ui::Kind::Label, k + 1)));
@@ -102,6 +108,10 @@ void GameManager::abrirModificarAugmentation(int x) {
 }
 
 void GameManager::modificarAugmentation() {
+    // A value its field does not take is explained under the field; nothing is applied.
+    if (!refusals::checkFields(tree_, listLayout(ListId::Augmentations).editorPanel,
+                               lists::numberFields(ListId::Augmentations)))
+        return;
     ui::Node* entry = listEntry(ListId::Augmentations, numAux);
     Record* record = listRecord(ListId::Augmentations, numAux);
     ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
@@ -138,6 +148,10 @@ void GameManager::abrirModificarOtherGear(int x) {
 }
 
 void GameManager::modificarOtherGear() {
+    // A value its field does not take is explained under the field; nothing is applied.
+    if (!refusals::checkFields(tree_, listLayout(ListId::OtherGear).editorPanel,
+                               lists::numberFields(ListId::OtherGear)))
+        return;
     ui::Node* entry = listEntry(ListId::OtherGear, numAux);
     Record* record = listRecord(ListId::OtherGear, numAux);
     ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/number_fields.h"
 #include "Scripts/sheet/condition_monitor.h"
 #include "Scripts/sheet/dice_pool.h"
 #include "storage/numbers.h"
@@ -33,6 +34,10 @@ void GameManager::abrirModificarAccesoRapido(int x) {
 }
 
 void GameManager::modificarAccesoRapido() {
+    // A value its field does not take is explained under the field; nothing is applied.
+    if (!refusals::checkFields(tree_, listLayout(ListId::QuickRolls).editorPanel,
+                               lists::numberFields(ListId::QuickRolls)))
+        return;
     applyPlainEditor(ListId::QuickRolls, kEditedFields);
 }
 

@@ -155,12 +155,15 @@ TEST_F(Attributes, TheInitiativeEditorWritesScoreDiceAndTheirTexts) {
     EXPECT_EQ(gm().puntosAtributos[12], (std::array<double, 2>{10, 11}));
     EXPECT_EQ(gm().iniciativas[0], (std::array<int, 2>{1, 6}));
 
-    // Empty sides are 0 sides, shown as nothing after the "D".
+    // Empty sides would be dice of 0 sides: refused under the field, nothing kept.
     gm().abrirModificarIniciativa(43);
     type(kInitiativeEditor, {"10", "11", "2", ""});
     gm().cerrarModificarIniciativa();
-    EXPECT_EQ(text(45), "2D");
-    EXPECT_EQ(gm().iniciativas[1], (std::array<int, 2>{2, 0}));
+    EXPECT_TRUE(node(kInitiativeEditor).shown);
+    EXPECT_EQ(node("canvasPersonajeIniciativaModificarAviso3").text,
+              "Enter a number from 1 to 1,000");
+    EXPECT_EQ(text(45), "2D6");
+    EXPECT_EQ(gm().iniciativas[1], (std::array<int, 2>{2, 6}));
 }
 
 TEST_F(Attributes, TheInitiativeEditorRefusesNoNumberAndMoreDiceThanABoundedRoll) {
@@ -220,9 +223,19 @@ TEST_F(Attributes, AnInitiativeRollAddsItsDiceToTheBaseInTheMessage) {
         {2, 6, {0, 7}, "Spirit initiative\n16 = 1 + 6 + 9", 0},
         {0, 6, {4}, "Spirit initiative\n9 =  + 9", 1},
         {-2, 6, {4}, "Spirit initiative\n9 =  + 9", 1},
-        // A die needs at least one side: none is thrown.
-        {2, 0, {4}, "Spirit initiative\n9 =  + 9", 1},
-        {1001, 6, {4}, "", 1},
+        // A row the editor refuses (from a file) is not thrown: the message says how to mend it.
+        {2,
+         0,
+         {4},
+         "Spirit initiative\nGive it from 0 to 1,000 dice of 1 to 1,000 sides to roll it",
+         1},
+        {1001,
+         6,
+         {4},
+         "Spirit initiative\nGive it from 0 to 1,000 dice of 1 to 1,000 sides to roll it",
+         1},
+        // No dice of no sides throw nothing, as no dice do.
+        {0, 0, {4}, "Spirit initiative\n9 =  + 9", 1},
     };
     showCharacter();
     // The roll adds the base value, not the effective one.

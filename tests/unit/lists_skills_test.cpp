@@ -85,18 +85,27 @@ TEST_F(Skills, ARollThrowsThePoolPlusTwoAndOneForTheTogglesOfTheEntry) {
 
 TEST_F(Skills, NoRollFromAHiddenPanelAPoolThatIsNoNumberOrOneTooLargeToThrow) {
     showOnScreen(kSheet);
-    addSkill({"Pistols", "4", "six"});
+    // A pool the editor would refuse can still come from a file: it is not thrown, and the
+    // message says why.
+    addSkill({"Pistols", "4", "6"});
+    app.tree.setText(widget("Skill0", ui::Kind::Label, 2), "six");
     relay("Skill0", "lanzarSkill");
     EXPECT_FALSE(node("canvasLanzarDados").shown);
+    EXPECT_EQ(labelText("canvasMensaje", 0),
+              "Not rolled: the dice pool \"six\" is not a whole number");
+    gm().cerrarMensaje();
     addSkill({"Dodge", "4", "1000000"});
     setToggle("Skill1", 0, true);
     relay("Skill1", "lanzarSkill");
     EXPECT_FALSE(node("canvasLanzarDados").shown);
+    EXPECT_TRUE(node("canvasMensaje").shown);
+    gm().cerrarMensaje();
     addSkill({"Running", "2", "5"});
     // Skill entries on the wizard's steps do not roll.
     hide(kSheet);
     relay("Skill2", "lanzarSkill");
     EXPECT_FALSE(node("canvasLanzarDados").shown);
+    EXPECT_FALSE(node("canvasMensaje").shown);
 }
 
 TEST_F(Skills, OnTheSheetTheTogglesChangeOnlyTheRecord) {

@@ -113,11 +113,11 @@ TEST_F(PooledLists, TheRollModePicksThePoolAndTheRollKindIsPassedOn) {
 TEST_F(PooledLists, ARollThatThrowsNothingOpensNoDicePanelAndSaysWhy) {
     for (const PooledList* l : {&kRanged, &kMelee, &kSpells}) {
         SCOPED_TRACE(l->panel);
-        std::vector<std::string> texts = l->edited;
-        const std::size_t firstPool = l == &kRanged ? 3 : 2;
-        texts[firstPool] = "eight";
-        texts[firstPool + 1] = "2000000";
-        const std::string entry = add(*l, texts);
+        const std::string entry = add(*l, l->edited);
+        // Pools the editor would refuse can still come from a file.
+        const int firstPool = l == &kRanged ? 3 : 2;
+        app.tree.setText(widget(entry, ui::Kind::Label, firstPool), "eight");
+        app.tree.setText(widget(entry, ui::Kind::Label, firstPool + 1), "2000000");
         // Only as many modes as pools: one more would read a descriptive field.
         const int pools = l == &kMelee ? 2 : 4;
         const struct {

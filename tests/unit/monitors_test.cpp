@@ -76,7 +76,7 @@ TEST_F(Monitors, EachGroupHoldsEnoughSwatchBoxesForItsLargestSizeEachWithItsRela
         ASSERT_EQ(ui::Tree::count(node(kMonitors[m].group), ui::Kind::Button), monitors::kBoxes);
         for (int i = 0; i < monitors::kBoxes; ++i) {
             const ui::Node& b = box(kMonitors[m].group, i);
-            EXPECT_EQ(b.style, "swatch");
+            EXPECT_EQ(b.style, "swatch monitor");
             EXPECT_EQ(b.relay, "botonesCondiciona");
             EXPECT_EQ(b.binding.method, relayMethods[m]);
             EXPECT_GE(b.rect.w, 72);

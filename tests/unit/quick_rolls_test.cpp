@@ -131,6 +131,7 @@ TEST_F(QuickRolls, TheRollKindComesFromTheSectionsDropdownAndIsLogged) {
 
 TEST_F(QuickRolls, AnAddendThatIsNoNumberOrAPoolTooLargeRollsNothing) {
     add();
+    // The editor refuses an addend that is no number; one can still come from a file.
     const struct {
         Texts fields;
         const char* why;
@@ -142,7 +143,10 @@ TEST_F(QuickRolls, AnAddendThatIsNoNumberOrAPoolTooLargeRollsNothing) {
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.fields[1] + " " + r.fields[2]);
-        edit(0, r.fields);
+        edit(0, {"Any", "0", "0", "0", "0"});
+        for (int k = 0; k < 5; ++k)
+            app.tree.setText(widget("AccesoRapido0", ui::Kind::Label, k),
+                             r.fields[static_cast<std::size_t>(k)]);
         app.tree.setShown(node("canvasMensaje"), false);
         roll(0);
         EXPECT_FALSE(node("canvasLanzarDados").shown);

@@ -12,6 +12,7 @@ namespace ui::qt {
 double roleSize(TextRole role) {
     switch (role) {
     case TextRole::Caption:
+    case TextRole::Refusal:
         return 22;
     case TextRole::Body:
         return 27;
@@ -26,7 +27,7 @@ double roleSize(TextRole role) {
 }
 
 bool roleBold(TextRole role) {
-    return role != TextRole::Body && role != TextRole::Caption;
+    return role != TextRole::Body && role != TextRole::Caption && role != TextRole::Refusal;
 }
 
 LabelView::LabelView(const RenderContext& context, QWidget* parent)
@@ -109,6 +110,7 @@ void LabelView::paintEvent(QPaintEvent*) {
     QColor colour = t.text;
     if (role_ == TextRole::Caption) colour = t.mutedText;
     if (role_ == TextRole::Value) colour = t.strongText;
+    if (role_ == TextRole::Refusal) colour = t.refusalText;
     QPainter p(this);
     p.setFont(shown);
     p.setPen(colour);

@@ -10,7 +10,8 @@
 
 namespace ui::qt {
 
-enum class TextRole { Body, Caption, Title, Big, Value };
+// Refusal: the line under a field that says why its value is not taken.
+enum class TextRole { Body, Caption, Title, Big, Value, Refusal };
 
 // The size of each role's text in layout units, and whether it is bold.
 double roleSize(TextRole role);

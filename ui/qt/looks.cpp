@@ -15,6 +15,7 @@ TextRole textRole(const Node& node) {
     if (hasStyle(node, "big")) return TextRole::Big;
     if (hasStyle(node, "title")) return TextRole::Title;
     if (hasStyle(node, "value")) return TextRole::Value;
+    if (hasStyle(node, "refusal")) return TextRole::Refusal;
     if (hasStyle(node, "caption")) return TextRole::Caption;
     return TextRole::Body;
 }

@@ -29,11 +29,12 @@ QString controlStyleSheet(const Theme& t, double unit) {
     s += QStringLiteral("QPlainTextEdit { padding: %1; }\n").arg(px(8, unit));
     s += QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus { border: %1 solid %2; }\n")
              .arg(focus, css(t.accent));
-    // A read-only field shows its value but plainly cannot be typed into: no fill, a dashed
-    // rim and muted text.
+    // A read-only field is a value to read, not a control turned off: the text in full colour on
+    // no fill, underlined so that it still lines up with the fields it sits beside.
     s += QStringLiteral("QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] {"
-                        " background: transparent; color: %1; border: %2 dashed %3; }\n")
-             .arg(css(t.mutedText), border, css(t.border));
+                        " background: transparent; color: %1; border: none;"
+                        " border-bottom: %2 solid %3; border-radius: 0; }\n")
+             .arg(css(t.text), border, css(t.cardBorder));
     s += QStringLiteral("QComboBox QAbstractItemView { background: %1; color: %2; border: %3 solid"
                         " %4; outline: 0; selection-background-color: %5; selection-color: %6; }\n")
              .arg(css(t.card), css(t.text), border, css(t.cardBorder), css(t.accent),

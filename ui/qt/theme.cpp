@@ -24,6 +24,7 @@ Theme lightTheme() {
     t.text = QColor("#1c2130");
     t.mutedText = QColor("#5d6677");
     t.strongText = QColor("#1d4fc4");
+    t.refusalText = QColor("#b3261e");
     t.card = QColor("#ffffff");
     t.cardBorder = QColor("#d6dbe4");
     t.surface = QColor("#eef1f6");
@@ -49,6 +50,7 @@ Theme darkTheme() {
     t.text = QColor("#eef1f7");
     t.mutedText = QColor("#a2abbb");
     t.strongText = QColor("#8fb2ff");
+    t.refusalText = QColor("#ff8a80");
     t.card = QColor("#1e232e");
     t.cardBorder = QColor("#343c4c");
     t.surface = QColor("#2a303d");

@@ -10,11 +10,12 @@ namespace ui::qt {
 
 struct Theme {
     bool dark = false;
-    QColor background; // the background image's own colour (also the letterbox)
-    QColor text;       // body text, captions of plain buttons and toggles
-    QColor mutedText;  // captions, hints, read-only fields
-    QColor strongText; // "value" figures: the numbers a player looks for
-    QColor card;       // cards, overlay cards, the tab bar, popup lists
+    QColor background;  // the background image's own colour (also the letterbox)
+    QColor text;        // body text, captions of plain buttons and toggles
+    QColor mutedText;   // captions, hints, read-only fields
+    QColor strongText;  // "value" figures: the numbers a player looks for
+    QColor refusalText; // why a field's value is not taken, under the field
+    QColor card;        // cards, overlay cards, the tab bar, popup lists
     QColor cardBorder;
     QColor surface; // plain buttons and dropdowns
     QColor surfacePressed;

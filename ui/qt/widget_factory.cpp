@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -26,6 +28,8 @@ namespace ui::qt {
 namespace {
 
 constexpr double kControlText = 26; // layout units: fields, dropdowns
+// A sign and ten digits: every 32-bit number, and no more.
+constexpr int kNumberFieldLength = 11;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -44,6 +48,14 @@ QWidget* makeInput(const Node& node, QWidget* parent, UserActions& actions, cons
         return edit;
     }
     auto* edit = new QLineEdit(parent);
+    if (hasStyle(node, "number")) {
+        // A field read as a whole number: the number keypad, and no more than fits one (a sign
+        // and ten digits). What it does not take the controller explains under the field.
+        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers);
+        edit->setMaxLength(kNumberFieldLength);
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[+-]?[0-9]{0,10}")), edit));
+    }
     // textEdited, not textChanged: only what the person types, never the controller's own text.
     QObject::connect(edit, &QLineEdit::textEdited, guard,
                      [edit, &actions](const QString& text) { actions.typed(edit, text); });
