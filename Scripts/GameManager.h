@@ -261,6 +261,15 @@ class GameManager {
     // re-roll of sixes, any other value chained re-roll. Internal: callers work out the pool.
     void lanzarDados(int tipo, int tiradas, const std::string& nam);
     void cerrarLanzarDados();
+    // The dice panel's Roll again: the last roll thrown anew, of the same kind, pool and title,
+    // in place of the faces shown.
+    void repetirTirada();
+    struct LastRoll {
+        int tipo = 0;
+        int tiradas = 0;
+        std::string nam;
+    };
+    std::optional<LastRoll> ultimaTirada;
     void abrirModificarAtributo(int x);
     void cerrarModificarAtributo();
     void abrirModificarIniciativa(int x);

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The dice panel's label that names the roll kind (after the five the roller always had).
+constexpr int kKindLabel = 5;
+
 // Die images carry this tag, so that closing the panel removes every one of them at once.
 constexpr const char* kDiceTag = "Dice";
 
@@ -49,10 +52,15 @@ void GameManager::lanzarDados(int tipo, int tiradas, const std::string& nam) {
     auto write = [this](int position, std::string text) {
         if (ui::Node* l = label(canvasLanzarDados, position)) tree_.setText(*l, std::move(text));
     };
+    ultimaTirada = LastRoll{tipo, tiradas, nam};
     // Every roll writes every figure anew: nothing of an earlier roll stays on the panel.
     tree_.removeTagged(kDiceTag);
     write(0, nam);
     write(1, "Rolled " + std::to_string(tiradas) + " dice. Result:");
+    // Which kind of roll it was, in the words of the panels' roll-kind choices.
+    write(kKindLabel, kind == dice::RollKind::Plain          ? "Plain roll"
+                      : kind == dice::RollKind::SingleReroll ? "Re-roll sixes once"
+                                                             : "Chain sixes");
     write(2, "Hits: " + std::to_string(roll.hits));
     write(3, "Glitch: " + std::to_string(roll.ones));
     // A plain roll re-rolls nothing, so it shows no re-roll count at all.
@@ -71,6 +79,14 @@ void GameManager::cerrarLanzarDados() {
     show(canvasLanzarDados, false);
 }
 
+void GameManager::repetirTirada() {
+    if (!ultimaTirada || !canvasLanzarDados || !ui::Tree::onScreen(*canvasLanzarDados)) return;
+    const LastRoll again = *ultimaTirada;
+    tree_.removeTagged(kDiceTag);
+    lanzarDados(again.tipo, again.tiradas, again.nam);
+}
+
 void GameManager::registerDiceHandlers(HandlerRegistrar& r) {
     r.none("cerrarLanzarDados", &GameManager::cerrarLanzarDados);
+    r.none("repetirTirada", &GameManager::repetirTirada);
 }
