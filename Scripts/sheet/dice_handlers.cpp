@@ -80,7 +80,7 @@ void GameManager::cerrarLanzarDados() {
 }
 
 void GameManager::repetirTirada() {
-    if (!ultimaTirada || !canvasLanzarDados || !ui::Tree::onScreen(*canvasLanzarDados)) return;
+    if (!ultimaTirada || !canvasLanzarDados || !canvasLanzarDados->shown) return;
     const LastRoll again = *ultimaTirada;
     tree_.removeTagged(kDiceTag);
     lanzarDados(again.tipo, again.tiradas, again.nam);
