@@ -70,6 +70,8 @@ class GameManager {
     void cerrarAjustes();
     void cambiarFondo(int x);
     void cambiarTextoFuente(int x);
+    // Marks the settings overlay's chosen background and font (with a tick), the others not.
+    void markSettingsChoices();
 
     // --- The character file ---
     // Writes the open character (`nombreArchivo`) whole and atomically; a failed save leaves

@@ -10,7 +10,8 @@
 const std::vector<std::string>& GameManager::wizardPanelNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const creation::WizardPanel& p : creation::kWizardPanels) out.emplace_back(p.panel);
+        for (const creation::WizardPanel& p : creation::kWizardPanels)
+            out.emplace_back(p.panel);
         return out;
     }();
     return names;
@@ -25,15 +26,51 @@ const std::vector<std::string>& GameManager::sheetPanelNames() {
     return names;
 }
 
+namespace {
+
+// The picture that marks the chosen background and the chosen font on the settings overlay.
+constexpr const char* kChosen = "chosen";
+
+// The main menu's one line that says the data directory cannot be written, and why.
+constexpr const char* kStorageNotice = "storageNotice";
+
+} // namespace
+
 void GameManager::writeSettings() {
-    if (auto written = storage::writeSettings(dataFile("info.data"), {numFondo, numFuente});
-        !written.ok)
-        platform_.log.write("Could not write info.data: " + written.error);
+    const auto written = storage::writeSettings(dataFile("info.data"), {numFondo, numFuente});
+    if (!written.ok) platform_.log.write("Could not write info.data: " + written.error);
+    // Start-up writes the settings file in every case: whether it can is whether anything can
+    // be kept. A player must never believe their characters are saved when they are not.
+    if (ui::Node* notice = tree_.find(kStorageNotice)) {
+        if (!written.ok) tree_.setText(*notice, "Nothing can be saved here: " + written.error);
+        tree_.setShown(*notice, !written.ok);
+    }
 }
 
-void GameManager::abrirAjustes() { show(canvasAjustes, true); }
+void GameManager::markSettingsChoices() {
+    if (!canvasAjustes) return;
+    ui::forEachOfKind(*canvasAjustes, ui::Kind::Button, [this](ui::Node& b) {
+        const ui::Binding& on = b.binding;
+        int chosen = 0;
+        if (on.method == "cambiarFondo")
+            chosen = numFondo;
+        else if (on.method == "cambiarTextoFuente")
+            chosen = numFuente;
+        else
+            return;
+        const bool mark = on.arg && *on.arg == chosen;
+        if ((b.picture == kChosen) != mark) tree_.setPicture(b, mark ? kChosen : "");
+    });
+}
 
-void GameManager::cerrarAjustes() { show(canvasAjustes, false); }
+void GameManager::abrirAjustes() {
+    markSettingsChoices();
+    show(canvasAjustes, true);
+}
+
+void GameManager::cerrarAjustes() {
+    show(canvasAjustes, false);
+}
 
 void GameManager::cambiarFondo(int x) {
     numFondo = x;
@@ -42,6 +79,7 @@ void GameManager::cambiarFondo(int x) {
         if (x == 0) tree_.setColour(*imageFondo, ui::kWhite);
     }
     writeSettings();
+    markSettingsChoices();
 }
 
 // Every text a panel shows takes the font: its labels, and also the captions of its buttons,
@@ -59,7 +97,8 @@ void GameManager::refitFonts(ui::Node& panel, const std::string& font) {
     default:
         break;
     }
-    for (auto& child : panel.children) refitFonts(*child, font);
+    for (auto& child : panel.children)
+        refitFonts(*child, font);
 }
 
 void GameManager::cambiarTextoFuente(int x) {
@@ -86,6 +125,7 @@ void GameManager::cambiarTextoFuente(int x) {
     for (ui::Node* panel : sheetPanels_) show(panel, false);
     show(canvasPersonaje, false);
     writeSettings();
+    markSettingsChoices();
 }
 
 void GameManager::registerAppearanceSettingsHandlers(HandlerRegistrar& r) {

@@ -278,7 +278,7 @@ TEST(Pictures, DieFacesAndIconsAreEmbeddedAndDraw) {
 
     PictureCache cache;
     for (const char* name : {"d1", "d2", "d3", "d4", "d5", "d6", "add", "back", "close", "delete",
-                             "edit", "menu", "roll", "settings"}) {
+                             "edit", "menu", "roll", "settings", "chosen"}) {
         const QImage img = cache.image(name, QSize(48, 48), Qt::white);
         ASSERT_FALSE(img.isNull()) << name;
         int inked = 0;

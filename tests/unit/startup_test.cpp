@@ -35,9 +35,11 @@ TEST_F(Startup, RosterLinesBecomeButtonsInFileOrderEmptyLinesIncluded) {
 
 TEST_F(Startup, HostileRosterFilesStartTheApp) {
     std::string binary;
-    for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
+    for (int i = 0; i < 256; ++i)
+        binary += static_cast<char>(i);
     std::string many;
-    for (int i = 0; i < 10000; ++i) many += "Character " + std::to_string(i) + "\n";
+    for (int i = 0; i < 10000; ++i)
+        many += "Character " + std::to_string(i) + "\n";
     for (const std::string& content : {binary, many, std::string(1 << 20, 'x')}) {
         AppContext fresh;
         ui::Device dev;
@@ -69,23 +71,27 @@ TEST_P(StartupSettings, AreReadAndAppliedAsTheirLinesSay) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], std::to_string(c.background));
     EXPECT_EQ(lines[2], std::to_string(c.font));
-    const std::string font = !c.applied ? "" : c.font == 0 ? "fuente1" : c.font == 2 ? "fuente3" : "fuente2";
+    const std::string font = !c.applied    ? ""
+                             : c.font == 0 ? "fuente1"
+                             : c.font == 2 ? "fuente3"
+                                           : "fuente2";
     EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).font, font);
     // Only 1 paints black; 0 and values the app does not know leave white.
-    EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, c.background == 1 ? ui::kBlack : ui::kWhite));
+    EXPECT_TRUE(
+        ui::sameColour(node("imageFondo").colour, c.background == 1 ? ui::kBlack : ui::kWhite));
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_FALSE(node("canvasCrearPersonaje2").shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StartupSettings,
-    ::testing::Values(SettingsCase{"x\n\n2\n", 0, 1, true},       // empty second line
-                      SettingsCase{"x\n1\n2\n", 1, 2, true},      //
-                      SettingsCase{"x\n", 0, 0, true},            // missing lines read as 0
-                      SettingsCase{"", 0, 1, false},              // no first line: a first run
-                      SettingsCase{"x\nabc\nzz\n", 0, 1, true},   // not whole numbers
-                      SettingsCase{"x\n5\n1\n", 5, 1, true},      // unknown colour kept
-                      SettingsCase{"x\r\n1\r\n0", 1, 0, true}));  // CRLF, no final line feed
+    ::testing::Values(SettingsCase{"x\n\n2\n", 0, 1, true},      // empty second line
+                      SettingsCase{"x\n1\n2\n", 1, 2, true},     //
+                      SettingsCase{"x\n", 0, 0, true},           // missing lines read as 0
+                      SettingsCase{"", 0, 1, false},             // no first line: a first run
+                      SettingsCase{"x\nabc\nzz\n", 0, 1, true},  // not whole numbers
+                      SettingsCase{"x\n5\n1\n", 5, 1, true},     // unknown colour kept
+                      SettingsCase{"x\r\n1\r\n0", 1, 0, true})); // CRLF, no final line feed
 
 TEST_F(Startup, AnUnwritableDataDirectoryStillStartsOnTheMainMenuInMemory) {
     writeFile("not-a-directory", "x");
@@ -98,8 +104,31 @@ TEST_F(Startup, AnUnwritableDataDirectoryStillStartsOnTheMainMenuInMemory) {
     press("canvasAjustes", 1);       // black: applied though it cannot be written
     EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, ui::kBlack));
     bool saidWhy = false;
-    for (const auto& line : logged) saidWhy |= line.rfind("Could not write info.data: ", 0) == 0;
+    for (const auto& line : logged)
+        saidWhy |= line.rfind("Could not write info.data: ", 0) == 0;
     EXPECT_TRUE(saidWhy);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Startup, AnUnwritableDataDirectoryIsSaidOnTheMainMenuInOneLine) {
+    // A data directory under a plain file can be neither created nor written, even by root.
+    writeFile("blocker", "x");
+    start(dir / "blocker" / "data");
+    const ui::Node& notice = node("storageNotice");
+    EXPECT_TRUE(notice.shown);
+    EXPECT_EQ(notice.text.rfind("Nothing can be saved here: ", 0), 0u) << notice.text;
+    EXPECT_GT(notice.text.size(), std::string("Nothing can be saved here: ").size())
+        << "it says why";
+    EXPECT_EQ(notice.text.find('\n'), std::string::npos);
+    EXPECT_TRUE(ui::Tree::onScreen(notice));
+}
+
+TEST_F(Startup, AWritableDataDirectoryShowsNoNotice) {
+    start();
+    EXPECT_FALSE(node("storageNotice").shown);
 }
 
 } // namespace
