@@ -42,7 +42,15 @@ void GameManager::writeSettings() {
     // Start-up writes the settings file in every case: whether it can is whether anything can
     // be kept. A player must never believe their characters are saved when they are not.
     if (ui::Node* notice = tree_.find(kStorageNotice)) {
-        if (!written.ok) tree_.setText(*notice, "Nothing can be saved here: " + written.error);
+        if (!written.ok) {
+            // The system's reason ends the error text; the directory closes the line, where a
+            // long path may be cut short on a narrow screen.
+            const auto colon = written.error.rfind(": ");
+            const std::string why =
+                colon == std::string::npos ? written.error : written.error.substr(colon + 2);
+            tree_.setText(*notice, "Nothing can be saved: " + why + " (" +
+                                       platform_.dataDirectory.string() + ")");
+        }
         tree_.setShown(*notice, !written.ok);
     }
 }

@@ -119,9 +119,8 @@ TEST_F(Startup, AnUnwritableDataDirectoryIsSaidOnTheMainMenuInOneLine) {
     start(dir / "blocker" / "data");
     const ui::Node& notice = node("storageNotice");
     EXPECT_TRUE(notice.shown);
-    EXPECT_EQ(notice.text.rfind("Nothing can be saved here: ", 0), 0u) << notice.text;
-    EXPECT_GT(notice.text.size(), std::string("Nothing can be saved here: ").size())
-        << "it says why";
+    EXPECT_EQ(notice.text, "Nothing can be saved: Not a directory (" +
+                               (dir / "blocker" / "data").string() + ")");
     EXPECT_EQ(notice.text.find('\n'), std::string::npos);
     EXPECT_TRUE(ui::Tree::onScreen(notice));
 }
