@@ -620,6 +620,8 @@ class GameManager {
     // Appends a new record of the list's defaults and its entry at `to`. Nothing without a
     // container or a template, nor on the sheet before any character exists.
     ui::Node* appendNewEntry(lists::ListId list, const EntryDestination& to);
+    // Opens the editor of an entry as a press on its card does (the card's relay).
+    void openEditorOf(ui::Node& entry);
     // Editors whose input field k mirrors label k and record field k, for k below `fields`:
     // opening copies the labels in and shows the editor; applying writes labels and record and
     // hides it. Both do nothing for an index without its entry, record or editor inputs.

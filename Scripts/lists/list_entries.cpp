@@ -5,6 +5,7 @@
 
 #include "Scripts/GameManager.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/relays.h"
 #include "Scripts/sheet/dice_pool.h"
 #include "Scripts/sheet/field_refusals.h"
 #include "storage/numbers.h"
@@ -154,7 +155,19 @@ ui::Node* GameManager::appendNewEntry(lists::ListId list, const EntryDestination
     Records& records = this->*d.records;
     const auto first = d.defaults.begin();
     records.emplace_back(first, first + static_cast<std::ptrdiff_t>(d.width));
-    return addListEntry(list, records.size() - 1, *to.container);
+    ui::Node* entry = addListEntry(list, records.size() - 1, *to.container);
+    // On the sheet a new entry is there to be filled in: its editor opens at once (and the
+    // list, on screen, scrolls to show it).
+    if (entry && to.wizardSlot < 0) openEditorOf(*entry);
+    return entry;
+}
+
+void GameManager::openEditorOf(ui::Node& entry) {
+    ui::Node* card = nullptr;
+    ui::forEachOfKind(entry, ui::Kind::Button, [&card](ui::Node& b) {
+        if (!card && b.binding.target == ui::Binding::Target::Relay && b.style == "card") card = &b;
+    });
+    if (card) relays::run(tree_, entry, card->binding.method, handlers_);
 }
 
 bool GameManager::openPlainEditor(lists::ListId list, int x, int fields) {

@@ -18,6 +18,7 @@
 #include "app/app_context.h"
 #include "storage/character_file.h"
 #include "ui/qt/device_services.h"
+#include "ui/qt/list_view.h"
 #include "ui/qt/window.h"
 
 namespace {
@@ -180,6 +181,32 @@ TEST_F(WindowApp, TheAttributeTableScrollsToItsLastRowInTheWindow) {
     EXPECT_TRUE(list->viewport()->rect().contains(inView))
         << "the last row lies at " << inView.y() << " in a view " << list->viewport()->height()
         << " tall";
+}
+
+TEST_F(WindowApp, AnEmptyListSaysHowToAddAndANewEntryIsScrolledIntoViewWithItsEditor) {
+    for (const char* panel : {"canvasPersonaje", "canvasPersonajeSkillQua", "canvasPersonajeSkill"})
+        app.tree.setShown(*app.tree.find(panel), true);
+    app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
+    app.controller->nombreArchivo = "Kestrel";
+    ui::Node* list = app.tree.find("padreSkillPersonaje");
+    window->sync();
+    auto* view = dynamic_cast<ui::qt::ListView*>(window->widgetFor(list));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->emptyHintShown().toStdString(), list->hint);
+    EXPECT_NE(list->hint.find("Add skill"), std::string::npos);
+    for (int i = 0; i < 12; ++i) {
+        click("addSkill", 0);
+        EXPECT_TRUE(app.tree.find("canvasPersonajeSkillMod")->shown);
+        app.controller->cerrarEditor();
+        window->sync();
+    }
+    EXPECT_TRUE(view->emptyHintShown().isEmpty());
+    QWidget* last = window->widgetFor(app.tree.find("Skill11"));
+    ASSERT_NE(last, nullptr);
+    const QRect inView(last->mapTo(view->viewport(), QPoint(0, 0)), last->size());
+    EXPECT_TRUE(view->viewport()->rect().contains(inView))
+        << "the new entry lies at " << inView.y() << " in a view " << view->viewport()->height();
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);
 }
 
 } // namespace

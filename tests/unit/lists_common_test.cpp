@@ -243,10 +243,43 @@ TEST_F(ListsCommon, NothingIsAddedToTheSheetBeforeAnyCharacterExists) {
     EXPECT_EQ(records(ListId::Contacts).size(), 1u);
 }
 
+TEST_F(ListsCommon, ANewEntryOnTheSheetOpensItsEditorAndOneInTheWizardDoesNot) {
+    const struct {
+        const char* add;
+        const char* editor;
+        const char* panel;
+    } cases[] = {
+        {"crearNuevaSkill", "canvasPersonajeSkillMod", "canvasPersonajeSkill"},
+        {"crearNuevaCualidad", "canvasPersonajeCualidadesMod", "canvasPersonajeCualidades"},
+        {"crearNuevaContacto", "canvasPersonajeContactoMod", "canvasPersonajeContactos"},
+        {"crearNuevaRangedWeapon", "canvasPersonajeWeaponRangedMod", "canvasPersonajeWeaponRanged"},
+        {"crearNuevaMeleeWeapon", "canvasPersonajeWeaponMeleeMod", "canvasPersonajeWeaponMelee"},
+        {"crearNuevaArmor", "canvasPersonajeArmorMod", "canvasPersonajeArmor"},
+        {"crearNuevaAugmentation", "canvasPersonajeAugMod", "canvasPersonajeAug"},
+        {"crearNuevaOtherGear", "canvasPersonajeOtherGearMod", "canvasPersonajeOtherGear"},
+        {"crearNuevaSpell", "canvasPersonajeSpellMod", "canvasPersonajeSpell"},
+        {"crearNuevoAccesoRapido", "canvasPersonajeAccesoRapidoMod", "canvasPersonajeAccesoRapido"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.add);
+        showOnScreen(c.panel);
+        app.dispatcher->call(c.add, {});
+        app.dispatcher->call(c.add, {});
+        EXPECT_TRUE(node(c.editor).shown);
+        EXPECT_EQ(gm().numAux, 1) << "the editor is the new entry's";
+        gm().cerrarEditor();
+        hide(c.panel);
+    }
+    showOnScreen("canvasCrearContacto");
+    gm().crearNuevaContacto();
+    EXPECT_FALSE(node("canvasPersonajeContactoMod").shown);
+}
+
 TEST_F(ListsCommon, AnEntryWithoutItsRecordOrWithANarrowRecordIsLeftAlone) {
     showOnScreen("canvasPersonajeSkill");
     for (int i = 0; i < 3; ++i)
         gm().crearNuevaSkill();
+    gm().cerrarEditor(); // the last one added opened its editor
     // The list replaced by a shorter one while the entries stay: entry 2 has no record.
     records(ListId::Skills).pop_back();
     // And record 1 narrower than a skill.

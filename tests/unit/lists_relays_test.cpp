@@ -151,6 +151,7 @@ TEST_F(RelaysInTheApp, APressOnAnEntryWhoseIndexHasNoRecordDoesNothing) {
     showOnScreen("canvasPersonajeWeaponMelee");
     gm().crearNuevaMeleeWeapon();
     gm().crearNuevaMeleeWeapon();
+    gm().cerrarEditor(); // the last one added opened its editor
     // A new list read in while the entries stay (the wizard replaces lists at its steps).
     records(lists::ListId::Melee) = {};
     relay("Melee1", "modificarMeleedWeapon");

@@ -1,5 +1,7 @@
 #include "ui/qt/list_view.h"
 
+#include "ui/qt/label_view.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -40,7 +42,12 @@ class ListView::Indicator : public QWidget {
 };
 
 ListView::ListView(const RenderContext& context, QWidget* parent)
-    : QScrollArea(parent), content_(new QWidget), indicator_(nullptr) {
+    : QScrollArea(parent), content_(new QWidget), indicator_(nullptr),
+      hint_(new LabelView(context, this)) {
+    hint_->setRole(TextRole::Caption);
+    hint_->setCentered(true);
+    hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hint_->hide();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -69,7 +76,32 @@ ListView::ListView(const RenderContext& context, QWidget* parent)
 
 void ListView::setUnit(double unit) {
     unit_ = unit;
+    hint_->setUnit(unit);
     placeIndicator();
+    placeHint();
+}
+
+void ListView::setEmptyHint(const QString& hint, const std::string& fontName) {
+    hint_->setText(hint);
+    hint_->setFontName(fontName);
+    hint_->setVisible(empty_ && !hint.isEmpty());
+}
+
+void ListView::setEmpty(bool empty) {
+    empty_ = empty;
+    hint_->setVisible(empty_ && !hint_->text().isEmpty());
+}
+
+QString ListView::emptyHintShown() const {
+    return hint_->isVisibleTo(this) ? hint_->text() : QString();
+}
+
+void ListView::placeHint() {
+    // Where the first entries would be: the top of the list, a few lines tall.
+    const int pad = static_cast<int>(std::lround(16 * unit_));
+    hint_->setGeometry(pad, pad, std::max(0, width() - 2 * pad),
+                       std::min(height(), static_cast<int>(std::lround(140 * unit_))));
+    hint_->raise();
 }
 
 void ListView::setContentHeight(int pixels) {
@@ -82,6 +114,7 @@ void ListView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     content_->resize(viewport()->width(), contentHeight_);
     placeIndicator();
+    placeHint();
 }
 
 void ListView::scrollContentsBy(int dx, int dy) {

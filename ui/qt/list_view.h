@@ -16,6 +16,10 @@ class ListView : public QScrollArea {
     QWidget* content() const { return content_; }
     void setContentHeight(int pixels);
     void setUnit(double pixelsPerUnit);
+    // What an empty list says (how to add to it), shown while it holds no entry.
+    void setEmptyHint(const QString& hint, const std::string& fontName);
+    void setEmpty(bool empty);
+    QString emptyHintShown() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -24,9 +28,12 @@ class ListView : public QScrollArea {
   private:
     class Indicator;
     void placeIndicator();
+    void placeHint();
 
     QWidget* content_;
     Indicator* indicator_;
+    class LabelView* hint_;
+    bool empty_ = true;
     int contentHeight_ = 0;
     double unit_ = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QWidget>
+#include <iterator>
 
 #include "ui/qt/geometry.h"
 #include "ui/qt/style_sheet.h"
@@ -81,11 +82,16 @@ void Renderer::childAdded(Node& parent, Node& child) {
     if (!background_) schedule();       // sync looks for the background again
     if (!views_.count(&parent)) return; // made with its parent, when that comes on screen
     visit(child);
+    // An entry added to a list the player sees (not one filled while hidden) is shown to them.
+    if (parent.kind == Kind::Container && Tree::onScreen(parent)) reveal_[&parent] = &child;
     if (laysOutChildren(parent)) toLayout_.insert(&parent);
 }
 
 void Renderer::nodeRemoving(Node& node) {
     if (background_ && within(background_, node)) background_ = nullptr;
+    for (auto it = reveal_.begin(); it != reveal_.end();)
+        it =
+            within(it->first, node) || within(it->second, node) ? reveal_.erase(it) : std::next(it);
     purgePending(node);
     if (auto it = views_.find(&node); it != views_.end()) {
         QWidget* widget = it->second.outer;
@@ -153,6 +159,7 @@ void Renderer::sync() {
     layouts.swap(toLayout_);
     for (const Node* node : layouts)
         if (views_.count(node)) layoutChildren(*node);
+    revealAdded();
 
     --quiet_;
     syncing_ = false;

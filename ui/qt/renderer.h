@@ -87,6 +87,7 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     void makeEntry(Node& entry, const QRect& slot);
     void dropEntry(Node& entry);
     void relayoutEntries(const Node& list);
+    void revealAdded();
 
     // What a person did (renderer_actions.cpp).
     Node* nodeOf(QWidget* source) const;
@@ -117,6 +118,8 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     std::unordered_set<const Node*> pendingVisit_;
     // Lists and grids whose children must be placed again.
     std::unordered_set<const Node*> toLayout_;
+    // Per list on screen, the entry last added to it: scrolled into view at the next sync.
+    std::unordered_map<const Node*, const Node*> reveal_;
     Node* background_ = nullptr;
     bool themeDirty_ = true;
     bool scheduled_ = false;

@@ -25,6 +25,7 @@ void Renderer::windowList(const Node& list) {
     auto* scroll = dynamic_cast<ListView*>(views_.at(&list).outer);
     const double unit = unit_ * scaleFactor(list);
     const ListSlots placed = listSlots(list);
+    if (scroll) scroll->setEmpty(list.children.empty());
     // The content covers every entry, made or not, so the scroll range is the list's own.
     if (scroll)
         scroll->setContentHeight(
@@ -88,6 +89,33 @@ void Renderer::relayoutEntries(const Node& list) {
         relayout(*entry);
     }
     windowList(list);
+}
+
+void Renderer::revealAdded() {
+    std::unordered_map<const Node*, const Node*> reveal;
+    reveal.swap(reveal_);
+    for (const auto& [list, entry] : reveal) {
+        auto it = views_.find(list);
+        if (it == views_.end()) continue;
+        auto* scroll = dynamic_cast<ListView*>(it->second.outer);
+        if (!scroll) continue;
+        const auto& children = list->children;
+        int index = -1;
+        for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i)
+            if (children[static_cast<std::size_t>(i)].get() == entry) {
+                index = i;
+                break;
+            }
+        if (index < 0) continue;
+        const double unit = unit_ * scaleFactor(*list);
+        const ListSlots placed = listSlots(*list);
+        const QRect slot = toPixels(listSlot(*entry, placed, index), unit);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        const int view = scroll->viewport()->height();
+        // Scrolled as little as shows the whole entry: down to its bottom, or up to its top.
+        if (slot.bottom() > bar->value() + view) bar->setValue(slot.bottom() + 1 - view);
+        if (slot.top() < bar->value()) bar->setValue(slot.top());
+    }
 }
 
 void Renderer::scrolled(QWidget* source) {

@@ -59,6 +59,17 @@ void TouchButton::setFontName(const std::string& fontName) {
     update();
 }
 
+void TouchButton::setMonitorBox(bool monitorBox) {
+    if (monitorBox_ == monitorBox) return;
+    monitorBox_ = monitorBox;
+    update();
+}
+
+bool TouchButton::showsMark() const {
+    // The monitors mark a box red (green is open, grey beyond the monitor's size).
+    return monitorBox_ && colour_.red() > 2 * colour_.green() && colour_.red() > 2 * colour_.blue();
+}
+
 void TouchButton::setUnit(double unit) {
     if (unit_ == unit) return;
     unit_ = unit;
@@ -160,6 +171,14 @@ void TouchButton::paintSurface(QPainter& p, const QRectF& r) {
         p.setBrush(colour_);
         p.setPen(QPen(t.border, line));
         p.drawRoundedRect(inner, sr, sr);
+        if (showsMark()) {
+            const double m = std::min(inner.width(), inner.height()) * 0.28;
+            const QPointF c = inner.center();
+            p.setPen(
+                QPen(readableOn(colour_), std::max(2.0, 5 * unit_), Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c + QPointF(-m, -m), c + QPointF(m, m));
+            p.drawLine(c + QPointF(m, -m), c + QPointF(-m, m));
+        }
         if (down) {
             p.setPen(Qt::NoPen);
             p.setBrush(t.pressVeil);

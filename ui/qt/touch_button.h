@@ -36,6 +36,11 @@ class TouchButton : public QAbstractButton {
     void setColour(const QColor& colour);
     void setFontName(const std::string& fontName);
     void setUnit(double pixelsPerUnit);
+    // A condition-monitor box: when marked (filled red) it also carries a cross, so that a mark
+    // never rests on colour alone.
+    void setMonitorBox(bool monitorBox);
+    // Whether it draws the cross now.
+    bool showsMark() const;
     ButtonLook look() const { return look_; }
 
   signals:
@@ -64,6 +69,7 @@ class TouchButton : public QAbstractButton {
     double unit_ = 1;
     QTimer hold_;
     bool longFired_ = false;
+    bool monitorBox_ = false;
 };
 
 } // namespace ui::qt

@@ -196,7 +196,11 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
         }
         break;
     case Kind::Container:
-        if (auto* list = dynamic_cast<ListView*>(w)) list->setUnit(unit);
+        if (auto* list = dynamic_cast<ListView*>(w)) {
+            list->setUnit(unit);
+            list->setEmptyHint(qs(node.hint), node.font);
+            list->setEmpty(node.children.empty());
+        }
         break;
     case Kind::Label:
         if (auto* label = dynamic_cast<LabelView*>(w)) {
@@ -234,6 +238,7 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
             button->setColour(toQColor(node.colour));
             button->setFontName(node.font);
             button->setLook(buttonLook(node));
+            button->setMonitorBox(hasStyle(node, "monitor"));
             button->setUnit(unit);
         }
         break;
