@@ -9,7 +9,8 @@ namespace {
 
 template <typename Visit> void walk(Node& node, Visit&& visit) {
     visit(node);
-    for (auto& child : node.children) walk(*child, visit);
+    for (auto& child : node.children)
+        walk(*child, visit);
 }
 
 void eraseOne(std::unordered_map<std::string, std::vector<Node*>>& map, const std::string& key,
@@ -46,7 +47,8 @@ Node& Tree::addChild(Node& parent, std::unique_ptr<Node> child) {
     Node& added = *child;
     parent.children.push_back(std::move(child));
     walk(added, [this](Node& n) { index(n); });
-    for (auto* o : observers_) o->childAdded(parent, added);
+    for (auto* o : observers_)
+        o->childAdded(parent, added);
     return added;
 }
 
@@ -69,29 +71,31 @@ void Tree::removeTagged(const std::string& tag) {
     std::vector<Node*> tops;
     for (Node* n : tagged) {
         bool nested = false;
-        for (const Node* p = n->parent; p && !nested; p = p->parent) nested = doomed.count(p) > 0;
+        for (const Node* p = n->parent; p && !nested; p = p->parent)
+            nested = doomed.count(p) > 0;
         if (!nested && n != root_.get()) tops.push_back(n);
     }
     std::unordered_map<Node*, std::unordered_set<const Node*>> byParent;
     for (Node* n : tops) {
-        for (auto* o : observers_) o->nodeRemoving(*n);
+        for (auto* o : observers_)
+            o->nodeRemoving(*n);
         walk(*n, [this](Node& d) { unindex(d); });
         byParent[n->parent].insert(n);
     }
     // One pass per parent keeps removing a thousand entries linear in the container's size.
     for (auto& [parent, gone] : byParent) {
         auto& kids = parent->children;
-        kids.erase(std::remove_if(kids.begin(), kids.end(),
-                                  [&gone](const std::unique_ptr<Node>& c) {
-                                      return gone.count(c.get()) > 0;
-                                  }),
+        kids.erase(std::remove_if(
+                       kids.begin(), kids.end(),
+                       [&gone](const std::unique_ptr<Node>& c) { return gone.count(c.get()) > 0; }),
                    kids.end());
     }
 }
 
 void Tree::remove(Node& node) {
     if (&node == root_.get() || !node.parent) return;
-    for (auto* o : observers_) o->nodeRemoving(node);
+    for (auto* o : observers_)
+        o->nodeRemoving(node);
     walk(node, [this](Node& d) { unindex(d); });
     auto& kids = node.parent->children;
     kids.erase(std::remove_if(kids.begin(), kids.end(),
@@ -107,12 +111,15 @@ bool Tree::onScreen(const Node& node) {
 
 bool Tree::precedes(const Node& a, const Node& b) {
     std::vector<const Node*> pa, pb;
-    for (const Node* n = &a; n; n = n->parent) pa.push_back(n);
-    for (const Node* n = &b; n; n = n->parent) pb.push_back(n);
+    for (const Node* n = &a; n; n = n->parent)
+        pa.push_back(n);
+    for (const Node* n = &b; n; n = n->parent)
+        pb.push_back(n);
     std::reverse(pa.begin(), pa.end());
     std::reverse(pb.begin(), pb.end());
     std::size_t i = 0;
-    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i])
+        ++i;
     if (i == pa.size()) return true; // a is an ancestor of b (or b itself)
     if (i == pb.size()) return false;
     const Node* parent = pa[i - 1];
@@ -137,7 +144,9 @@ Node* Tree::find(std::string_view name) const {
     return shownFirst ? shownFirst : first;
 }
 
-bool Tree::exists(std::string_view name) const { return find(name) != nullptr; }
+bool Tree::exists(std::string_view name) const {
+    return find(name) != nullptr;
+}
 
 Node* Tree::widget(Node& within, Kind kind, int index) {
     if (index < 0) return nullptr;
@@ -147,18 +156,21 @@ Node* Tree::widget(Node& within, Kind kind, int index) {
 
 int Tree::count(const Node& within, Kind kind) {
     int n = within.kind == kind ? 1 : 0;
-    for (const auto& child : within.children) n += count(*child, kind);
+    for (const auto& child : within.children)
+        n += count(*child, kind);
     return n;
 }
 
 void Tree::setShown(Node& node, bool shown) {
     if (node.shown == shown) return;
     node.shown = shown;
-    for (auto* o : observers_) o->shownChanged(node);
+    for (auto* o : observers_)
+        o->shownChanged(node);
 }
 
 void Tree::notifyChanged(Node& node) {
-    for (auto* o : observers_) o->nodeChanged(node);
+    for (auto* o : observers_)
+        o->nodeChanged(node);
 }
 
 void Tree::setText(Node& node, std::string text) {
@@ -219,7 +231,14 @@ void Tree::setHeight(Node& node, double height) {
     notifyChanged(node);
 }
 
-void Tree::addObserver(TreeObserver* observer) { observers_.push_back(observer); }
+void Tree::reveal(Node& node) {
+    for (TreeObserver* o : observers_)
+        o->revealRequested(node);
+}
+
+void Tree::addObserver(TreeObserver* observer) {
+    observers_.push_back(observer);
+}
 
 void Tree::removeObserver(TreeObserver* observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());

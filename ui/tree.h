@@ -25,6 +25,8 @@ class TreeObserver {
     virtual void childAdded(Node& parent, Node& child) = 0;
     // The subtree rooted at node is about to be destroyed.
     virtual void nodeRemoving(Node& node) = 0;
+    // Someone wants node seen: a list holding it scrolls to it. Nothing else changes.
+    virtual void revealRequested(Node& /*node*/) {}
 };
 
 class Tree {
@@ -69,6 +71,8 @@ class Tree {
     void setPicture(Node& node, std::string picture);
     void setCell(Node& node, int cell);
     void setHeight(Node& node, double height);
+    // Asks the front end to bring node into view (a list scrolls to it); changes no property.
+    void reveal(Node& node);
 
     void addObserver(TreeObserver* observer);
     void removeObserver(TreeObserver* observer);

@@ -158,7 +158,10 @@ ui::Node* GameManager::appendNewEntry(lists::ListId list, const EntryDestination
     ui::Node* entry = addListEntry(list, records.size() - 1, *to.container);
     // On the sheet a new entry is there to be filled in: its editor opens at once (and the
     // list, on screen, scrolls to show it).
-    if (entry && to.wizardSlot < 0) openEditorOf(*entry);
+    if (entry && to.wizardSlot < 0) {
+        tree_.reveal(*entry);
+        openEditorOf(*entry);
+    }
     return entry;
 }
 

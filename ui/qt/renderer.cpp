@@ -82,9 +82,13 @@ void Renderer::childAdded(Node& parent, Node& child) {
     if (!background_) schedule();       // sync looks for the background again
     if (!views_.count(&parent)) return; // made with its parent, when that comes on screen
     visit(child);
-    // An entry added to a list the player sees (not one filled while hidden) is shown to them.
-    if (parent.kind == Kind::Container && Tree::onScreen(parent)) reveal_[&parent] = &child;
     if (laysOutChildren(parent)) toLayout_.insert(&parent);
+}
+
+void Renderer::revealRequested(Node& node) {
+    if (!node.parent || node.parent->kind != Kind::Container) return;
+    reveal_[node.parent] = &node;
+    schedule();
 }
 
 void Renderer::nodeRemoving(Node& node) {

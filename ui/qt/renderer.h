@@ -62,6 +62,7 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     void shownChanged(Node& node) override;
     void childAdded(Node& parent, Node& child) override;
     void nodeRemoving(Node& node) override;
+    void revealRequested(Node& node) override;
 
   private:
     // Making widgets (renderer.cpp).
@@ -118,7 +119,7 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     std::unordered_set<const Node*> pendingVisit_;
     // Lists and grids whose children must be placed again.
     std::unordered_set<const Node*> toLayout_;
-    // Per list on screen, the entry last added to it: scrolled into view at the next sync.
+    // Per list, the entry last asked to be seen: scrolled into view at the next sync.
     std::unordered_map<const Node*, const Node*> reveal_;
     Node* background_ = nullptr;
     bool themeDirty_ = true;
