@@ -320,3 +320,18 @@ TEST_F(AttributesBeforeStartUp, EveryHandlerDoesNothingBeforeTheTablesExist) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Attributes, RowsThatAreNoDicePoolHaveNoRollButtonShownAndKeepTheirPositions) {
+    // Karma, magic or resonance and movement are ratings, not pools.
+    for (int row = 0; row < 21; ++row) {
+        SCOPED_TRACE(row);
+        const ui::Node& roll = widget(kPanel, ui::Kind::Button, 2 * row + 1);
+        EXPECT_EQ(roll.picture, "roll");
+        EXPECT_EQ(roll.shown, row != 9 && row != 10 && row != 18);
+        EXPECT_EQ(widget(kPanel, ui::Kind::Button, 2 * row).picture, "edit");
+    }
+}
+
+} // namespace
