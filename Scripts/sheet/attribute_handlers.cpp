@@ -83,6 +83,8 @@ void GameManager::abrirModificarAtributo(int x) {
         tree_.setText(*caption, textOf(label(canvasPersonajeAtributos, x - 1)));
     tree_.setText(*base, textOf(label(canvasPersonajeAtributos, x)));
     tree_.setText(*effective, textOf(label(canvasPersonajeAtributos, x + 1)));
+    // The row edited stays in sight under the editor, wherever the table was scrolled.
+    if (ui::Node* row = label(canvasPersonajeAtributos, x)) tree_.reveal(*row);
     numAux = x;
 }
 

@@ -61,6 +61,13 @@ void LabelView::setCentered(bool centered) {
     update();
 }
 
+void LabelView::setSingleLine(bool singleLine) {
+    if (singleLine_ == singleLine) return;
+    singleLine_ = singleLine;
+    fittedSize_ = 0;
+    update();
+}
+
 void LabelView::setUnit(double unit) {
     if (unit_ == unit) return;
     unit_ = unit;
@@ -79,7 +86,8 @@ void LabelView::resizeEvent(QResizeEvent*) {
 }
 
 int LabelView::flags() const {
-    return Qt::TextWordWrap | Qt::AlignVCenter | (centered_ ? Qt::AlignHCenter : Qt::AlignLeft);
+    return (singleLine_ ? 0 : Qt::TextWordWrap) | Qt::AlignVCenter |
+           (centered_ ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
 void LabelView::measure() {

@@ -24,6 +24,8 @@ class LabelView : public QWidget {
     void setFontName(const std::string& fontName);
     void setRole(TextRole role);
     void setCentered(bool centered);
+    // One line only: a text too long ends in an ellipsis instead of wrapping.
+    void setSingleLine(bool singleLine);
     void setUnit(double pixelsPerUnit);
     QString text() const { return text_; }
     // The pixel size and text as drawn (the text may end in an ellipsis); measures them now.
@@ -44,6 +46,7 @@ class LabelView : public QWidget {
     std::string fontName_;
     TextRole role_ = TextRole::Body;
     bool centered_ = false;
+    bool singleLine_ = false;
     double unit_ = 1;
     // What is drawn: 0 (and empty) until measured at the next paint.
     int fittedSize_ = 0;

@@ -86,9 +86,13 @@ void Renderer::childAdded(Node& parent, Node& child) {
 }
 
 void Renderer::revealRequested(Node& node) {
-    if (!node.parent || node.parent->kind != Kind::Container) return;
-    reveal_[node.parent] = &node;
-    schedule();
+    // The nearest list holding the node: it scrolls to the node, at whatever depth it lies.
+    for (const Node* n = &node; n->parent; n = n->parent)
+        if (n->parent->kind == Kind::Container) {
+            reveal_[n->parent] = &node;
+            schedule();
+            return;
+        }
 }
 
 void Renderer::nodeRemoving(Node& node) {

@@ -94,11 +94,16 @@ void Renderer::relayoutEntries(const Node& list) {
 void Renderer::revealAdded() {
     std::unordered_map<const Node*, const Node*> reveal;
     reveal.swap(reveal_);
-    for (const auto& [list, entry] : reveal) {
+    for (const auto& [list, node] : reveal) {
         auto it = views_.find(list);
         if (it == views_.end()) continue;
         auto* scroll = dynamic_cast<ListView*>(it->second.outer);
         if (!scroll) continue;
+        // The entry holding the node, and where the node lies inside it (layout units).
+        const Node* entry = node;
+        double offset = 0;
+        for (; entry->parent != list; entry = entry->parent)
+            offset += entry->rect.y * scaleFactor(*entry->parent) / scaleFactor(*list);
         const auto& children = list->children;
         int index = -1;
         for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i)
@@ -108,13 +113,16 @@ void Renderer::revealAdded() {
             }
         if (index < 0) continue;
         const double unit = unit_ * scaleFactor(*list);
-        const ListSlots placed = listSlots(*list);
-        const QRect slot = toPixels(listSlot(*entry, placed, index), unit);
+        const QRectF slot = listSlot(*entry, listSlots(*list), index);
+        const double height =
+            node == entry ? slot.height() : node->rect.h * scaleFactor(*node) / scaleFactor(*list);
+        const QRect shown =
+            toPixels(QRectF(slot.x(), slot.top() + offset, slot.width(), height), unit);
         QScrollBar* bar = scroll->verticalScrollBar();
         const int view = scroll->viewport()->height();
-        // Scrolled as little as shows the whole entry: down to its bottom, or up to its top.
-        if (slot.bottom() > bar->value() + view) bar->setValue(slot.bottom() + 1 - view);
-        if (slot.top() < bar->value()) bar->setValue(slot.top());
+        // Scrolled as little as shows the whole node: down to its bottom, or up to its top.
+        if (shown.bottom() > bar->value() + view) bar->setValue(shown.bottom() + 1 - view);
+        if (shown.top() < bar->value()) bar->setValue(shown.top());
     }
 }
 

@@ -208,6 +208,7 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
             label->setFontName(node.font);
             label->setRole(textRole(node));
             label->setCentered(hasStyle(node, "center"));
+            label->setSingleLine(hasStyle(node, "oneline"));
             label->setUnit(unit);
         }
         break;
