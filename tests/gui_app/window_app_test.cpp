@@ -18,8 +18,12 @@
 #include "app/app_context.h"
 #include "storage/character_file.h"
 #include "ui/qt/device_services.h"
+#include "ui/qt/label_view.h"
 #include "ui/qt/list_view.h"
+#include "ui/qt/text_fit.h"
+#include "ui/qt/touch_button.h"
 #include "ui/qt/window.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -207,6 +211,74 @@ TEST_F(WindowApp, AnEmptyListSaysHowToAddAndANewEntryIsScrolledIntoViewWithItsEd
     EXPECT_TRUE(view->viewport()->rect().contains(inView))
         << "the new entry lies at " << inView.y() << " in a view " << view->viewport()->height();
     EXPECT_GT(view->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(WindowApp, NoTextOnTheSheetIsDrawnBelowTheMinimumWithFortyCharacterNames) {
+    const std::string forty = "Marguerite Oyelaran-Vasquez of the Dunes";
+    ASSERT_EQ(forty.size(), 40u);
+    app.controller->nombreArchivo = forty;
+    app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
+    const char* panels[][3] = {
+        {"canvasPersonajeSkillQua", "canvasPersonajeSkill", "crearNuevaSkill"},
+        {"canvasPersonajeWeapon", "canvasPersonajeWeaponRanged", "crearNuevaRangedWeapon"},
+        {"canvasPersonajeAugGear", "canvasPersonajeAug", "crearNuevaAugmentation"}};
+    app.tree.setShown(*app.tree.find("canvasPersonaje"), true);
+    app.tree.setText(*app.tree.find("sheetCharacterName"), forty);
+    for (const auto& [tab, section, add] : panels) {
+        SCOPED_TRACE(section);
+        app.tree.setShown(*app.tree.find(tab), true);
+        app.tree.setShown(*app.tree.find(section), true);
+        app.dispatcher->call(add, {});
+        app.controller->cerrarEditor();
+        window->sync();
+        // Every label of the new entry holds forty characters.
+        ui::Node* list = app.tree.find(section);
+        ui::Node* entry = nullptr;
+        ui::forEachOfKind(*list, ui::Kind::Container, [&](ui::Node& c) {
+            if (!c.children.empty()) entry = c.children.back().get();
+        });
+        ASSERT_NE(entry, nullptr);
+        ui::forEachOfKind(*entry, ui::Kind::Label,
+                          [&](ui::Node& l) { app.tree.setText(l, forty); });
+        window->sync();
+        int checked = 0;
+        // LabelView has no meta-object of its own: picked out of every widget by dynamic_cast.
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            auto* label = dynamic_cast<ui::qt::LabelView*>(w);
+            if (!label || !label->isVisibleTo(window.get()) || label->text().isEmpty()) continue;
+            const std::string text = label->text().toStdString();
+            EXPECT_GE(label->shownPixelSize(), ui::qt::kMinimumTextPixels) << text;
+            // Cut short, it ends in an ellipsis: never mid-glyph.
+            const QString shown = label->shownText();
+            if (shown != label->text()) {
+                EXPECT_TRUE(shown.endsWith(QString(QChar(0x2026)))) << text;
+            }
+            ++checked;
+        }
+        EXPECT_GE(checked, 7) << "the entry's labels and the top bar are drawn";
+        app.tree.setShown(*app.tree.find(tab), false);
+    }
+}
+
+TEST_F(WindowApp, AMarkedMonitorBoxCarriesACrossBesidesItsColour) {
+    for (const char* panel :
+         {"canvasPersonaje", "canvasPersonajeAtrCon", "canvasPersonajeCondicion"})
+        app.tree.setShown(*app.tree.find(panel), true);
+    app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
+    app.controller->paintMonitor(app.tree.find("condicionFisica"), 8,
+                                 app.controller->penalizadorFisico);
+    window->sync();
+    auto box = [&](int k) {
+        return qobject_cast<ui::qt::TouchButton*>(window->widgetFor(
+            ui::Tree::widget(*app.tree.find("condicionFisica"), ui::Kind::Button, k)));
+    };
+    ASSERT_NE(box(0), nullptr);
+    EXPECT_FALSE(box(0)->showsMark()) << "an open box";
+    click("condicionFisica", 0);
+    EXPECT_TRUE(box(0)->showsMark()) << "a marked box";
+    EXPECT_FALSE(box(17)->showsMark()) << "a box beyond the monitor's size";
+    click("condicionFisica", 0);
+    EXPECT_FALSE(box(0)->showsMark());
 }
 
 } // namespace
