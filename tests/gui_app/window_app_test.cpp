@@ -281,6 +281,30 @@ TEST_F(WindowApp, AMarkedMonitorBoxCarriesACrossBesidesItsColour) {
     EXPECT_FALSE(box(0)->showsMark());
 }
 
+TEST_F(WindowApp, ANumberFieldOpensTheNumberKeypadAndTakesASignAndTenDigits) {
+    for (const char* panel : {"canvasPersonaje", "canvasPersonajeAtrCon",
+                              "canvasPersonajeAtributos", "canvasPersonajeAtributosModificar"})
+        app.tree.setShown(*app.tree.find(panel), true);
+    ui::Node* editor = app.tree.find("canvasPersonajeAtributosModificar");
+    ui::Node* node = ui::Tree::widget(*editor, ui::Kind::Input, 0);
+    app.tree.setText(*node, "");
+    window->sync();
+    auto* field = qobject_cast<QLineEdit*>(window->widgetFor(node));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+    field->setFocus();
+    QTest::keyClicks(field, "-12a3.4 5678901234");
+    EXPECT_EQ(node->text, "-1234567890");
+    // A text field beside it takes anything.
+    ui::Node* name = ui::Tree::widget(*app.tree.find("canvasCrearPersonaje"), ui::Kind::Input, 0);
+    app.tree.setShown(*app.tree.find("canvasCrearPersonaje"), true);
+    window->sync();
+    auto* text = qobject_cast<QLineEdit*>(window->widgetFor(name));
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+    EXPECT_EQ(text->validator(), nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
