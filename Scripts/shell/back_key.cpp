@@ -20,6 +20,8 @@ struct Overlay {
 };
 constexpr Overlay kOverlays[] = {
     {"canvasMensaje", "cerrarMensaje"},
+    // A question before a deletion: Back answers it as its Cancel does, deleting nothing.
+    {"canvasConfirmar", "cancelarBorrado"},
     {"canvasLanzarDados", "cerrarLanzarDados"},
     {"canvasMenuPersonaje", "cerrarMenuPersonaje"},
     {"canvasAjustes", "cerrarAjustes"},
