@@ -24,9 +24,9 @@ TEST(ListWindow, TakesEverySlotThatComesWithinTheMarginOfTheView) {
         double offset, view, margin;
         int first, last;
     } cases[] = {
-        {1000, 0, 700, 0, 0, 7},        // the view alone: seven placed
+        {1000, 0, 700, 0, 0, 7},        // the view alone: seven slots
         {1000, 0, 700, 700, 0, 14},     // a screen below; none above the top
-        {1000, 50, 700, 0, 0, 8},       // half placed at both ends count
+        {1000, 50, 700, 0, 0, 8},       // half slots at both ends count
         {1000, 100, 700, 0, 1, 8},      // a slot ending at the view's top does not
         {1000, 5000, 700, 700, 43, 64}, // a screen either side
         {1000, 99300, 700, 700, 986, 1000},

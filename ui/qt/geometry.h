@@ -1,6 +1,6 @@
 #pragma once
 // Where nodes go: layout units (a 540 x 960 portrait canvas) to pixels, the cells of a grid and
-// the placed of a list container. Pure functions, so that the rules can be tested without Qt
+// the slots of a list container. Pure functions, so that the rules can be tested without Qt
 // widgets.
 
 #include <QRect>
@@ -66,7 +66,7 @@ struct IndexRange {
     int size() const { return last - first; }
 };
 
-// The entries whose placed come within `margin` layout units of the part of the content on
+// The entries whose slots come within `margin` layout units of the part of the content on
 // screen: `viewHeight` units from `offset` (how far it is scrolled) down.
 IndexRange listWindow(const ListSlots& placed, double offset, double viewHeight, double margin);
 inline IndexRange listWindow(int count, double offset, double viewHeight, double margin) {

@@ -1,5 +1,5 @@
 // The entries of list containers: which have widgets, and where those go. Only the entries
-// whose placed lie near the list's view have widgets, so the cost of a list, shown or hidden,
+// whose slots lie near the list's view have widgets, so the cost of a list, shown or hidden,
 // scrolled or laid out again, follows what is on screen rather than how long the list is.
 
 #include <QScrollBar>
