@@ -35,9 +35,12 @@ constexpr std::string_view stepOfTab(creation::PanelRole role) {
     return role == creation::PanelRole::KarmaTab ? "canvasCrearCosteAdv" : "canvasCrearGear";
 }
 
+// Every node on screen in tree order, except inside lists: no overlay is a list entry, and a
+// list may hold thousands.
 template <typename Visit> void walkOnScreen(ui::Node& node, Visit&& visit) {
     if (!node.shown) return;
     visit(node);
+    if (node.kind == ui::Kind::Container) return;
     for (auto& child : node.children)
         walkOnScreen(*child, visit);
 }
