@@ -24,7 +24,14 @@ endforeach()
 if(current)
     file(WRITE ${WORK}/data/${current} "${content}")
 endif()
-execute_process(COMMAND ${APP} --headless --data-dir ${WORK}/data --script ${SCRIPT}
+# WINDOW=1 runs the script in the window (on Qt's offscreen platform) instead of headless.
+if(WINDOW)
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+    set(mode "")
+else()
+    set(mode --headless)
+endif()
+execute_process(COMMAND ${APP} ${mode} --data-dir ${WORK}/data --script ${SCRIPT}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
