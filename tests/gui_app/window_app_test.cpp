@@ -176,7 +176,13 @@ TEST_F(WindowApp, TheAttributeTableScrollsToItsLastRowInTheWindow) {
         window->sync();
         EXPECT_NE(window->widgetFor(armor), nullptr) << "the table lost its widgets at " << value;
     }
-    bar->setValue(bar->maximum());
+    // Opening the last row's editor from the top brings the row into sight under the editor.
+    bar->setValue(0);
+    window->sync();
+    app.controller->abrirModificarAtributo(69);
+    window->sync();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    app.controller->cerrarEditor();
     window->sync();
     QWidget* caption = window->widgetFor(armor);
     ASSERT_NE(caption, nullptr);
