@@ -1,6 +1,6 @@
 #include "Scripts/sheet/field_refusals.h"
 
-#include <cstdlib>
+#include <cstdint>
 
 #include "storage/numbers.h"
 #include "ui/widgets.h"
@@ -25,17 +25,19 @@ bool looksWhole(std::string_view text) {
 std::string range(const Rule& rule, std::int64_t least, std::int64_t greatest) {
     const auto lo = rule.least.value_or(least);
     const auto hi = rule.greatest.value_or(greatest);
-    if (rule.least && rule.greatest)
-        return "Enter a number from " + groupedNumber(lo) + " to " + groupedNumber(hi);
-    if (rule.greatest) return "Enter a number up to " + groupedNumber(hi);
-    if (rule.least) return "Enter a number of " + groupedNumber(lo) + " or more";
+    // Only a greatest value: a pool, whose least is no concern of the player's.
+    if (rule.greatest && !rule.least) return "Enter a number up to " + groupedNumber(hi);
+    if (rule.least && !rule.greatest) return "Enter a number of " + groupedNumber(lo) + " or more";
     return "Enter a number from " + groupedNumber(lo) + " to " + groupedNumber(hi);
 }
 
+// The editor's confirm button: its primary one (Cancel and Delete are not).
 ui::Node* confirmButton(ui::Node& editor) {
     ui::Node* found = nullptr;
     ui::forEachOfKind(editor, ui::Kind::Button, [&](ui::Node& b) {
-        if (!found && b.binding.method != "cerrarEditor") found = &b;
+        if (!found && b.binding.method != "cerrarEditor" &&
+            b.style.find("primary") != std::string::npos)
+            found = &b;
     });
     return found;
 }

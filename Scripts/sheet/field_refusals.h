@@ -5,8 +5,7 @@
 // why it does nothing. The value stays as typed, for the player to correct; nothing is applied.
 //
 // The line under input field k of an editor is the label named editor name + "Aviso" + k, which
-// the layout places there, hidden; the confirm button is the editor's first button that does not
-// leave it (cerrarEditor).
+// the layout places there, hidden; the confirm button is the editor's primary button.
 
 #include <cstdint>
 #include <optional>
