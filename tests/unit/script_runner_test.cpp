@@ -108,7 +108,7 @@ TEST_F(ScriptRunner, WaitRunsTimedTasksAndDiceQueueTheRandomSource) {
 
 TEST_F(ScriptRunner, PicksAnswerTheDialogsInOrderThenTheyAreCancelled) {
     start();
-    script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}};
+    script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}, {}};
     std::istringstream in("pick \"/tmp/one.data\"\npick \"two.data\"\n");
     ASSERT_EQ(script::run(in, host, out, err), 0) << err.str();
     ui::FileDialogs& dialogs = app.platform.dialogs();
