@@ -193,6 +193,15 @@ class GameManager {
     void siguienteSkill();
     void atrasSkill();
     // -- helpers of the skill allocation --
+    // Writes counter k's value on both skill panels, or every counter's.
+    void showCounter(std::size_t k);
+    void showCounters();
+    // Whether the priced toggle 2x of the skill allocation step is paid for: its handler
+    // charges or refunds only when the toggle's state differs, however often it runs.
+    std::array<bool, kSkillCounterCount> specialtyCharged{};
+    // Removes the entries tagged `tag` and rebuilds one per record of `list` under
+    // `container` (at its starting height), as adding an entry builds them.
+    void rebuildEntries(lists::ListId list, ui::Node* container);
     // Puts the spending steps (both skill panels, both quality panels, the karma step) back to
     // their starting state for a new character; limpiarCrear calls it. Charges nothing.
     void resetSpendingSteps();
@@ -205,6 +214,18 @@ class GameManager {
     void siguienteCualidades();
     void atrasCualidades();
     // -- helpers of the spells and qualities --
+    // What each quality adds to the karma left while chosen (0 while off): on the qualities
+    // step, and on the karma step's qualities tab. Switching a quality or confirming its
+    // typed value moves the budget by the difference to what it should add now, so no tap
+    // creates or loses karma.
+    std::array<std::int64_t, kQualityCount> qualityCharge{};
+    std::array<std::int64_t, kQualityCount> karmaQualityCharge{};
+    // Sets quality x's share of `budget` to `target`, given its share so far.
+    static void settleCharge(std::int32_t& budget, std::int64_t& charged, std::int64_t target);
+    // The whole number typed for quality x on `panel`: nullopt when x takes no typed value or
+    // the field is empty or holds no whole number.
+    std::optional<std::int32_t> typedQualityValue(ui::Node* panel, int x) const;
+    void showQualityKarma();
 
     // The karma stage (creation/karma_stage.cpp).
     void abrirAtributos2();
@@ -224,6 +245,33 @@ class GameManager {
     void siguienteKarma();
     void atrasKarma();
     // -- helpers of the karma stage --
+    // What the karma stage was entered with. Its raises go no lower than these values, what
+    // was chosen before costs and returns nothing there, and going back to the qualities step
+    // undoes the stage's purchases, so that entering it again with a fresh 50 hands out nothing.
+    struct KarmaEntry {
+        std::vector<std::int32_t> attributes;
+        std::array<std::int32_t, kSkillCounterCount> counters{};
+        Records skills, spells;
+        std::vector<bool> qualities;
+        // The cash and credit bought with karma since (what going back takes away again).
+        std::int32_t cashBought = 0;
+        std::int32_t creditBought = 0;
+    };
+    KarmaEntry karmaEntry;
+    // Whether toggle x of the karma skills tab is paid for.
+    std::array<bool, 2 * kSkillCounterCount> karmaToggleCharged{};
+    void enterKarmaStage();
+    void undoKarmaStage();
+    void openKarmaTab(ui::Node* tab);
+    // The karma of switching toggle t of skill entry `entry` on the karma tab: 0 for a toggle
+    // that was on when the stage was entered.
+    std::int32_t karmaEntryTogglePrice(int entry, int t) const;
+    // The karma of taking skill entry `entry`'s rating from `from` to `to` on the karma tab;
+    // nullopt when `to` is below the rating the entry had when the stage was entered.
+    std::optional<std::int32_t> karmaRatingCharge(int entry, std::int32_t from,
+                                                  std::int32_t to) const;
+    // Removes the blank cards of the karma step.
+    void removeBlankCards();
 
     // Cash, gear and contacts (creation/gear_contacts.cpp).
     void comprarGearCash(int x);

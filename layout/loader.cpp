@@ -9,7 +9,9 @@ namespace layout {
 
 namespace {
 
-using nlohmann::json;
+// Objects keep the order of the file: a "fill" may fill a panel that an earlier "fill" of the same
+// file placed.
+using json = nlohmann::ordered_json;
 
 struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -19,50 +21,165 @@ struct LoadError : std::runtime_error {
     throw LoadError(where + ": " + why);
 }
 
-// Values a repeat construct gives to one expansion: "${key}" in any string is replaced by it.
+// The names a place in the file can substitute: the file's "define" values, the values of the
+// repeats around it (their items and counters) and the parameters of a "use". An inner repeat
+// shadows an outer one of the same name.
 using Substitutions = std::map<std::string, json>;
 
-std::string substitute(const std::string& text, const Substitutions& subs) {
-    if (subs.empty() || text.find("${") == std::string::npos) return text;
+// "${...}" holds a name or whole-number arithmetic over names and numbers: + - * / % and
+// parentheses, e.g. "${12 + 5 * k}". A name that is not in scope, or a division by zero, is an
+// error naming its place.
+class Expression {
+  public:
+    Expression(const std::string& text, const Substitutions& subs, const std::string& where)
+        : text_(text), subs_(subs), where_(where) {}
+
+    json value() {
+        skipBlanks();
+        const std::size_t start = pos_;
+        if (readName().size() > 0) {
+            skipBlanks();
+            // A plain name takes its value with its type (a text, a list, a node).
+            if (pos_ == text_.size()) return lookup(text_.substr(start, pos_ - start));
+        }
+        pos_ = start;
+        const long long v = sum();
+        skipBlanks();
+        if (pos_ != text_.size()) fail(where_, "cannot read \"${" + text_ + "}\"");
+        return v;
+    }
+
+  private:
+    void skipBlanks() {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t'))
+            ++pos_;
+    }
+    static bool nameChar(char c, bool first) {
+        return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               (!first && c >= '0' && c <= '9');
+    }
+    std::string readName() {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && nameChar(text_[pos_], pos_ == start))
+            ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+    json lookup(const std::string& name) const {
+        auto it = subs_.find(name);
+        if (it == subs_.end())
+            fail(where_, "unknown name \"" + name + "\" in \"${" + text_ + "}\"");
+        return it->second;
+    }
+    static long long checked(long long v, const std::string& where) {
+        if (v < -2147483647LL - 1 || v > 2147483647LL) fail(where, "whole number out of range");
+        return v;
+    }
+    long long sum() {
+        long long v = product();
+        for (;;) {
+            skipBlanks();
+            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
+                const char op = text_[pos_++];
+                const long long r = product();
+                v = checked(op == '+' ? v + r : v - r, where_);
+            } else {
+                return v;
+            }
+        }
+    }
+    long long product() {
+        long long v = factor();
+        for (;;) {
+            skipBlanks();
+            if (pos_ < text_.size() &&
+                (text_[pos_] == '*' || text_[pos_] == '/' || text_[pos_] == '%')) {
+                const char op = text_[pos_++];
+                const long long r = factor();
+                if (op != '*' && r == 0) fail(where_, "division by zero in \"${" + text_ + "}\"");
+                v = checked(op == '*' ? v * r : op == '/' ? v / r : v % r, where_);
+            } else {
+                return v;
+            }
+        }
+    }
+    long long factor() {
+        skipBlanks();
+        if (pos_ >= text_.size()) fail(where_, "cannot read \"${" + text_ + "}\"");
+        const char c = text_[pos_];
+        if (c == '(') {
+            ++pos_;
+            const long long v = sum();
+            skipBlanks();
+            if (pos_ >= text_.size() || text_[pos_] != ')')
+                fail(where_, "missing \")\" in \"${" + text_ + "}\"");
+            ++pos_;
+            return v;
+        }
+        if (c == '-') {
+            ++pos_;
+            return checked(-factor(), where_);
+        }
+        if (c >= '0' && c <= '9') {
+            long long v = 0;
+            while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
+                v = checked(v * 10 + (text_[pos_++] - '0'), where_);
+            return v;
+        }
+        const std::string name = readName();
+        if (name.empty()) fail(where_, "cannot read \"${" + text_ + "}\"");
+        const json v = lookup(name);
+        if (!v.is_number_integer())
+            fail(where_, "\"" + name + "\" is not a whole number in \"${" + text_ + "}\"");
+        return v.get<long long>();
+    }
+
+    const std::string& text_;
+    const Substitutions& subs_;
+    const std::string& where_;
+    std::size_t pos_ = 0;
+};
+
+json evaluate(const std::string& inner, const Substitutions& subs, const std::string& where) {
+    return Expression(inner, subs, where).value();
+}
+
+std::string substitute(const std::string& text, const Substitutions& subs,
+                       const std::string& where) {
+    if (text.find("${") == std::string::npos) return text;
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         if (text.compare(i, 2, "${") == 0) {
             const std::size_t end = text.find('}', i + 2);
-            if (end != std::string::npos) {
-                const std::string key = text.substr(i + 2, end - i - 2);
-                auto it = subs.find(key);
-                if (it != subs.end()) {
-                    out += it->second.is_string() ? it->second.get<std::string>() : it->second.dump();
-                    i = end + 1;
-                    continue;
-                }
-            }
+            if (end == std::string::npos) fail(where, "unclosed \"${\" in \"" + text + "\"");
+            const json v = evaluate(text.substr(i + 2, end - i - 2), subs, where);
+            out += v.is_string() ? v.get<std::string>() : v.dump();
+            i = end + 1;
+            continue;
         }
         out += text[i++];
     }
     return out;
 }
 
-// Replaces substitutions throughout a JSON value; a string that is exactly "${key}" takes the
-// key's value with its type, so numbers stay numbers.
-json expand(const json& value, const Substitutions& subs) {
+// Replaces substitutions throughout a JSON value; a string that is exactly "${...}" takes the
+// value with its type, so numbers stay numbers.
+json expand(const json& value, const Substitutions& subs, const std::string& where) {
     if (value.is_string()) {
-        const std::string s = value.get<std::string>();
-        if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' &&
-            s.find('}') == s.size() - 1) {
-            auto it = subs.find(s.substr(2, s.size() - 3));
-            if (it != subs.end()) return it->second;
-        }
-        return substitute(s, subs);
+        const std::string& s = value.get_ref<const std::string&>();
+        if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find('}') == s.size() - 1)
+            return evaluate(s.substr(2, s.size() - 3), subs, where);
+        return substitute(s, subs, where);
     }
     if (value.is_array()) {
         json out = json::array();
-        for (const auto& v : value) out.push_back(expand(v, subs));
+        for (const auto& v : value)
+            out.push_back(expand(v, subs, where));
         return out;
     }
     if (value.is_object()) {
         json out = json::object();
-        for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = expand(it.value(), subs);
+        for (auto it = value.begin(); it != value.end(); ++it)
+            out[it.key()] = expand(it.value(), subs, where + "/" + it.key());
         return out;
     }
     return value;
@@ -94,7 +211,8 @@ std::vector<double> numbers(const json& v, std::size_t count, const std::string&
     if (!v.is_array() || v.size() != count)
         fail(where, "expected " + std::to_string(count) + " numbers");
     std::vector<double> out;
-    for (std::size_t i = 0; i < count; ++i) out.push_back(num(v[i], where + "/" + std::to_string(i)));
+    for (std::size_t i = 0; i < count; ++i)
+        out.push_back(num(v[i], where + "/" + std::to_string(i)));
     return out;
 }
 
@@ -126,35 +244,55 @@ ui::Binding binding(const json& v, const std::string& where) {
     return b;
 }
 
-void addNodes(ui::Node& parent, const json& list, const std::string& where);
+// Nested substitutions deeper than this are a loop (a define that names itself).
+constexpr int kMaxDepth = 64;
 
-std::unique_ptr<ui::Node> makeNode(const json& v, const std::string& where) {
-    if (!v.is_object()) fail(where, "expected an object");
+void addNodes(ui::Node& parent, const json& list, const std::string& where,
+              const Substitutions& subs, int depth);
+
+std::unique_ptr<ui::Node> makeNode(const json& raw, const std::string& where,
+                                   const Substitutions& subs, int depth) {
+    if (!raw.is_object()) fail(where, "expected an object");
     auto node = std::make_unique<ui::Node>();
-    auto kindIt = v.find("kind");
-    if (kindIt == v.end()) fail(where, "missing \"kind\"");
-    auto kind = ui::kindFromName(str(*kindIt, where + "/kind"));
-    if (!kind) fail(where + "/kind", "unknown kind \"" + kindIt->get<std::string>() + "\"");
+    auto kindIt = raw.find("kind");
+    if (kindIt == raw.end()) fail(where, "missing \"kind\"");
+    const json kindValue = expand(*kindIt, subs, where + "/kind");
+    auto kind = ui::kindFromName(str(kindValue, where + "/kind"));
+    if (!kind) fail(where + "/kind", "unknown kind \"" + kindValue.get<std::string>() + "\"");
     node->kind = *kind;
     const json* children = nullptr;
-    for (auto it = v.begin(); it != v.end(); ++it) {
+    for (auto it = raw.begin(); it != raw.end(); ++it) {
         const std::string& key = it.key();
-        const json& val = it.value();
         const std::string at = where + "/" + key;
         if (key == "kind") continue;
-        if (key == "name") node->name = str(val, at);
-        else if (key == "tag") node->tag = str(val, at);
-        else if (key == "shown") node->shown = boolean(val, at);
+        if (key == "children") {
+            children = &it.value();
+            continue;
+        }
+        const json val = expand(it.value(), subs, at);
+        if (key == "name")
+            node->name = str(val, at);
+        else if (key == "tag")
+            node->tag = str(val, at);
+        else if (key == "shown")
+            node->shown = boolean(val, at);
         else if (key == "rect") {
             auto r = numbers(val, 4, at);
             node->rect = ui::Rect{r[0], r[1], r[2], r[3]};
-        } else if (key == "scale") node->scale = num(val, at);
-        else if (key == "style") node->style = str(val, at);
-        else if (key == "text") node->text = str(val, at);
-        else if (key == "font") node->font = str(val, at);
-        else if (key == "hint") node->hint = str(val, at);
-        else if (key == "editable") node->editable = boolean(val, at);
-        else if (key == "multiline") node->multiline = boolean(val, at);
+        } else if (key == "scale")
+            node->scale = num(val, at);
+        else if (key == "style")
+            node->style = str(val, at);
+        else if (key == "text")
+            node->text = str(val, at);
+        else if (key == "font")
+            node->font = str(val, at);
+        else if (key == "hint")
+            node->hint = str(val, at);
+        else if (key == "editable")
+            node->editable = boolean(val, at);
+        else if (key == "multiline")
+            node->multiline = boolean(val, at);
         else if (key == "options") {
             if (!val.is_array()) fail(at, "expected a list of texts");
             for (std::size_t i = 0; i < val.size(); ++i)
@@ -163,19 +301,27 @@ std::unique_ptr<ui::Node> makeNode(const json& v, const std::string& where) {
             if (!val.is_array()) fail(at, "expected a list of texts");
             for (std::size_t i = 0; i < val.size(); ++i)
                 node->captions.push_back(str(val[i], at + "/" + std::to_string(i)));
-        } else if (key == "value") node->value = integer(val, at);
-        else if (key == "on") node->on = boolean(val, at);
+        } else if (key == "value")
+            node->value = integer(val, at);
+        else if (key == "on")
+            node->on = boolean(val, at);
         else if (key == "colour") {
             auto c = numbers(val, 4, at);
             node->colour = ui::Colour{c[0], c[1], c[2], c[3]};
-        } else if (key == "picture") node->picture = str(val, at);
-        else if (key == "cell") node->cell = integer(val, at);
-        else if (key == "height") node->height = num(val, at);
-        else if (key == "bind") node->binding = binding(val, at);
-        else if (key == "long_press") node->longPress = binding(val, at);
-        else if (key == "relay") node->relay = str(val, at);
-        else if (key == "children") children = &val;
-        else fail(at, "unknown property \"" + key + "\"");
+        } else if (key == "picture")
+            node->picture = str(val, at);
+        else if (key == "cell")
+            node->cell = integer(val, at);
+        else if (key == "height")
+            node->height = num(val, at);
+        else if (key == "bind")
+            node->binding = binding(val, at);
+        else if (key == "long_press")
+            node->longPress = binding(val, at);
+        else if (key == "relay")
+            node->relay = str(val, at);
+        else
+            fail(at, "unknown property \"" + key + "\"");
     }
     if (node->kind == ui::Kind::Dropdown && !node->options.empty() &&
         (node->value < 0 || static_cast<std::size_t>(node->value) >= node->options.size()))
@@ -183,22 +329,37 @@ std::unique_ptr<ui::Node> makeNode(const json& v, const std::string& where) {
     if (node->captions.size() > node->options.size())
         fail(where + "/captions", "more captions than options");
     // The subtree is built detached; Tree::addChild indexes it once it is complete.
-    if (children) addNodes(*node, *children, where + "/children");
+    if (children) addNodes(*node, *children, where + "/children", subs, depth);
     return node;
 }
 
-// Expands {"repeat": {...}, "node": {...}} into one node per item. "items" is a list of objects
-// whose keys become substitutions, "names" a list of texts (substituted as ${name}), "count" a
-// plain number of copies; ${i} is the copy's index and "step": [dx, dy] moves each copy.
-std::vector<json> expandRepeat(const json& v, const std::string& where) {
-    const json& rep = v.at("repeat");
-    if (!rep.is_object()) fail(where + "/repeat", "expected an object");
+void adopt(ui::Node& parent, std::unique_ptr<ui::Node> node) {
+    node->parent = &parent;
+    parent.children.push_back(std::move(node));
+}
+
+void appendExpanded(ui::Node& parent, const json& v, const std::string& where,
+                    const Substitutions& subs, int depth);
+
+// {"repeat": {...}, "node": ...} gives one copy of the node per item. "items" is a list of
+// objects whose keys become names, "names" a list of texts (the name ${name}), "count" a plain
+// number of copies; "defaults" gives names that items may leave out. The copy's counter is ${i},
+// or the name "as" gives it, counting from "from" (0 unless given); "step": [dx, dy] moves each
+// copy. The repeat's own values may use the names
+// around it, so a list written once in a "define" can be repeated anywhere.
+void appendRepeat(ui::Node& parent, const json& v, const std::string& where,
+                  const Substitutions& subs, int depth) {
     if (!v.contains("node")) fail(where, "a repeat needs \"node\"");
     for (auto it = v.begin(); it != v.end(); ++it)
         if (it.key() != "repeat" && it.key() != "node")
             fail(where + "/" + it.key(), "unknown property of a repeat");
+    const json rep = expand(v.at("repeat"), subs, where + "/repeat");
+    if (!rep.is_object()) fail(where + "/repeat", "expected an object");
     std::vector<Substitutions> items;
+    Substitutions defaults;
     double dx = 0, dy = 0;
+    std::string counter = "i";
+    int from = 0;
     for (auto it = rep.begin(); it != rep.end(); ++it) {
         const std::string at = where + "/repeat/" + it.key();
         if (it.key() == "items") {
@@ -206,57 +367,100 @@ std::vector<json> expandRepeat(const json& v, const std::string& where) {
             for (const auto& item : it.value()) {
                 if (!item.is_object()) fail(at, "every item is an object");
                 Substitutions s;
-                for (auto f = item.begin(); f != item.end(); ++f) s[f.key()] = f.value();
+                for (auto f = item.begin(); f != item.end(); ++f)
+                    s[f.key()] = f.value();
                 items.push_back(std::move(s));
             }
         } else if (it.key() == "names") {
             if (!it.value().is_array()) fail(at, "expected a list");
-            for (const auto& n : it.value()) items.push_back({{"name", json(str(n, at))}});
+            for (const auto& n : it.value())
+                items.push_back({{"name", json(str(n, at))}});
         } else if (it.key() == "count") {
             const int count = integer(it.value(), at);
             if (count < 0 || count > 10000) fail(at, "count out of range");
-            for (int i = 0; i < count; ++i) items.emplace_back();
+            for (int i = 0; i < count; ++i)
+                items.emplace_back();
         } else if (it.key() == "step") {
             auto s = numbers(it.value(), 2, at);
             dx = s[0];
             dy = s[1];
+        } else if (it.key() == "as") {
+            counter = str(it.value(), at);
+            if (counter.empty()) fail(at, "expected a name");
+        } else if (it.key() == "from") {
+            from = integer(it.value(), at);
+        } else if (it.key() == "defaults") {
+            if (!it.value().is_object()) fail(at, "expected an object of names");
+            for (auto d = it.value().begin(); d != it.value().end(); ++d)
+                defaults[d.key()] = d.value();
         } else {
             fail(at, "unknown repeat property");
         }
     }
-    std::vector<json> out;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        Substitutions subs = items[i];
-        subs["i"] = static_cast<int>(i);
-        json node = expand(v.at("node"), subs);
-        if (node.is_object() && node.contains("rect") && node["rect"].is_array() &&
-            node["rect"].size() == 4 && node["rect"][0].is_number() && node["rect"][1].is_number()) {
-            node["rect"][0] = node["rect"][0].get<double>() + dx * static_cast<double>(i);
-            node["rect"][1] = node["rect"][1].get<double>() + dy * static_cast<double>(i);
+        Substitutions inner = subs;
+        for (auto& [key, value] : defaults)
+            inner[key] = value;
+        for (auto& [key, value] : items[i])
+            inner[key] = value;
+        inner[counter] = from + static_cast<int>(i);
+        ui::Node copies;
+        appendExpanded(copies, v.at("node"), where + "[" + std::to_string(i) + "]", inner,
+                       depth + 1);
+        for (auto& node : copies.children) {
+            node->rect.x += dx * static_cast<double>(i);
+            node->rect.y += dy * static_cast<double>(i);
+            adopt(parent, std::move(node));
         }
-        out.push_back(std::move(node));
     }
-    return out;
 }
 
-void addNodes(ui::Node& parent, const json& list, const std::string& where) {
-    if (!list.is_array()) fail(where, "expected a list of nodes");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string at = where + "/" + std::to_string(i);
-        const json& v = list[i];
-        if (v.is_object() && v.contains("repeat")) {
-            const auto copies = expandRepeat(v, at);
-            for (std::size_t k = 0; k < copies.size(); ++k) {
-                auto node = makeNode(copies[k], at + "[" + std::to_string(k) + "]");
-                node->parent = &parent;
-                parent.children.push_back(std::move(node));
-            }
-            continue;
-        }
-        auto node = makeNode(v, at);
-        node->parent = &parent;
-        parent.children.push_back(std::move(node));
+// {"use": "NAME", "with": {...}} puts the nodes of the define NAME here, with the names of
+// "with" added to those around it: one row written once serves several panels.
+void appendUse(ui::Node& parent, const json& v, const std::string& where, const Substitutions& subs,
+               int depth) {
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (it.key() != "use" && it.key() != "with")
+            fail(where + "/" + it.key(), "unknown property of a use");
+    const std::string name = str(expand(v.at("use"), subs, where + "/use"), where + "/use");
+    auto body = subs.find(name);
+    if (body == subs.end()) fail(where + "/use", "no define named \"" + name + "\"");
+    Substitutions inner = subs;
+    if (auto with = v.find("with"); with != v.end()) {
+        const json values = expand(*with, subs, where + "/with");
+        if (!values.is_object()) fail(where + "/with", "expected an object of names");
+        for (auto it = values.begin(); it != values.end(); ++it)
+            inner[it.key()] = it.value();
     }
+    appendExpanded(parent, body->second, where + "(" + name + ")", inner, depth + 1);
+}
+
+void appendExpanded(ui::Node& parent, const json& v, const std::string& where,
+                    const Substitutions& subs, int depth) {
+    if (depth > kMaxDepth) fail(where, "substitutions nested too deep");
+    if (v.is_string()) {
+        // "${extra}": a node (or a list of nodes) given by a name.
+        const json value = expand(v, subs, where);
+        if (value.is_string()) fail(where, "expected a node");
+        appendExpanded(parent, value, where, subs, depth + 1);
+    } else if (v.is_array()) {
+        for (std::size_t j = 0; j < v.size(); ++j)
+            appendExpanded(parent, v[j], where + "/" + std::to_string(j), subs, depth + 1);
+    } else if (v.is_object() && v.contains("repeat")) {
+        appendRepeat(parent, v, where, subs, depth);
+    } else if (v.is_object() && v.contains("use")) {
+        appendUse(parent, v, where, subs, depth);
+    } else {
+        adopt(parent, makeNode(v, where, subs, depth));
+    }
+}
+
+void addNodes(ui::Node& parent, const json& list, const std::string& where,
+              const Substitutions& subs, int depth) {
+    const json items = list.is_string() ? expand(list, subs, where) : list;
+    if (!items.is_array()) fail(where, "expected a list of nodes");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        appendExpanded(parent, items[i], where + "/" + std::to_string(i), subs, depth + 1);
 }
 
 } // namespace
@@ -272,11 +476,20 @@ LoadResult load(ui::Tree& tree, const std::vector<LayoutFile>& files) {
         try {
             if (!doc.is_object()) fail("", "expected an object with \"nodes\"");
             for (auto it = doc.begin(); it != doc.end(); ++it)
-                if (it.key() != "nodes" && it.key() != "fill")
+                if (it.key() != "nodes" && it.key() != "fill" && it.key() != "define")
                     fail("/" + it.key(), "unknown property");
+            // "define": {"NAME": value} names values (lists, nodes) the rest of the file uses
+            // as ${NAME} or {"use": "NAME"}.
+            Substitutions defines;
+            if (auto define = doc.find("define"); define != doc.end()) {
+                if (!define->is_object()) fail("/define", "expected an object of names");
+                for (auto it = define->begin(); it != define->end(); ++it)
+                    defines[it.key()] = it.value();
+            }
             ui::Node staging;
-            addNodes(staging, doc.value("nodes", json::array()), "/nodes");
-            for (auto& node : staging.children) tree.addChild(tree.root(), std::move(node));
+            addNodes(staging, doc.value("nodes", json::array()), "/nodes", defines, 0);
+            for (auto& node : staging.children)
+                tree.addChild(tree.root(), std::move(node));
             // "fill": {"panelName": [nodes]} lays out a panel that an earlier file placed, so
             // each screen family keeps its widgets in a file of its own.
             if (auto fill = doc.find("fill"); fill != doc.end()) {
@@ -286,8 +499,9 @@ LoadResult load(ui::Tree& tree, const std::vector<LayoutFile>& files) {
                     ui::Node* parent = tree.find(it.key());
                     if (!parent) fail(at, "no panel named \"" + it.key() + "\" to fill");
                     ui::Node children;
-                    addNodes(children, it.value(), at);
-                    for (auto& node : children.children) tree.addChild(*parent, std::move(node));
+                    addNodes(children, it.value(), at, defines, 0);
+                    for (auto& node : children.children)
+                        tree.addChild(*parent, std::move(node));
                 }
             }
         } catch (const LoadError& e) {

@@ -23,7 +23,10 @@ struct LoadResult {
 
 // Adds the nodes of each file, in order, under the tree's root (later files draw on top). A
 // file's "fill" object lays out panels that an earlier file placed: {"name": [nodes]} appends
-// the nodes to the children of the object of that name.
+// the nodes to the children of the object of that name. Rows that repeat are written once:
+// "repeat" copies a node per item or counter, "${...}" substitutes a name or whole-number
+// arithmetic on names ("${12 + 5 * k}"), and a file's "define" names lists and nodes that
+// {"use": "NAME", "with": {...}} puts in several places.
 LoadResult load(ui::Tree& tree, const std::vector<LayoutFile>& files);
 
 // The layout files built into the program, in drawing order.

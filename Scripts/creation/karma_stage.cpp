@@ -1,6 +1,361 @@
+// The karma stage: 50 karma spent over four tabs (attributes and cash, qualities at twice their
+// price, spells, skills and their counters). What the stage was entered with is kept: its
+// raises go no lower, what was chosen before costs and returns nothing, and going back to the
+// qualities step undoes its purchases. Leaving it forwards builds the character's qualities.
+#include <functional>
+
 #include "Scripts/GameManager.h"
+#include "Scripts/creation/karma_prices.h"
+#include "Scripts/creation/quality_prices.h"
+#include "Scripts/creation/skill_counters.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/lists/item_lists.h"
+#include "storage/numbers.h"
+#include "ui/widgets.h"
+
+namespace {
+
+constexpr std::int32_t kKarmaStageBudget = 50;
+constexpr std::int32_t kSkillToggleKarma = 5;
+constexpr std::int32_t kBlankCardKarma = 5;
+constexpr std::int32_t kTradeKarma = 5;
+constexpr std::int32_t kCashPerTrade = 2000;
+constexpr std::int32_t kCreditPerTrade = 5000;
+constexpr int kAttributeCount = 9;
+// Attribute i shows at label 2 + 4i of the attributes tab; cash and credit at 37 and 40.
+constexpr int kCashLabel = 37;
+constexpr int kCreditLabel = 40;
+// Labels 10 and 15 of the gear step show the cash and the credit.
+constexpr int kGearCashLabel = 10;
+constexpr int kGearCreditLabel = 15;
+// Label 2 of the karma step says to pick a tab; it shows while none is open.
+constexpr int kPickTabLabel = 2;
+// The blank cards of the karma step carry this tag, so the wizard's reset clears them.
+constexpr const char* kBlankCardTag = "Spe";
+
+constexpr ui::Colour kOpenTab{1, 0, 0, 1};
+constexpr ui::Colour kOtherTab{1, 1, 1, 1};
+
+// The toggles of the karma skills tab's own rows, not those of the skill entries in its list.
+void forEachRowToggle(ui::Node* tab, const ui::Node* list,
+                      const std::function<void(ui::Node&)>& f) {
+    if (!tab) return;
+    ui::forEachOfKind(*tab, ui::Kind::Toggle, [&](ui::Node& t) {
+        if (!list || !ui::isInside(t, *list)) f(t);
+    });
+}
+
+// Copies the quality toggles of `panel` into the flags.
+void copyToggles(const ui::Node* panel, std::vector<bool>& flags) {
+    for (int i = 0; i < creation::kQualityCount && static_cast<std::size_t>(i) < flags.size(); ++i)
+        if (const ui::Node* t = ui::toggleOf(const_cast<ui::Node*>(panel), i))
+            flags[static_cast<std::size_t>(i)] = t->on;
+}
+
+// Attribute i of the argument x = 2 + 4i, or -1.
+int attributeOf(int x) {
+    return x >= 2 && x <= 2 + 4 * (kAttributeCount - 1) && (x - 2) % 4 == 0 ? (x - 2) / 4 : -1;
+}
+
+} // namespace
+
+void GameManager::enterKarmaStage() {
+    karmaEntry.attributes = puntAtt;
+    karmaEntry.counters = puntSkill;
+    karmaEntry.skills = listaSkills;
+    karmaEntry.spells = listaSpell;
+    karmaEntry.qualities = boolCualidades;
+    karmaEntry.cashBought = 0;
+    karmaEntry.creditBought = 0;
+    karmaQualityCharge.fill(0);
+    karmaToggleCharged.fill(false);
+    // The entries' toggles show their records; only the tab's own start off.
+    forEachRowToggle(canvasCrearSkill2, listLayout(lists::ListId::Skills).wizardContainers[1],
+                     [this](ui::Node& t) { tree_.setOn(t, false); });
+    openKarmaTab(nullptr);
+}
+
+void GameManager::undoKarmaStage() {
+    puntAtt = karmaEntry.attributes;
+    puntSkill = karmaEntry.counters;
+    showCounters();
+    listaSkills = karmaEntry.skills;
+    listaSpell = karmaEntry.spells;
+    puntosResources = storage::wrappingSubtract(puntosResources, karmaEntry.cashBought);
+    puntosDebito = storage::wrappingSubtract(puntosDebito, karmaEntry.creditBought);
+    karmaEntry.cashBought = 0;
+    karmaEntry.creditBought = 0;
+    karmaQualityCharge.fill(0);
+    karmaToggleCharged.fill(false);
+    forEachRowToggle(canvasCrearSkill2, listLayout(lists::ListId::Skills).wizardContainers[1],
+                     [this](ui::Node& t) { tree_.setOn(t, false); });
+    removeBlankCards();
+    puntosKarma2 = kKarmaStageBudget;
+    showKarmaPoints();
+}
+
+void GameManager::removeBlankCards() {
+    tree_.removeTagged(kBlankCardTag);
+    for (ui::Node* c : {padreSpell2, padreCom})
+        if (c) tree_.setHeight(*c, 0);
+}
+
+void GameManager::openKarmaTab(ui::Node* tab) {
+    ui::Node* const tabs[] = {canvasCrearAtri2, canvasCualidades2, canvasCrearSpell2,
+                              canvasCrearSkill2};
+    for (int b = 0; b < 4; ++b)
+        if (ui::Node* button = ui::buttonOf(canvasCrearCosteAdv, b))
+            tree_.setColour(*button, tabs[b] == tab ? kOpenTab : kOtherTab);
+    // The qualities tab's toggles are kept in the flags whenever it is left or reopened, so
+    // that opening it again (from the flags) never undoes a paid choice.
+    if (stepShown(canvasCualidades2)) copyToggles(canvasCualidades2, boolCualidades);
+    for (ui::Node* t : tabs)
+        show(t, t == tab);
+    if (ui::Node* hint = ui::labelOf(canvasCrearCosteAdv, kPickTabLabel))
+        tree_.setShown(*hint, tab == nullptr);
+}
+
+void GameManager::abrirAtributos2() {
+    if (!stepShown(canvasCrearCosteAdv)) return;
+    openKarmaTab(canvasCrearAtri2);
+    for (int i = 0; i < kAttributeCount; ++i)
+        if (ui::Node* l = ui::labelOf(canvasCrearAtri2, 2 + 4 * i))
+            tree_.setText(*l, static_cast<std::size_t>(i) < puntAtt.size()
+                                  ? std::to_string(puntAtt[static_cast<std::size_t>(i)])
+                                  : std::string());
+    if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
+        tree_.setText(*l, std::to_string(puntosResources));
+    if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCreditLabel))
+        tree_.setText(*l, std::to_string(puntosDebito));
+}
+
+void GameManager::abrirCualidades2() {
+    if (!stepShown(canvasCrearCosteAdv)) return;
+    openKarmaTab(canvasCualidades2);
+    for (int i = 0; i < creation::kQualityCount; ++i)
+        if (ui::Node* t = ui::toggleOf(canvasCualidades2, i))
+            if (static_cast<std::size_t>(i) < boolCualidades.size())
+                tree_.setOn(*t, boolCualidades[static_cast<std::size_t>(i)]);
+}
+
+void GameManager::abrirSpells2() {
+    if (!stepShown(canvasCrearCosteAdv)) return;
+    openKarmaTab(canvasCrearSpell2);
+}
+
+void GameManager::abrirSkill2() {
+    if (!stepShown(canvasCrearCosteAdv)) return;
+    openKarmaTab(canvasCrearSkill2);
+    showCounters();
+}
+
+void GameManager::sumarAtributo2(int x) {
+    if (!stepShown(canvasCrearAtri2)) return;
+    const int i = attributeOf(x);
+    if (i >= 0 && static_cast<std::size_t>(i) < puntAtt.size()) {
+        std::int32_t& value = puntAtt[static_cast<std::size_t>(i)];
+        const std::int32_t raised = storage::wrappingAdd(value, 1);
+        puntosKarma2 =
+            storage::wrappingSubtract(puntosKarma2, creation::karmaForChange(value, raised));
+        value = raised;
+        if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
+            tree_.setText(*l, std::to_string(value));
+    }
+    showKarmaPoints();
+}
+
+void GameManager::restarAtributo2(int x) {
+    if (!stepShown(canvasCrearAtri2)) return;
+    const int i = attributeOf(x);
+    const auto at = static_cast<std::size_t>(i);
+    // No lower than the attributes step left it: this stage gives back only what it charged.
+    if (i >= 0 && at < puntAtt.size() && at < karmaEntry.attributes.size() &&
+        puntAtt[at] > karmaEntry.attributes[at]) {
+        const std::int32_t lowered = storage::wrappingSubtract(puntAtt[at], 1);
+        puntosKarma2 =
+            storage::wrappingSubtract(puntosKarma2, creation::karmaForChange(puntAtt[at], lowered));
+        puntAtt[at] = lowered;
+        if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
+            tree_.setText(*l, std::to_string(puntAtt[at]));
+    }
+    showKarmaPoints();
+}
+
+void GameManager::sumarSkill2(int y) {
+    if (!stepShown(canvasCrearSkill2)) return;
+    if (const auto k = creation::counterOfArgument(y)) {
+        const auto at = static_cast<std::size_t>(*k);
+        const std::int32_t raised = storage::wrappingAdd(puntSkill[at], 1);
+        puntosKarma2 = storage::wrappingSubtract(puntosKarma2,
+                                                 creation::karmaForChange(puntSkill[at], raised));
+        puntSkill[at] = raised;
+        showCounter(at);
+    }
+    showKarmaPoints();
+}
+
+void GameManager::restarSkill2(int y) {
+    if (!stepShown(canvasCrearSkill2)) return;
+    if (const auto k = creation::counterOfArgument(y)) {
+        const auto at = static_cast<std::size_t>(*k);
+        if (puntSkill[at] > karmaEntry.counters[at]) {
+            const std::int32_t lowered = storage::wrappingSubtract(puntSkill[at], 1);
+            puntosKarma2 = storage::wrappingSubtract(
+                puntosKarma2, creation::karmaForChange(puntSkill[at], lowered));
+            puntSkill[at] = lowered;
+            showCounter(at);
+        }
+    }
+    showKarmaPoints();
+}
+
+void GameManager::seleccionarAtributoSepecial2(int x) {
+    if (!stepShown(canvasCrearSkill2)) return;
+    const ui::Node* toggle = x >= 0 && static_cast<std::size_t>(x) < karmaToggleCharged.size()
+                                 ? ui::toggleOf(canvasCrearSkill2, x)
+                                 : nullptr;
+    if (toggle && toggle->on != karmaToggleCharged[static_cast<std::size_t>(x)]) {
+        karmaToggleCharged[static_cast<std::size_t>(x)] = toggle->on;
+        puntosKarma2 = toggle->on ? storage::wrappingSubtract(puntosKarma2, kSkillToggleKarma)
+                                  : storage::wrappingAdd(puntosKarma2, kSkillToggleKarma);
+    }
+    showKarmaPoints();
+}
+
+void GameManager::seleccionarCualidad2(int x) {
+    if (escritura || !stepShown(canvasCualidades2)) return;
+    const ui::Node* toggle = creation::isQuality(x) ? ui::toggleOf(canvasCualidades2, x) : nullptr;
+    const auto at = static_cast<std::size_t>(x);
+    // A quality chosen before the stage is the qualities step's: it costs and returns nothing.
+    const bool chosenBefore =
+        toggle && at < karmaEntry.qualities.size() && karmaEntry.qualities[at];
+    if (toggle && !chosenBefore) {
+        std::int64_t& charged = karmaQualityCharge[at];
+        std::int64_t target = 0;
+        if (toggle->on) {
+            if (const auto price = creation::fixedQualityPrice(x))
+                target = creation::qualityEffect(x, *price, 2);
+            else if (const auto typed = typedQualityValue(canvasCualidades2, x))
+                target = creation::qualityEffect(x, *typed, 2);
+            else
+                target = charged;
+        }
+        settleCharge(puntosKarma2, charged, target);
+    }
+    showKarmaPoints();
+}
+
+void GameManager::inputCualidad2(int x) {
+    if (!stepShown(canvasCualidades2)) return;
+    const ui::Node* toggle = ui::toggleOf(canvasCualidades2, x);
+    const auto at = static_cast<std::size_t>(x);
+    const bool chosenBefore =
+        toggle && at < karmaEntry.qualities.size() && karmaEntry.qualities[at];
+    if (toggle && toggle->on && !chosenBefore)
+        if (const auto typed = typedQualityValue(canvasCualidades2, x))
+            settleCharge(puntosKarma2, karmaQualityCharge[at],
+                         creation::qualityEffect(x, *typed, 2));
+    showKarmaPoints();
+}
+
+void GameManager::crearSpell2() {
+    if (!stepShown(canvasCrearCosteAdv) || !spell || !padreSpell2) return;
+    ui::Node& card = tree_.clone(*spell, *padreSpell2, kBlankCardTag, kBlankCardTag, 1.0);
+    puntosKarma2 = storage::wrappingSubtract(puntosKarma2, kBlankCardKarma);
+    showKarmaPoints();
+    refitFonts(card, fuenteFin);
+    tree_.setHeight(*padreSpell2, padreSpell2->height + 100);
+}
+
+void GameManager::annadirSpellCombat() {
+    if (!stepShown(canvasCrearCosteAdv) || !spell || !padreCom) return;
+    ui::Node& card = tree_.clone(*spell, *padreCom, kBlankCardTag, kBlankCardTag, 1.0);
+    refitFonts(card, fuenteFin);
+    tree_.setHeight(*padreCom, padreCom->height + 100);
+}
+
+void GameManager::sumarCash(int x) {
+    if (!stepShown(canvasCrearAtri2)) return;
+    if (x == 0 || x == 1) {
+        std::int32_t& figure = x == 1 ? puntosDebito : puntosResources;
+        std::int32_t& bought = x == 1 ? karmaEntry.creditBought : karmaEntry.cashBought;
+        const std::int32_t amount = x == 1 ? kCreditPerTrade : kCashPerTrade;
+        figure = storage::wrappingAdd(figure, amount);
+        bought = storage::wrappingAdd(bought, amount);
+        puntosKarma2 = storage::wrappingSubtract(puntosKarma2, kTradeKarma);
+    }
+    if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
+        tree_.setText(*l, std::to_string(puntosResources));
+    if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCreditLabel))
+        tree_.setText(*l, std::to_string(puntosDebito));
+    showKarmaPoints();
+}
+
+std::int32_t GameManager::karmaEntryTogglePrice(int entry, int t) const {
+    const auto at = static_cast<std::size_t>(entry);
+    if (entry >= 0 && at < karmaEntry.skills.size() && karmaEntry.skills[at].size() > 4 &&
+        karmaEntry.skills[at][3 + static_cast<std::size_t>(t)] == "True")
+        return 0;
+    return kSkillToggleKarma;
+}
+
+std::optional<std::int32_t> GameManager::karmaRatingCharge(int entry, std::int32_t from,
+                                                           std::int32_t to) const {
+    std::int32_t floor = 0;
+    const auto at = static_cast<std::size_t>(entry);
+    if (entry >= 0 && at < karmaEntry.skills.size() && karmaEntry.skills[at].size() > 1)
+        floor = storage::parseWholeNumber(karmaEntry.skills[at][1]).value_or(from);
+    if (to < floor) return std::nullopt;
+    return creation::karmaForChange(from, to);
+}
+
+void GameManager::siguienteKarma() {
+    if (!stepShown(canvasCrearCosteAdv)) return;
+    // The flags follow the qualities tab if it is open.
+    if (stepShown(canvasCualidades2)) copyToggles(canvasCualidades2, boolCualidades);
+    listaCualidades = Records{};
+    for (int i = 0; i < creation::kQualityCount; ++i) {
+        ui::Node* t = ui::toggleOf(canvasCualidades2, i);
+        if (!t || !t->on) continue;
+        listaCualidades.push_back({ui::textOf(ui::labelOf(t, 0)),
+                                   creation::isPositiveQuality(i) ? "Positive" : "Negative", ""});
+    }
+    for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells}) {
+        tree_.removeTagged(std::string(lists::descriptor(list).tag));
+        if (ui::Node* c = listLayout(list).wizardContainers[1]) tree_.setHeight(*c, 100);
+    }
+    switchStep(canvasCrearCosteAdv, canvasCrearGear);
+    if (ui::Node* l = ui::labelOf(canvasCrearGear, kGearCashLabel))
+        tree_.setText(*l, std::to_string(puntosResources));
+    if (ui::Node* l = ui::labelOf(canvasCrearGear, kGearCreditLabel))
+        tree_.setText(*l, std::to_string(puntosDebito));
+}
+
+void GameManager::atrasKarma() {
+    if (!stepShown(canvasCrearCosteAdv)) return;
+    for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells}) {
+        tree_.removeTagged(std::string(lists::descriptor(list).tag));
+        if (ui::Node* c = listLayout(list).wizardContainers[1]) tree_.setHeight(*c, 100);
+    }
+    undoKarmaStage();
+    switchStep(canvasCrearCosteAdv, canvasCualidades);
+}
 
 void GameManager::registerKarmaStageHandlers(HandlerRegistrar& r) {
-    (void)r;
+    r.none("abrirAtributos2", &GameManager::abrirAtributos2);
+    r.none("abrirCualidades2", &GameManager::abrirCualidades2);
+    r.none("abrirSpells2", &GameManager::abrirSpells2);
+    r.none("abrirSkill2", &GameManager::abrirSkill2);
+    r.whole("sumarAtributo2", &GameManager::sumarAtributo2);
+    r.whole("restarAtributo2", &GameManager::restarAtributo2);
+    r.whole("sumarSkill2", &GameManager::sumarSkill2);
+    r.whole("restarSkill2", &GameManager::restarSkill2);
+    r.whole("seleccionarAtributoSepecial2", &GameManager::seleccionarAtributoSepecial2);
+    r.whole("seleccionarCualidad2", &GameManager::seleccionarCualidad2);
+    r.whole("inputCualidad2", &GameManager::inputCualidad2);
+    r.none("crearSpell2", &GameManager::crearSpell2);
+    r.none("annadirSpellCombat", &GameManager::annadirSpellCombat);
+    r.whole("sumarCash", &GameManager::sumarCash);
+    r.none("siguienteKarma", &GameManager::siguienteKarma);
+    r.none("atrasKarma", &GameManager::atrasKarma);
 }

@@ -22,12 +22,10 @@ constexpr std::size_t kFirstToggleField = 3;
 constexpr int kEditorFields = lists::editorFields(ListId::Skills);
 // Toggle 0 adds two dice to the roll, toggle 1 one die.
 constexpr int kToggleBonus[2] = {2, 1};
-// Karma prices on the karma step: a new skill, each point of a rating applied, each toggle.
+// A new skill on the karma step costs this much karma.
 constexpr std::int32_t kNewSkillKarma = 3;
-constexpr std::int64_t kKarmaPerRating = 5;
-constexpr std::int32_t kToggleKarma = 5;
 
-// The budget after a change that may be as large as 5 times a 32-bit rating: computed in 64
+// The budget after a change as large as the difference of two 32-bit ratings: computed in 64
 // bits, then wrapped into 32 bits like every budget, so that no value typed makes it undefined.
 // (The 64-bit sum cannot overflow; narrowing it to 32 bits is modular.)
 std::int32_t wrapped(std::int32_t budget, std::int64_t change) {
@@ -65,21 +63,24 @@ void GameManager::modificarSkill() {
     if (!ratingInput) return;
     const int step = destinationOf(ListId::Skills).wizardSlot;
     if (step == 0) {
-        // Each apply charges the whole rating typed; what an earlier apply charged stays spent.
-        const auto rating = storage::parseWholeNumber(ratingInput->text);
-        if (!rating) return;
+        // An apply charges the change of the rating, one skill point per point: applying the
+        // same rating again costs nothing.
+        const auto before = storage::parseWholeNumber((*record)[kRating]);
+        const auto after = storage::parseWholeNumber(ratingInput->text);
+        if (!before || !after) return;
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
-        puntosSkill = storage::wrappingSubtract(puntosSkill, *rating);
+        puntosSkill = wrapped(puntosSkill, std::int64_t{*before} - *after);
         showSkillPoints();
     } else if (step == 1) {
         const auto before = storage::parseWholeNumber((*record)[kRating]);
         const auto after = storage::parseWholeNumber(ratingInput->text);
         if (!before || !after) return;
+        // Priced point by point as the counters are; never below the rating the karma stage
+        // was entered with, so that it gives back only what it charged.
+        const auto charge = karmaRatingCharge(numAux, *before, *after);
+        if (!charge) return;
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
-        // Lowering a rating gives back 5 karma per point it had; any other apply charges 5 per
-        // point of the new rating.
-        puntosKarma2 = *before > *after ? wrapped(puntosKarma2, kKarmaPerRating * *before)
-                                        : wrapped(puntosKarma2, -kKarmaPerRating * *after);
+        puntosKarma2 = storage::wrappingSubtract(puntosKarma2, *charge);
         showKarmaPoints();
     } else {
         applyPlainEditor(ListId::Skills, kEditorFields);
@@ -115,9 +116,10 @@ void GameManager::abrirActivarEspeSkill(int x) {
     if (!toggles[0] || !toggles[1]) return;
     const int step = destinationOf(ListId::Skills).wizardSlot;
     if (step >= 0) {
-        const std::int32_t price = step == 0 ? 1 : kToggleKarma;
         std::int32_t& budget = step == 0 ? puntosSkill : puntosKarma2;
         for (int t = 0; t < 2; ++t) {
+            // On the karma tab a toggle that was on when the stage began costs nothing.
+            const std::int32_t price = step == 0 ? 1 : karmaEntryTogglePrice(x, t);
             const std::string& was = (*record)[kFirstToggleField + static_cast<std::size_t>(t)];
             if (was == toggleText(toggles[t]->on)) continue;
             // Switching off gives the price back; switching on charges it.

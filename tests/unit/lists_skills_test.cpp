@@ -122,31 +122,33 @@ TEST_F(Skills, OnTheSheetTheTogglesChangeOnlyTheRecord) {
     EXPECT_EQ(gm().puntosKarma2, 10);
 }
 
-TEST_F(Skills, OnTheSkillStepAnApplyChargesTheWholeRatingTypedAndTogglesCostAPoint) {
+TEST_F(Skills, OnTheSkillStepAnApplyChargesTheChangeOfTheRatingAndTogglesCostAPoint) {
     showStep(kSkillStep);
     gm().puntosSkill = 30;
     gm().crearNuevaSkill();
     EXPECT_EQ(gm().puntosSkill, 30) << "adding is free on this step";
     EXPECT_EQ(node("Skill0").parent, &node("padreSkillCrear"));
-    relay("Skill0", "modificarSkill");
-    type(kEditor, {"Pistols", "4", "7"});
-    apply(kEditor);
-    EXPECT_EQ(gm().puntosSkill, 26);
-    EXPECT_EQ(skillPoints(), "Skill points: 26");
-    // Each apply charges the whole rating again.
-    relay("Skill0", "modificarSkill");
-    type(kEditor, {"Pistols", "5", "8"});
-    apply(kEditor);
-    EXPECT_EQ(gm().puntosSkill, 21);
+    // Each apply charges the new rating minus the one applied before.
+    const struct {
+        const char* rating;
+        std::int32_t left;
+    } applies[] = {{"4", 26}, {"5", 25}, {"5", 25}, {"2", 28}, {"0", 30}, {"3", 27}};
+    for (const auto& a : applies) {
+        relay("Skill0", "modificarSkill");
+        type(kEditor, {"Pistols", a.rating, "8"});
+        apply(kEditor);
+        EXPECT_EQ(gm().puntosSkill, a.left) << a.rating;
+        EXPECT_EQ(skillPoints(), "Skill points: " + std::to_string(a.left));
+    }
     setToggle("Skill0", 0, true);
-    EXPECT_EQ(skillPoints(), "Skill points: 20");
+    EXPECT_EQ(skillPoints(), "Skill points: 26");
     setToggle("Skill0", 0, false);
-    EXPECT_EQ(skillPoints(), "Skill points: 21") << "switching off gives the point back";
+    EXPECT_EQ(skillPoints(), "Skill points: 27") << "switching off gives the point back";
     setToggle("Skill0", 1, true);
-    EXPECT_EQ(gm().puntosSkill, 20);
+    EXPECT_EQ(gm().puntosSkill, 26);
     setToggle("Skill0", 1, false);
-    EXPECT_EQ(gm().puntosSkill, 21);
-    EXPECT_EQ(skills()[0], (GameManager::Record{"Pistols", "5", "8", "False", "False"}));
+    EXPECT_EQ(gm().puntosSkill, 27);
+    EXPECT_EQ(skills()[0], (GameManager::Record{"Pistols", "3", "8", "False", "False"}));
 }
 
 TEST_F(Skills, ARatingThatIsNoWholeNumberChangesNothingAndKeepsTheEditorOpen) {
@@ -180,7 +182,7 @@ TEST_F(Skills, ARatingThatIsNoWholeNumberChangesNothingAndKeepsTheEditorOpen) {
     EXPECT_EQ(gm().puntosKarma2, 47);
 }
 
-TEST_F(Skills, OnTheKarmaTabASkillCostsThreeAndEachApplyFiveTimesTheRating) {
+TEST_F(Skills, OnTheKarmaTabASkillCostsThreeAndARatingFiveTimesEachPointItReaches) {
     showStep(kKarmaTab);
     gm().puntosKarma2 = 50;
     gm().crearNuevaSkill();
@@ -191,21 +193,33 @@ TEST_F(Skills, OnTheKarmaTabASkillCostsThreeAndEachApplyFiveTimesTheRating) {
         type(kEditor, {"Pistols", rating, "6"});
         apply(kEditor);
     };
-    applyRating("3"); // from 0: costs 15
-    EXPECT_EQ(gm().puntosKarma2, 32);
-    applyRating("4"); // from 3 to 4: 20
-    EXPECT_EQ(gm().puntosKarma2, 12);
-    applyRating("3"); // 4 back to 3: returns 20
-    EXPECT_EQ(gm().puntosKarma2, 32);
-    applyRating("4");
-    applyRating("4"); // unchanged at 4 costs 20 again
-    EXPECT_EQ(gm().puntosKarma2, -8);
-    EXPECT_EQ(karma(), "Karma Points: -8");
+    const struct {
+        const char* rating;
+        std::int32_t left;
+    } applies[] = {
+        {"3", 17}, // 0 to 3: 5 + 10 + 15
+        {"4", -3}, // 3 to 4: 20
+        {"3", 17}, // 4 back to 3 returns 20
+        {"4", -3}, //
+        {"4", -3}, // unchanged: nothing
+        {"1", 42}, // 4 to 1 returns 20 + 15 + 10
+    };
+    for (const auto& a : applies) {
+        applyRating(a.rating);
+        EXPECT_EQ(gm().puntosKarma2, a.left) << a.rating;
+    }
+    EXPECT_EQ(karma(), "Karma Points: 42");
+    // Below the rating the entry began the stage with (0 for a skill new here): refused.
+    applyRating("-1");
+    EXPECT_TRUE(node(kEditor).shown);
+    EXPECT_EQ(skills()[0][1], "1");
+    EXPECT_EQ(gm().puntosKarma2, 42);
+    hide(kEditor);
     setToggle("Skill0", 0, true);
     setToggle("Skill0", 1, true);
-    EXPECT_EQ(gm().puntosKarma2, -18);
+    EXPECT_EQ(gm().puntosKarma2, 32);
     setToggle("Skill0", 0, false);
-    EXPECT_EQ(karma(), "Karma Points: -13");
+    EXPECT_EQ(karma(), "Karma Points: 37");
 }
 
 TEST_F(Skills, BudgetsWrapRatherThanOverflowWhateverIsTyped) {
@@ -216,16 +230,19 @@ TEST_F(Skills, BudgetsWrapRatherThanOverflowWhateverIsTyped) {
     relay("Skill0", "modificarSkill");
     type(kEditor, {"Pistols", "2147483647", "6"});
     apply(kEditor);
-    // INT32_MIN + 7 - 5 * INT32_MAX, taken modulo 2^32.
-    const std::int64_t exact = std::int64_t{INT32_MIN} + 7 - 5 * std::int64_t{INT32_MAX};
+    // INT32_MIN + 7 - 5 * (1 + 2 + ... + INT32_MAX), taken modulo 2^32.
+    const std::uint64_t points = std::uint64_t{INT32_MAX} * (std::uint64_t{INT32_MAX} + 1) / 2;
+    const auto exact =
+        static_cast<std::uint32_t>(INT32_MIN + 7) - static_cast<std::uint32_t>(points * 5);
     EXPECT_EQ(gm().puntosKarma2, static_cast<std::int32_t>(exact));
     hide(kKarmaTab);
     showStep(kSkillStep);
-    gm().puntosSkill = INT32_MIN;
-    relay("Skill0", "modificarSkill");
-    type(kEditor, {"Pistols", "1", "6"});
+    gm().crearNuevaSkill();
+    gm().puntosSkill = INT32_MAX;
+    relay("Skill1", "modificarSkill");
+    type(kEditor, {"Pistols", "-5", "6"});
     apply(kEditor);
-    EXPECT_EQ(gm().puntosSkill, INT32_MAX);
+    EXPECT_EQ(gm().puntosSkill, INT32_MIN + 4);
 }
 
 } // namespace
