@@ -8,6 +8,7 @@ PanelLook panelLook(const Node& node) {
     if (hasStyle(node, "card")) return PanelLook::Card;
     if (hasStyle(node, "tabbar")) return PanelLook::TabBar;
     if (hasStyle(node, "dim")) return PanelLook::Dim;
+    if (hasStyle(node, "heading")) return PanelLook::Heading;
     return PanelLook::Plain;
 }
 

@@ -8,7 +8,8 @@
 
 namespace ui::qt {
 
-// "card", "tabbar", "dim"; anything else draws nothing.
+// "card", "tabbar", "dim", "heading" (the group's text as a section heading); anything else
+// draws nothing.
 PanelLook panelLook(const Node& node);
 // "big", "title", "value", "caption" (the first that is present, in that order), else body.
 TextRole textRole(const Node& node);

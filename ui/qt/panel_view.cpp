@@ -4,12 +4,18 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
+
+#include "ui/qt/fonts.h"
 
 namespace ui::qt {
 
 namespace {
 constexpr double kCardRadius = 22; // layout units
-}
+constexpr double kHeadingText = 32;
+constexpr double kHeadingInset = 24;
+constexpr double kHeadingRule = 14;
+} // namespace
 
 PanelView::PanelView(const RenderContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {}
@@ -22,6 +28,13 @@ void PanelView::setLook(PanelLook look) {
 
 void PanelView::setUnit(double unit) {
     unit_ = unit;
+    update();
+}
+
+void PanelView::setHeading(const QString& text, const std::string& fontName) {
+    if (heading_ == text && fontName_ == fontName) return;
+    heading_ = text;
+    fontName_ = fontName;
     update();
 }
 
@@ -49,6 +62,19 @@ void PanelView::paintEvent(QPaintEvent*) {
     case PanelLook::Dim:
         p.fillRect(rect(), t.dim);
         break;
+    case PanelLook::Heading: {
+        // The text near the bottom of the band, over a rule, so it reads as the start of what
+        // follows rather than the end of what came before.
+        p.setFont(makeFont(fontName_, static_cast<int>(std::lround(kHeadingText * unit_)), true));
+        p.setPen(t.strongText);
+        const QRectF band(kHeadingInset * unit_, 0, width() - 2 * kHeadingInset * unit_,
+                          height() - kHeadingRule * unit_);
+        p.drawText(band, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, heading_);
+        p.setPen(QPen(t.cardBorder, std::max(1.0, 2 * unit_)));
+        const double y = height() - kHeadingRule * unit_ / 2;
+        p.drawLine(QPointF(band.left(), y), QPointF(band.right(), y));
+        break;
+    }
     }
 }
 

@@ -43,7 +43,10 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     const double trackH = std::min(r.height() * 0.6, kTrackHeight * unit_);
     const double trackW = trackH * 1.75;
     const QString caption = text();
-    const double right = caption.isEmpty() ? r.center().x() + trackW / 2 : r.right() - 4 * unit_;
+    // A toggle with a caption, or with a label of its own inside, has its track at the right.
+    const bool labelled =
+        !caption.isEmpty() || !findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    const double right = labelled ? r.right() - 4 * unit_ : r.center().x() + trackW / 2;
     const QRectF track(right - trackW, r.center().y() - trackH / 2, trackW, trackH);
 
     if (isDown()) {

@@ -192,6 +192,7 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
             overlay->setUnit(unit);
         } else if (auto* panel = dynamic_cast<PanelView*>(w)) {
             panel->setLook(panelLook(node));
+            panel->setHeading(qs(node.text), node.font);
             panel->setUnit(unit);
         }
         break;

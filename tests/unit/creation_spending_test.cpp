@@ -1,0 +1,754 @@
+// The spending steps of the wizard: the skill counters and their toggles, the spells step, the
+// qualities and the karma stage's four tabs, driven through the real layout's buttons, toggles
+// and fields. Budgets are checked against tables of cases and, over a long random walk of
+// taps, against what each step was entered with.
+#include <map>
+#include <random>
+#include <set>
+
+#include "Scripts/creation/karma_prices.h"
+#include "Scripts/creation/quality_prices.h"
+#include "Scripts/creation/skill_counters.h"
+#include "storage/numbers.h"
+#include "tests/unit/lists_fixture.h"
+#include "ui/widgets.h"
+
+namespace {
+
+using creation::SkillPanel;
+using lists::ListId;
+
+constexpr const char* kSkillStep = "canvasCrearSkill";
+constexpr const char* kSpellStep = "canvasCrearSpell";
+constexpr const char* kQualityStep = "canvasCualidades";
+constexpr const char* kKarmaStep = "canvasCrearCosteAdv";
+constexpr const char* kAttributesTab = "canvasCrearAtri2";
+constexpr const char* kQualitiesTab = "canvasCualidades2";
+constexpr const char* kSpellsTab = "canvasCrearSpell2";
+constexpr const char* kSkillsTab = "canvasCrearSkill2";
+constexpr const char* kSkillEditor = "canvasPersonajeSkillMod";
+constexpr std::array<int, 3> kTypedQualities{46, 57, 60};
+
+// ---- The pure rules ----
+
+TEST(SkillCounters, ArgumentsAndValueLabelsOfEachBlock) {
+    const struct {
+        int k, y, stepLabel, tabLabel;
+    } cases[] = {
+        {0, 12, 13, 9},      {1, 17, 18, 14},     {69, 357, 358, 354}, {70, 371, 373, 369},
+        {83, 462, 464, 460}, {84, 477, 480, 476}, {87, 495, 498, 494},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(creation::counterArgument(c.k), c.y) << c.k;
+        EXPECT_EQ(creation::counterOfArgument(c.y), c.k) << c.y;
+        EXPECT_EQ(creation::counterValueLabel(c.k, SkillPanel::Step), c.stepLabel) << c.k;
+        EXPECT_EQ(creation::counterValueLabel(c.k, SkillPanel::KarmaTab), c.tabLabel) << c.k;
+    }
+    // Between, around and past the blocks no argument addresses a counter.
+    for (int y : {-5, 0, 11, 13, 362, 367, 370, 372, 469, 476, 478, 501, 502, 100000})
+        EXPECT_EQ(creation::counterOfArgument(y), std::nullopt) << y;
+    EXPECT_EQ(creation::counterArgument(88), std::nullopt);
+    EXPECT_EQ(creation::counterArgument(-1), std::nullopt);
+}
+
+TEST(QualityPrices, FixedTypedAndNoQuality) {
+    const struct {
+        int x;
+        std::optional<std::int32_t> price;
+        std::optional<int> field;
+        bool positive;
+    } cases[] = {
+        {0, 4, {}, true},    {17, 36, {}, true},  {35, 12, {}, true}, {39, 24, {}, true},
+        {40, 2, {}, false},  {45, 12, {}, false}, {46, {}, 0, false}, {57, {}, 1, false},
+        {60, {}, 2, false},  {62, 0, {}, false},  {77, 8, {}, false}, {78, {}, {}, false},
+        {-1, {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(creation::fixedQualityPrice(c.x), c.price) << c.x;
+        EXPECT_EQ(creation::typedValueField(c.x), c.field) << c.x;
+        EXPECT_EQ(creation::isPositiveQuality(c.x), c.positive) << c.x;
+    }
+    EXPECT_EQ(creation::qualityEffect(17, 36, 1), -36);
+    EXPECT_EQ(creation::qualityEffect(45, 12, 2), 24);
+}
+
+TEST(KarmaPrices, RaisingToRCostsFiveTimesREachPointAndLoweringGivesItBack) {
+    const struct {
+        std::int32_t from, to, karma;
+    } cases[] = {
+        {0, 1, 5}, {1, 2, 10}, {3, 4, 20},  {4, 3, -20},  {0, 3, 30},
+        {3, 3, 0}, {-2, 1, 5}, {-3, -1, 0}, {2, -2, -15},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(creation::karmaForChange(c.from, c.to), c.karma) << c.from << " to " << c.to;
+    // Taken far up and back down again, it costs nothing, however large the numbers.
+    const std::int32_t up = creation::karmaForChange(0, INT32_MAX);
+    const std::int32_t down = creation::karmaForChange(INT32_MAX, 0);
+    EXPECT_EQ(static_cast<std::uint32_t>(up) + static_cast<std::uint32_t>(down), 0u);
+}
+
+// ---- The steps on the real layout ----
+
+// The exact sum of the karma prices of the points from `from` up to `to` (or given back down).
+std::int64_t pointsPrice(std::int64_t from, std::int64_t to) {
+    std::int64_t sum = 0;
+    for (std::int64_t r = from + 1; r <= to; ++r)
+        sum += 5 * std::max<std::int64_t>(r, 0);
+    for (std::int64_t r = from; r > to; --r)
+        sum -= 5 * std::max<std::int64_t>(r, 0);
+    return sum;
+}
+
+class Spending : public ListsFixture {
+  protected:
+    void SetUp() override {
+        ListsFixture::SetUp();
+        // Every button and input of the spending steps, found once by what it is bound to.
+        for (const char* panel : {kSkillStep, kSpellStep, kQualityStep, kKarmaStep}) {
+            ui::forEachOfKind(node(panel), ui::Kind::Button, [&](ui::Node& b) {
+                controls[{b.binding.method, b.binding.arg.value_or(-1)}].push_back(&b);
+            });
+            ui::forEachOfKind(node(panel), ui::Kind::Input, [&](ui::Node& in) {
+                controls[{in.binding.method, in.binding.arg.value_or(-1)}].push_back(&in);
+            });
+        }
+    }
+
+    // The skill allocation step on screen, entered with `points`, as the attributes step
+    // leaves it.
+    void enterSkillStep(std::int32_t points) {
+        showOnScreen(kSkillStep);
+        gm().puntosSkill = points;
+        gm().puntAtt = {3, 4, 2, 3, 5, 4, 3, 2, 1};
+        gm().puntosResources = 6000;
+        gm().puntosDebito = 0;
+    }
+    // Walks the steps forward from the skill allocation step to the karma step.
+    void walkToKarmaStep() {
+        tap(kSkillStep, "siguienteSkill");
+        tap(kSpellStep, "siguienteSpell");
+        tap(kQualityStep, "siguienteCualidades");
+    }
+
+    ui::Node& control(const std::string& handler, int arg = -1) {
+        auto it = controls.find({handler, arg});
+        EXPECT_NE(it, controls.end()) << handler << " " << arg;
+        return *it->second.front();
+    }
+    // Presses the button bound to `handler` (with `arg`) on `panel`: the one on that panel.
+    void tap(const std::string& panel, const std::string& handler, int arg = -1) {
+        auto it = controls.find({handler, arg});
+        ASSERT_NE(it, controls.end()) << handler << " " << arg;
+        for (ui::Node* b : it->second)
+            if (ui::isInside(*b, node(panel))) {
+                ui::input::press(*app.dispatcher, *b);
+                return;
+            }
+        FAIL() << handler << " " << arg << " not on " << panel;
+    }
+    void flip(const std::string& panel, int toggle, bool on) {
+        ui::input::switchToggle(app.tree, *app.dispatcher, widget(panel, ui::Kind::Toggle, toggle),
+                                on);
+    }
+    void confirm(const std::string& panel, int field, const std::string& text) {
+        ui::Node& in = widget(panel, ui::Kind::Input, field);
+        ASSERT_TRUE(ui::input::type(app.tree, in, text));
+        ui::input::submit(*app.dispatcher, in);
+    }
+    void editSkill(int entry, const std::string& rating) {
+        relay("Skill" + std::to_string(entry), "modificarSkill");
+        type(kSkillEditor, {"Skill " + std::to_string(entry), rating, "4"});
+        apply(kSkillEditor);
+        hide(kSkillEditor); // a refused rating leaves it open
+    }
+
+    std::string label(const std::string& panel, int k) { return labelText(panel, k); }
+    std::string karma() { return label(kKarmaStep, 0); }
+
+    std::map<std::pair<std::string, int>, std::vector<ui::Node*>> controls;
+};
+
+TEST_F(Spending, EveryCounterButtonAddressesACounterWhoseLabelIsOnBothSkillPanels) {
+    for (const auto& [panel, plus, minus, which] :
+         {std::tuple{kSkillStep, "sumarSkill", "restarSkill", SkillPanel::Step},
+          std::tuple{kSkillsTab, "sumarSkill2", "restarSkill2", SkillPanel::KarmaTab}}) {
+        std::set<int> raised, lowered;
+        ui::forEachOfKind(node(panel), ui::Kind::Button, [&](ui::Node& b) {
+            const bool isPlus = b.binding.method == plus, isMinus = b.binding.method == minus;
+            if (!isPlus && !isMinus) return;
+            const auto k = creation::counterOfArgument(b.binding.arg.value_or(-1));
+            ASSERT_TRUE(k.has_value()) << panel << " " << b.binding.arg.value_or(-1);
+            (isPlus ? raised : lowered).insert(*k);
+            // Its value label is a counter's on both panels: a number, in the counter's row.
+            for (const auto& [other, where] : {std::pair{kSkillStep, SkillPanel::Step},
+                                               std::pair{kSkillsTab, SkillPanel::KarmaTab}}) {
+                ui::Node* l = ui::labelOf(&node(other), creation::counterValueLabel(*k, where));
+                ASSERT_NE(l, nullptr) << other << " counter " << *k;
+                EXPECT_EQ(l->text, "0") << other << " counter " << *k;
+            }
+            // The label sits in the same row as the button on the button's own panel.
+            ui::Node* own = ui::labelOf(&node(panel), creation::counterValueLabel(*k, which));
+            EXPECT_EQ(own->parent, b.parent) << panel << " counter " << *k;
+        });
+        EXPECT_EQ(raised.size(), 88u) << panel;
+        EXPECT_EQ(lowered.size(), 88u) << panel;
+    }
+    // Toggle 2k of the step sends k; toggle 2k of the tab sends 2k.
+    for (int k : {0, 1, 69}) {
+        EXPECT_EQ(widget(kSkillStep, ui::Kind::Toggle, 2 * k).binding.arg, k);
+        EXPECT_EQ(widget(kSkillsTab, ui::Kind::Toggle, 2 * k).binding.arg, 2 * k);
+    }
+}
+
+TEST_F(Spending, BothQualityPanelsHold78UniquelyNamedTogglesWithTheirTypedFields) {
+    for (const auto& [panel, handler, input] :
+         {std::tuple{kQualityStep, "seleccionarCualidad", "inputCualidad"},
+          std::tuple{kQualitiesTab, "seleccionarCualidad2", "inputCualidad2"}}) {
+        EXPECT_EQ(ui::countOf(&node(panel), ui::Kind::Toggle), 78) << panel;
+        std::set<std::string> names;
+        for (int i = 0; i < 78; ++i) {
+            ui::Node& t = widget(panel, ui::Kind::Toggle, i);
+            EXPECT_EQ(t.binding.method, handler);
+            EXPECT_EQ(t.binding.arg, i);
+            names.insert(ui::textOf(ui::labelOf(&t, 0)));
+        }
+        EXPECT_EQ(names.size(), 78u) << panel;
+        EXPECT_EQ(names.count(""), 0u) << panel;
+        EXPECT_EQ(ui::textOf(ui::labelOf(&widget(panel, ui::Kind::Toggle, 0), 0)), "Light Sleeper");
+        EXPECT_EQ(ui::textOf(ui::labelOf(&widget(panel, ui::Kind::Toggle, 77), 0)), "Lone Wolf");
+        const int typed[] = {46, 57, 60};
+        for (int f = 0; f < 3; ++f) {
+            ui::Node& in = widget(panel, ui::Kind::Input, f);
+            EXPECT_EQ(in.binding.method, input);
+            EXPECT_EQ(in.binding.arg, typed[f]);
+            // In the typed quality's own row.
+            EXPECT_EQ(in.parent, widget(panel, ui::Kind::Toggle, typed[f]).parent);
+        }
+    }
+    EXPECT_EQ(label(kQualityStep, 1), "Karma Points: 20");
+}
+
+TEST_F(Spending, KarmaStepPositionsAndTabs) {
+    const char* tabs[] = {"abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2"};
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(widget(kKarmaStep, ui::Kind::Button, b).binding.method, tabs[b]);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(control("sumarAtributo2", 2 + 4 * i).parent,
+                  ui::labelOf(&node(kAttributesTab), 2 + 4 * i)->parent);
+    }
+    EXPECT_EQ(label(kAttributesTab, 38), "Cash ¥");
+    EXPECT_EQ(label(kAttributesTab, 39), "Credit ¥");
+    // No visible button adds a blank card whose text would never be kept.
+    EXPECT_EQ(controls.count({"crearSpell2", -1}), 0u);
+    EXPECT_EQ(controls.count({"annadirSpellCombat", -1}), 0u);
+}
+
+TEST_F(Spending, CountersMoveOnePointEachAndWriteTheirLabels) {
+    enterSkillStep(30);
+    const struct {
+        const char* handler;
+        int y;
+        std::int32_t left;
+        int k; // -1: no counter
+        std::int32_t value;
+    } taps[] = {
+        {"sumarSkill", 12, 29, 0, 1},   {"sumarSkill", 371, 28, 70, 1},
+        {"sumarSkill", 477, 27, 84, 1}, {"sumarSkill", 495, 26, 87, 1},
+        {"restarSkill", 17, 27, 1, -1}, // below 0 gives one point more
+        {"restarSkill", 12, 28, 0, 0},  {"sumarSkill", 13, 27, -1, 0},
+        {"restarSkill", 13, 28, -1, 0},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(testing::Message() << t.handler << " " << t.y);
+        if (t.k >= 0)
+            tap(kSkillStep, t.handler, t.y);
+        else
+            app.dispatcher->call(t.handler, t.y); // no button sends it
+        EXPECT_EQ(label(kSkillStep, 0), "Skill points: " + std::to_string(t.left));
+        if (t.k < 0) continue;
+        EXPECT_EQ(gm().puntSkill[static_cast<std::size_t>(t.k)], t.value);
+        for (const auto& [panel, which] :
+             {std::pair{kSkillStep, SkillPanel::Step}, std::pair{kSkillsTab, SkillPanel::KarmaTab}})
+            EXPECT_EQ(label(panel, creation::counterValueLabel(t.k, which)),
+                      std::to_string(t.value));
+    }
+    EXPECT_EQ(label(kSkillStep, 480), "1");
+    EXPECT_EQ(label(kSkillStep, 498), "1");
+}
+
+TEST_F(Spending, APricedToggleChargesWhenItTurnsOnAndRefundsWhenItTurnsOff) {
+    enterSkillStep(10);
+    flip(kSkillStep, 4, true); // x = 2
+    EXPECT_EQ(gm().puntosSkill, 9);
+    // Its handler run again, with no change of the toggle, charges nothing more.
+    app.dispatcher->call("seleccionarAtributoSepecial", 2);
+    EXPECT_EQ(gm().puntosSkill, 9);
+    flip(kSkillStep, 4, false);
+    EXPECT_EQ(label(kSkillStep, 0), "Skill points: 10");
+    app.dispatcher->call("seleccionarAtributoSepecial", 2);
+    app.dispatcher->call("seleccionarAtributoSepecial", 300);
+    EXPECT_EQ(gm().puntosSkill, 10);
+}
+
+TEST_F(Spending, QualityKarmaOnTheQualitiesStep) {
+    enterSkillStep(0);
+    tap(kSkillStep, "siguienteSkill");
+    EXPECT_EQ(label(kSpellStep, 0), "Magic/Resonance Points: 0");
+    tap(kSpellStep, "siguienteSpell");
+    EXPECT_EQ(label(kQualityStep, 1), "Karma Points: 20");
+    struct Step {
+        char what; // t: switch a toggle, c: confirm a typed value
+        int x;
+        bool on;
+        const char* text;
+        std::int32_t left;
+    };
+    const Step steps[] = {
+        {'t', 17, true, "", -16}, {'t', 17, false, "", 20}, {'t', 45, true, "", 32},
+        {'t', 45, false, "", 20}, {'t', 62, true, "", 20},  {'t', 35, true, "", 8},
+        {'t', 35, false, "", 20},                           // gives back what it took
+        {'t', 46, true, "", 20},                            // an empty field: nothing yet
+        {'c', 46, true, "7", 27}, {'c', 46, true, "7", 27}, // a value is applied once
+        {'c', 46, true, "9", 29},                           // confirming another applies the change
+        {'c', 46, true, "x", 29}, {'c', 46, true, "", 29},  // nothing to read: nothing changes
+        {'t', 46, false, "", 20},                           // off takes back what was applied
+        {'c', 57, true, "5", 20},                           // typed while off: nothing
+        {'t', 57, true, "", 25},  {'t', 57, false, "", 20},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.what << " " << s.x << " " << s.text);
+        if (s.what == 't')
+            flip(kQualityStep, s.x, s.on);
+        else
+            confirm(kQualityStep, *creation::typedValueField(s.x), s.text);
+        EXPECT_EQ(label(kQualityStep, 1), "Karma Points: " + std::to_string(s.left));
+    }
+    // Entering the step again starts afresh.
+    tap(kQualityStep, "atrasCualidades");
+    tap(kSpellStep, "siguienteSpell");
+    EXPECT_EQ(label(kQualityStep, 1), "Karma Points: 20");
+    EXPECT_FALSE(widget(kQualityStep, ui::Kind::Toggle, 62).on);
+}
+
+TEST_F(Spending, FlagsFollowTheTogglesBothWaysAndBuildTheQualityList) {
+    enterSkillStep(0);
+    tap(kSkillStep, "siguienteSkill");
+    tap(kSpellStep, "siguienteSpell");
+    flip(kQualityStep, 3, true);
+    flip(kQualityStep, 50, true);
+    flip(kQualityStep, 7, true);
+    tap(kQualityStep, "siguienteCualidades");
+    EXPECT_EQ(karma(), "Karma Points: 50");
+    EXPECT_TRUE(gm().boolCualidades[7]);
+    // Back to the qualities step, 7 switched off there: off in the karma step too.
+    tap(kKarmaStep, "atrasKarma");
+    flip(kQualityStep, 7, false);
+    tap(kQualityStep, "siguienteCualidades");
+    std::vector<bool> expected(78, false);
+    expected[3] = expected[50] = true;
+    EXPECT_EQ(gm().boolCualidades, expected);
+    tap(kKarmaStep, "abrirCualidades2");
+    EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 3).on);
+    EXPECT_FALSE(widget(kQualitiesTab, ui::Kind::Toggle, 7).on);
+    gm().puntosResources = 500;
+    gm().puntosDebito = 7;
+    tap(kKarmaStep, "siguienteKarma");
+    EXPECT_EQ(gm().listaCualidades,
+              (GameManager::Records{{"Steady Hands", "Positive", ""}, {"Clumsy", "Negative", ""}}));
+    EXPECT_TRUE(node("canvasCrearGear").shown);
+    EXPECT_FALSE(node(kKarmaStep).shown);
+}
+
+TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
+    enterSkillStep(5);
+    tap(kSkillStep, "sumarSkill", 12); // counter 0 at 1 before the stage
+    tap(kSkillStep, "siguienteSkill");
+    tap(kSpellStep, "siguienteSpell");
+    flip(kQualityStep, 3, true); // 9, chosen before the stage
+    tap(kQualityStep, "siguienteCualidades");
+    struct Step {
+        const char* panel;
+        char what; // p: press, t: toggle, c: confirm
+        const char* handler;
+        int arg;
+        const char* text;
+        std::int32_t left;
+    };
+    const Step steps[] = {
+        {kKarmaStep, 'p', "abrirAtributos2", -1, "", 50},
+        {kAttributesTab, 'p', "sumarAtributo2", 2, "", 30},  // Body 3 to 4
+        {kAttributesTab, 'p', "restarAtributo2", 2, "", 50}, // and back
+        {kAttributesTab, 'p', "restarAtributo2", 2, "", 50}, // not below 3: no refund
+        {kAttributesTab, 'p', "sumarCash", 0, "", 45},
+        {kAttributesTab, 'p', "sumarCash", 1, "", 40},
+        {kKarmaStep, 'p', "abrirSkill2", -1, "", 40},
+        {kSkillsTab, 'p', "sumarSkill2", 12, "", 30},  // counter 0 from 1 to 2
+        {kSkillsTab, 'p', "sumarSkill2", 12, "", 15},  // 2 to 3
+        {kSkillsTab, 'p', "restarSkill2", 12, "", 30}, // 3 to 2
+        {kSkillsTab, 'p', "restarSkill2", 12, "", 40}, // 2 to 1
+        {kSkillsTab, 'p', "restarSkill2", 12, "", 40}, // not below 1
+        {kSkillsTab, 't', "", 0, "", 35},              // a toggle of the tab: 5
+        {kSkillsTab, 't', "", 0, "off", 40},
+        {kKarmaStep, 'p', "abrirCualidades2", -1, "", 40},
+        {kQualitiesTab, 't', "", 3, "off", 40}, // chosen before: returns nothing
+        {kQualitiesTab, 't', "", 3, "", 40},    // and costs nothing again
+        {kQualitiesTab, 't', "", 17, "", -32},  // 72
+        {kQualitiesTab, 't', "", 17, "off", 40},
+        {kQualitiesTab, 'c', "", 46, "3", 40}, // typed while off: nothing
+        {kQualitiesTab, 't', "", 46, "", 46},  // twice the typed value
+        {kQualitiesTab, 'c', "", 46, "3", 46}, // applied once
+        {kQualitiesTab, 'c', "", 46, "4", 48},
+        {kQualitiesTab, 't', "", 46, "off", 40},
+        {kQualitiesTab, 't', "", 45, "", 64},
+        {kKarmaStep, 'p', "abrirQualities_reopen", -1, "", 64},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.panel << " " << s.handler << " " << s.arg);
+        if (s.what == 'p' && std::string(s.handler) == "abrirQualities_reopen")
+            tap(kKarmaStep, "abrirCualidades2"); // reopening the open tab keeps what was paid
+        else if (s.what == 'p')
+            tap(s.panel, s.handler, s.arg);
+        else if (s.what == 't')
+            flip(s.panel, s.arg, std::string(s.text) != "off");
+        else
+            confirm(s.panel, *creation::typedValueField(s.arg), s.text);
+        EXPECT_EQ(karma(), "Karma Points: " + std::to_string(s.left));
+    }
+    EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 45).on);
+    tap(kKarmaStep, "abrirAtributos2");
+    EXPECT_EQ(label(kAttributesTab, 2), "3");
+    EXPECT_EQ(label(kAttributesTab, 37), "8000");
+    EXPECT_EQ(label(kAttributesTab, 40), "5000");
+    tap(kKarmaStep, "abrirCualidades2");
+    EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 45).on) << "a tab in between keeps it";
+    EXPECT_EQ(gm().puntosKarma2, 64);
+    // The tabs' tints: the open one red.
+    EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 1).colour, ui::Colour{1, 0, 0, 1}));
+    EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 0).colour, ui::Colour{1, 1, 1, 1}));
+}
+
+TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
+    enterSkillStep(5);
+    tap(kSkillStep, "crearNuevaSkill");
+    editSkill(0, "2"); // 3 left
+    walkToKarmaStep();
+    tap(kKarmaStep, "abrirAtributos2");
+    tap(kAttributesTab, "sumarAtributo2", 6);
+    tap(kAttributesTab, "sumarCash", 0);
+    tap(kKarmaStep, "abrirSkill2");
+    tap(kSkillsTab, "sumarSkill2", 17);
+    tap(kSkillsTab, "crearNuevaSkill");
+    editSkill(0, "3");
+    editSkill(0, "1"); // below the rating the stage began with: refused
+    EXPECT_EQ(gm().listaSkills[0][1], "3");
+    tap(kKarmaStep, "abrirSpells2");
+    tap(kSpellsTab, "crearNuevaSpell");
+    EXPECT_EQ(gm().puntosKarma2, 50 - 25 - 5 - 5 - 3 - 15 - 5);
+    tap(kKarmaStep, "atrasKarma");
+    EXPECT_TRUE(node(kQualityStep).shown);
+    EXPECT_EQ(gm().puntAtt[1], 4);
+    EXPECT_EQ(gm().puntSkill[1], 0);
+    EXPECT_EQ(gm().puntosResources, 6000);
+    EXPECT_EQ(gm().listaSkills, (GameManager::Records{{"Skill 0", "2", "4", "False", "False"}}));
+    EXPECT_TRUE(gm().listaSpell.empty());
+    EXPECT_EQ(label(kSkillsTab, 14), "0");
+    // Forwards again: a fresh 50 over nothing kept, each entry once.
+    tap(kQualityStep, "siguienteCualidades");
+    EXPECT_EQ(karma(), "Karma Points: 50");
+    EXPECT_EQ(node("padreSkillCrear2").children.size(), 1u);
+    EXPECT_EQ(labels("Skill0", 2), (Texts{"Skill 0", "2"}));
+    EXPECT_EQ(node("padreSpellCrear2").children.size(), 0u);
+    // The skill step's budget was never touched by the stage.
+    EXPECT_EQ(gm().puntosSkill, 3);
+}
+
+TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
+    enterSkillStep(10);
+    tap(kSkillStep, "crearNuevaSkill");
+    editSkill(0, "2");
+    flip("Skill0", 0, true);
+    tap(kSkillStep, "siguienteSkill");
+    EXPECT_FALSE(app.tree.exists("Skill0"));
+    tap(kSpellStep, "crearNuevaSpell");
+    tap(kSpellStep, "crearNuevaSpell");
+    EXPECT_EQ(gm().puntosSkill, 7);
+    tap(kSpellStep, "atrasSpell");
+    ASSERT_TRUE(app.tree.exists("Skill0"));
+    EXPECT_TRUE(widget("Skill0", ui::Kind::Toggle, 0).on);
+    EXPECT_EQ(labels("Skill0", 3), (Texts{"Skill 0", "2", "4"}));
+    EXPECT_EQ(height("padreSkillCrear"), 200);
+    // Rebuilt entries take the display font like added ones.
+    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, gm().fuenteFin);
+    tap(kSkillStep, "siguienteSkill");
+    EXPECT_EQ(gm().listaSpell.size(), 2u) << "going back and forth loses no spell";
+    EXPECT_EQ(node("padreSpellCrear").children.size(), 2u);
+    tap(kSpellStep, "siguienteSpell");
+    tap(kQualityStep, "atrasCualidades");
+    EXPECT_EQ(node("padreSpellCrear").children.size(), 2u);
+    EXPECT_EQ(height("padreSpellCrear"), 300);
+}
+
+TEST_F(Spending, HandlersOffTheirStepChangeNothing) {
+    gm().puntosSkill = 10;
+    gm().puntosKarma = 20;
+    gm().puntosKarma2 = 50;
+    gm().puntAtt = {3, 3, 3, 3, 3, 3, 3, 3, 3};
+    const std::pair<const char*, int> calls[] = {
+        {"sumarSkill", 12},
+        {"restarSkill", 12},
+        {"seleccionarAtributoSepecial", 0},
+        {"seleccionarCualidad", 3},
+        {"inputCualidad", 46},
+        {"sumarAtributo2", 2},
+        {"restarAtributo2", 2},
+        {"sumarSkill2", 12},
+        {"restarSkill2", 12},
+        {"seleccionarAtributoSepecial2", 0},
+        {"seleccionarCualidad2", 3},
+        {"inputCualidad2", 46},
+        {"sumarCash", 0},
+    };
+    for (const auto& [handler, arg] : calls)
+        app.dispatcher->call(handler, arg);
+    for (const char* handler :
+         {"siguienteSkill", "atrasSkill", "siguienteSpell", "atrasSpell", "siguienteCualidades",
+          "atrasCualidades", "abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2",
+          "crearSpell2", "annadirSpellCombat", "siguienteKarma", "atrasKarma"})
+        app.dispatcher->call(handler, 0);
+    EXPECT_EQ(gm().puntosSkill, 10);
+    EXPECT_EQ(gm().puntosKarma, 20);
+    EXPECT_EQ(gm().puntosKarma2, 50);
+    EXPECT_EQ(gm().puntAtt, std::vector<std::int32_t>(9, 3));
+    EXPECT_EQ(gm().puntSkill[0], 0);
+    EXPECT_EQ(gm().puntosResources, 0);
+    for (auto& top : node("canvasCrearPersonaje2").children)
+        EXPECT_FALSE(top->shown) << top->name;
+}
+
+TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
+    enterSkillStep(10);
+    tap(kSkillStep, "sumarSkill", 12);
+    flip(kSkillStep, 0, true);
+    tap(kSkillStep, "siguienteSkill");
+    tap(kSpellStep, "siguienteSpell");
+    flip(kQualityStep, 46, true);
+    confirm(kQualityStep, 0, "4");
+    tap(kQualityStep, "siguienteCualidades");
+    app.dispatcher->call("crearSpell2", 0);
+    app.dispatcher->call("crearSpell2", 0);
+    app.dispatcher->call("annadirSpellCombat", 0);
+    EXPECT_EQ(gm().puntosKarma2, 40);
+    EXPECT_EQ(node("padreSpell2").children.size(), 2u);
+    EXPECT_TRUE(gm().listaSpell.empty());
+    tap(kKarmaStep, "abrirSkill2");
+    tap(kSkillsTab, "sumarSkill2", 12);
+    flip(kSkillsTab, 2, true);
+    gm().resetSpendingSteps();
+    EXPECT_EQ(gm().puntSkill[0], 0);
+    EXPECT_EQ(label(kSkillStep, 13), "0");
+    EXPECT_EQ(label(kSkillsTab, 9), "0");
+    EXPECT_FALSE(app.tree.exists("Spe"));
+    for (const char* panel : {kSkillStep, kSkillsTab, kQualityStep, kQualitiesTab})
+        ui::forEachOfKind(node(panel), ui::Kind::Toggle,
+                          [&](ui::Node& t) { EXPECT_FALSE(t.on) << panel; });
+    EXPECT_EQ(widget(kQualityStep, ui::Kind::Input, 0).text, "");
+    EXPECT_FALSE(node(kSkillsTab).shown);
+    EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 3).colour, ui::Colour{1, 1, 1, 1}));
+    // The next walk charges from nothing: the specialty toggle turned off costs nothing back.
+    enterSkillStep(10);
+    flip(kSkillStep, 0, true);
+    EXPECT_EQ(gm().puntosSkill, 9);
+}
+
+// ---- The invariant: no sequence of taps creates or destroys points or karma ----
+
+class SpendingWalk : public Spending {
+  protected:
+    // The model of what the player chose on the qualities step and the karma tab: the typed
+    // value each typed quality applied, as the player saw it applied.
+    std::map<int, std::int64_t> typedApplied, typedApplied2;
+
+    std::int64_t qualityCost(const char* panel, int factor,
+                             const std::map<int, std::int64_t>& typed,
+                             const std::vector<bool>* before) {
+        std::int64_t cost = 0;
+        for (int x = 0; x < 78; ++x) {
+            if (!widget(panel, ui::Kind::Toggle, x).on) continue;
+            if (before && (*before)[static_cast<std::size_t>(x)]) continue;
+            std::int64_t price = 0;
+            if (auto fixed = creation::fixedQualityPrice(x))
+                price = *fixed;
+            else if (auto it = typed.find(x); it != typed.end())
+                price = it->second;
+            cost += (creation::isPositiveQuality(x) ? price : -price) * factor;
+        }
+        return cost;
+    }
+    std::int64_t skillStepCost() {
+        std::int64_t cost = 0;
+        for (std::int32_t c : gm().puntSkill)
+            cost += c;
+        for (int k = 0; k < 70; ++k)
+            cost += widget(kSkillStep, ui::Kind::Toggle, 2 * k).on;
+        for (const auto& r : gm().listaSkills)
+            cost += std::stoll(r[1]) + (r[3] == "True") + (r[4] == "True");
+        return cost;
+    }
+    std::int64_t karmaCost(const GameManager::KarmaEntry& entry, std::int64_t newSkills,
+                           std::int64_t newSpells) {
+        std::int64_t cost = 0;
+        for (std::size_t i = 0; i < 9; ++i)
+            cost += pointsPrice(entry.attributes[i], gm().puntAtt[i]);
+        for (std::size_t k = 0; k < 88; ++k)
+            cost += pointsPrice(entry.counters[k], gm().puntSkill[k]);
+        ui::forEachOfKind(node(kSkillsTab), ui::Kind::Toggle, [&](ui::Node& t) {
+            if (!ui::isInside(t, node("padreSkillCrear2")) && t.on) cost += 5;
+        });
+        cost += qualityCost(kQualitiesTab, 2, typedApplied2, &entry.qualities);
+        cost += 3 * newSkills + 5 * newSpells;
+        for (std::size_t i = 0; i < gm().listaSkills.size(); ++i) {
+            const auto& r = gm().listaSkills[i];
+            const bool old = i < entry.skills.size();
+            cost += pointsPrice(old ? std::stoll(entry.skills[i][1]) : 0, std::stoll(r[1]));
+            for (std::size_t t = 3; t < 5; ++t)
+                if (r[t] == "True" && !(old && entry.skills[i][t] == "True")) cost += 5;
+        }
+        cost += 5 * ((gm().puntosResources - 6000) / 2000 + gm().puntosDebito / 5000);
+        return cost;
+    }
+};
+
+TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
+    std::mt19937 rng(20261223);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    enterSkillStep(28);
+    const std::int64_t skillEntered = 28;
+    std::int64_t newSkills = 0, newSpells = 0;
+    GameManager::KarmaEntry entry;
+    const char* openers[] = {"abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2"};
+    auto shown = [&](const char* panel) { return ui::Tree::onScreen(node(panel)); };
+    auto someSkill = [&] { return pick(static_cast<int>(gm().listaSkills.size())); };
+    for (int n = 0; n < 3000; ++n) {
+        SCOPED_TRACE(n);
+        const int roll = pick(100);
+        if (shown(kSkillStep)) {
+            const int k = pick(88);
+            const int y = *creation::counterArgument(k);
+            if (roll < 35)
+                tap(kSkillStep, "sumarSkill", y);
+            else if (roll < 60)
+                tap(kSkillStep, "restarSkill", y);
+            else if (roll < 72)
+                flip(kSkillStep, 2 * pick(70), pick(2));
+            else if (roll < 78)
+                tap(kSkillStep, "crearNuevaSkill");
+            else if (roll < 88 && !gm().listaSkills.empty())
+                editSkill(someSkill(), std::to_string(pick(7) - 1));
+            else if (roll < 94 && !gm().listaSkills.empty())
+                flip("Skill" + std::to_string(someSkill()), pick(2), pick(2));
+            else if (roll >= 94)
+                tap(kSkillStep, "siguienteSkill");
+        } else if (shown(kSpellStep)) {
+            if (roll < 30)
+                tap(kSpellStep, "crearNuevaSpell");
+            else if (roll < 60)
+                tap(kSpellStep, "atrasSpell");
+            else
+                tap(kSpellStep, "siguienteSpell"), typedApplied.clear();
+        } else if (shown(kQualityStep)) {
+            const int x = pick(78);
+            const auto field = creation::typedValueField(x);
+            if (roll < 60) {
+                const bool on = pick(2);
+                ui::Node& t = widget(kQualityStep, ui::Kind::Toggle, x);
+                if (field && on && !t.on) {
+                    const auto v = storage::parseWholeNumber(
+                        widget(kQualityStep, ui::Kind::Input, *field).text);
+                    typedApplied[x] = v.value_or(0);
+                }
+                if (field && !on) typedApplied.erase(x);
+                flip(kQualityStep, x, on);
+            } else if (roll < 80) {
+                const int f = pick(3);
+                const int typedX = kTypedQualities[static_cast<std::size_t>(f)];
+                const std::string text = pick(5) == 0 ? "x" : std::to_string(pick(12) - 2);
+                if (widget(kQualityStep, ui::Kind::Toggle, typedX).on && text != "x")
+                    typedApplied[typedX] = std::stoll(text);
+                confirm(kQualityStep, f, text);
+            } else if (roll < 88) {
+                tap(kQualityStep, "atrasCualidades");
+            } else {
+                tap(kQualityStep, "siguienteCualidades");
+                entry = gm().karmaEntry;
+                newSkills = newSpells = 0;
+                typedApplied2.clear();
+            }
+        } else if (shown(kKarmaStep)) {
+            const int tab = pick(4);
+            if (roll < 10) {
+                tap(kKarmaStep, openers[tab]);
+            } else if (roll < 12) {
+                tap(kKarmaStep, "atrasKarma");
+            } else if (shown(kAttributesTab)) {
+                const int x = 2 + 4 * pick(9);
+                if (roll < 50)
+                    tap(kAttributesTab, "sumarAtributo2", x);
+                else if (roll < 85)
+                    tap(kAttributesTab, "restarAtributo2", x);
+                else
+                    tap(kAttributesTab, "sumarCash", pick(2));
+            } else if (shown(kSkillsTab)) {
+                const int y = *creation::counterArgument(pick(88));
+                if (roll < 40)
+                    tap(kSkillsTab, "sumarSkill2", y);
+                else if (roll < 65)
+                    tap(kSkillsTab, "restarSkill2", y);
+                else if (roll < 75)
+                    flip(kSkillsTab, 2 * pick(70), pick(2));
+                else if (roll < 80)
+                    tap(kSkillsTab, "crearNuevaSkill"), ++newSkills;
+                else if (roll < 92 && !gm().listaSkills.empty())
+                    editSkill(someSkill(), std::to_string(pick(7) - 1));
+                else if (!gm().listaSkills.empty())
+                    flip("Skill" + std::to_string(someSkill()), pick(2), pick(2));
+            } else if (shown(kSpellsTab)) {
+                if (roll < 40) tap(kSpellsTab, "crearNuevaSpell"), ++newSpells;
+            } else if (shown(kQualitiesTab)) {
+                const int x = pick(78);
+                const auto field = creation::typedValueField(x);
+                if (roll < 70) {
+                    const bool on = pick(2);
+                    ui::Node& t = widget(kQualitiesTab, ui::Kind::Toggle, x);
+                    if (field && on && !t.on) {
+                        const auto v = storage::parseWholeNumber(
+                            widget(kQualitiesTab, ui::Kind::Input, *field).text);
+                        typedApplied2[x] = v.value_or(0);
+                    }
+                    if (field && !on) typedApplied2.erase(x);
+                    flip(kQualitiesTab, x, on);
+                } else {
+                    const int f = pick(3);
+                    const int typedX = kTypedQualities[static_cast<std::size_t>(f)];
+                    const std::string text = std::to_string(pick(12) - 2);
+                    if (widget(kQualitiesTab, ui::Kind::Toggle, typedX).on)
+                        typedApplied2[typedX] = std::stoll(text);
+                    confirm(kQualitiesTab, f, text);
+                }
+            }
+        }
+        // What is left plus what the choices cost is what the step was entered with.
+        if (shown(kSkillStep) || shown(kSpellStep) || shown(kQualityStep)) {
+            ASSERT_EQ(gm().puntosSkill + skillStepCost(), skillEntered);
+        }
+        if (shown(kQualityStep)) {
+            ASSERT_EQ(gm().puntosKarma + qualityCost(kQualityStep, 1, typedApplied, nullptr), 20);
+        }
+        if (shown(kKarmaStep)) {
+            // A pre-chosen quality costs nothing; the model's typed values of those are moot.
+            ASSERT_EQ(gm().puntosKarma2 + karmaCost(entry, newSkills, newSpells), 50);
+            ASSERT_EQ(karma(), "Karma Points: " + std::to_string(gm().puntosKarma2));
+        }
+    }
+}
+
+} // namespace
