@@ -269,7 +269,11 @@ std::unique_ptr<ui::Node> makeNode(const json& raw, const std::string& where,
             children = &it.value();
             continue;
         }
-        const json val = expand(it.value(), subs, at);
+        json val = expand(it.value(), subs, at);
+        // A text given by a whole number alone ("${i}") is its decimal text.
+        if ((key == "name" || key == "text" || key == "hint") && it.value().is_string() &&
+            val.is_number_integer())
+            val = val.dump();
         if (key == "name")
             node->name = str(val, at);
         else if (key == "tag")

@@ -55,6 +55,77 @@ TEST(LayoutLoader, RepeatWritesRowsOnceWithSubstitutedNamesNumbersAndSteps) {
     EXPECT_EQ(tree.find("p")->children.size(), 2u);
 }
 
+TEST(LayoutLoader, RowsComputeTheirNumbersAndAreWrittenOnceForSeveralPanels) {
+    ui::Tree tree;
+    const auto result = loadText(tree, R"({
+      "define": {
+        "groups": [ { "first": 10, "names": ["a", "b"] }, { "first": 20, "names": ["c"] } ],
+        "row": [ { "kind": "button", "name": "${prefix}${name}", "text": "Row ${j + 1} of ${k}",
+                   "bind": { "handler": "${h}", "arg": "${2 * (first + j) - 1}" } },
+                 { "kind": "label", "text": "${tail}" } ],
+        "rows": { "repeat": { "items": "${groups}", "as": "k" },
+                  "node": { "repeat": { "names": "${names}", "as": "j", "defaults": { "tail": "-" } },
+                            "node": { "use": "row" } } }
+      },
+      "nodes": [
+        { "kind": "panel", "name": "p", "children": [ { "use": "rows", "with": { "prefix": "p", "h": "plus" } } ] },
+        { "kind": "panel", "name": "q", "children": [ { "use": "rows", "with": { "prefix": "q", "h": "minus" } } ] },
+        { "kind": "panel", "name": "r", "children": [
+          { "repeat": { "count": 2, "from": 5 }, "node": { "kind": "group", "name": "outer${i}", "children": [
+            { "repeat": { "count": 3 }, "node": { "kind": "label", "text": "${i}" } } ] } } ] }
+      ]})");
+    ASSERT_TRUE(result.ok) << result.error;
+    const struct {
+        const char* name;
+        const char* text;
+        int arg;
+        const char* handler;
+    } rows[] = {{"pa", "Row 1 of 0", 19, "plus"},
+                {"pb", "Row 2 of 0", 21, "plus"},
+                {"pc", "Row 1 of 1", 39, "plus"},
+                {"qc", "Row 1 of 1", 39, "minus"}};
+    for (const auto& r : rows) {
+        ui::Node* n = tree.find(r.name);
+        ASSERT_NE(n, nullptr) << r.name;
+        EXPECT_EQ(n->text, r.text);
+        EXPECT_EQ(n->binding.arg, r.arg);
+        EXPECT_EQ(n->binding.method, r.handler);
+    }
+    EXPECT_EQ(ui::Tree::count(*tree.find("q"), ui::Kind::Label), 3);
+    EXPECT_EQ(ui::Tree::widget(*tree.find("q"), ui::Kind::Label, 2)->text, "-");
+    // An inner repeat's counter shadows the outer one of the same name.
+    EXPECT_NE(tree.find("outer6"), nullptr);
+    EXPECT_EQ(ui::Tree::widget(*tree.find("outer6"), ui::Kind::Label, 2)->text, "2");
+}
+
+TEST(LayoutLoader, RefusesBadSubstitutionsWithTheirPlace) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"nodes": [{"kind": "label", "text": "${nope}"}]})",
+         "/nodes/0/text: unknown name \"nope\""},
+        {R"({"nodes": [{"repeat": {"count": 2}, "node": {"kind": "button", "bind": {"handler": "h", "arg": "${1 / (i - 1)}"}}}]})",
+         "/nodes/0[1]/bind/arg: division by zero"},
+        {R"({"nodes": [{"kind": "label", "text": "${1 +}"}]})", "cannot read \"${1 +}\""},
+        {R"({"nodes": [{"kind": "label", "text": "${2 * name}"}], "define": {"name": "x"}})",
+         "\"name\" is not a whole number"},
+        {R"({"nodes": [{"use": "row"}]})", "/nodes/0/use: no define named \"row\""},
+        {R"({"define": {"row": {"use": "row"}}, "nodes": [{"use": "row"}]})", "nested too deep"},
+        {R"({"nodes": [{"use": "row", "width": 3}], "define": {"row": []}})",
+         "/nodes/0/width: unknown property of a use"},
+        {R"({"nodes": [{"kind": "label", "text": "${"}]})", "unclosed"},
+        {R"({"nodes": [{"repeat": {"items": "${rows}"}, "node": {"kind": "label"}}], "define": {"rows": 3}})",
+         "/nodes/0/repeat/items: expected a list"},
+    };
+    for (const Case& c : cases) {
+        ui::Tree tree;
+        const auto result = loadText(tree, c.text);
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 TEST(LayoutLoader, FillLaysOutAPanelThatAnEarlierFilePlaced) {
     ui::Tree tree;
     const auto result = layout::load(
@@ -86,13 +157,14 @@ TEST_F(BuiltinLayout, EveryBindingNamesAHandlerThatTakesItsArgument) {
                     faults.push_back("argument of " + b->method);
             } else if (b->target == ui::Binding::Target::Relay) {
                 ui::Node* carrier = ui::relayCarrier(n);
-                const auto methods = carrier ? relays::methodsOf(carrier->relay)
-                                             : std::vector<std::string_view>{};
+                const auto methods =
+                    carrier ? relays::methodsOf(carrier->relay) : std::vector<std::string_view>{};
                 if (std::find(methods.begin(), methods.end(), b->method) == methods.end())
                     faults.push_back("no relay method " + b->method);
             }
         }
-        for (auto& child : n.children) check(*child);
+        for (auto& child : n.children)
+            check(*child);
     };
     check(app.tree.root());
     EXPECT_TRUE(faults.empty()) << faults.front();
@@ -105,9 +177,12 @@ TEST_F(BuiltinLayout, EveryPositionTheHandlersTouchExistsWithItsKind) {
         ui::Kind kind;
         int index;
     } positions[] = {
-        {"canvasMensaje", ui::Kind::Label, 0},       {"canvasMensaje", ui::Kind::Button, 0},
-        {"canvasCrearPersonaje", ui::Kind::Input, 0}, {"canvasMenuPersonaje", ui::Kind::Label, 0},
-        {"botonPersonaje", ui::Kind::Label, 0},       {"canvasMenuPrincipal", ui::Kind::Container, 0},
+        {"canvasMensaje", ui::Kind::Label, 0},
+        {"canvasMensaje", ui::Kind::Button, 0},
+        {"canvasCrearPersonaje", ui::Kind::Input, 0},
+        {"canvasMenuPersonaje", ui::Kind::Label, 0},
+        {"botonPersonaje", ui::Kind::Label, 0},
+        {"canvasMenuPrincipal", ui::Kind::Container, 0},
         {"imageFondo", ui::Kind::Image, 0},
     };
     for (const Position& p : positions)
@@ -131,7 +206,8 @@ TEST_F(BuiltinLayout, TouchTargetsAreAtLeastAThumbHigh) {
         if (n.kind == ui::Kind::Button || n.kind == ui::Kind::Input) {
             EXPECT_GE(n.rect.h, 72) << n.name << " " << n.text;
         }
-        for (const auto& child : n.children) check(*child);
+        for (const auto& child : n.children)
+            check(*child);
     };
     check(app.tree.root());
 }
@@ -146,20 +222,55 @@ TEST_F(BuiltinLayout, EveryPanelAndWidgetGroupOfTheControllerExists) {
     std::vector<std::string> names = GameManager::wizardPanelNames();
     const auto& sheet = GameManager::sheetPanelNames();
     names.insert(names.end(), sheet.begin(), sheet.end());
-    for (const char* name :
-         {"canvasCrearPersonaje2", "spell", "padreCom", "padreSpell2", "padreSkillCrear",
-          "padreSkillCrear2", "padreSpellCrear", "padreSpellCrear2", "padreRanged", "padreMelee",
-          "padreArmor", "padreAugmentation", "padreOtherGear", "padreContactosCrear",
-          "canvasMenuPrincipal", "canvasCrearPersonaje", "canvasMensaje", "canvasMenuPersonaje",
-          "botonPersonaje", "padrePersonajes", "contacto", "canvasPersonaje", "condicionFisica",
-          "condicionStun", "condicionMatrix", "padreSkillPersonaje", "skill",
-          "padreCualidadesPersonaje", "cualidades", "padreWeaponRanged", "weaponRanged",
-          "padreWeaponMelee", "weaponMelee", "padreArmorPersonaje", "armorPersonaje", "padreSpell",
-          "spellPersonaje", "padreAugmentationPersonaje", "augmentationPersonaje",
-          "padreContactosPersonaje", "accesoRapido", "padreAccesoRapido",
-          "padreOtherGearPersonaje", "otherGearPersonaje", "canvasAjustes", "imageFondo"})
+    for (const char* name : {"canvasCrearPersonaje2",
+                             "spell",
+                             "padreCom",
+                             "padreSpell2",
+                             "padreSkillCrear",
+                             "padreSkillCrear2",
+                             "padreSpellCrear",
+                             "padreSpellCrear2",
+                             "padreRanged",
+                             "padreMelee",
+                             "padreArmor",
+                             "padreAugmentation",
+                             "padreOtherGear",
+                             "padreContactosCrear",
+                             "canvasMenuPrincipal",
+                             "canvasCrearPersonaje",
+                             "canvasMensaje",
+                             "canvasMenuPersonaje",
+                             "botonPersonaje",
+                             "padrePersonajes",
+                             "contacto",
+                             "canvasPersonaje",
+                             "condicionFisica",
+                             "condicionStun",
+                             "condicionMatrix",
+                             "padreSkillPersonaje",
+                             "skill",
+                             "padreCualidadesPersonaje",
+                             "cualidades",
+                             "padreWeaponRanged",
+                             "weaponRanged",
+                             "padreWeaponMelee",
+                             "weaponMelee",
+                             "padreArmorPersonaje",
+                             "armorPersonaje",
+                             "padreSpell",
+                             "spellPersonaje",
+                             "padreAugmentationPersonaje",
+                             "augmentationPersonaje",
+                             "padreContactosPersonaje",
+                             "accesoRapido",
+                             "padreAccesoRapido",
+                             "padreOtherGearPersonaje",
+                             "otherGearPersonaje",
+                             "canvasAjustes",
+                             "imageFondo"})
         names.emplace_back(name);
-    for (const auto& name : names) EXPECT_TRUE(app.tree.exists(name)) << name;
+    for (const auto& name : names)
+        EXPECT_TRUE(app.tree.exists(name)) << name;
 }
 
 } // namespace
