@@ -193,6 +193,8 @@ class GameManager {
     void siguienteSkill();
     void atrasSkill();
     // -- helpers of the skill allocation --
+    // Writes prefix + value on a budget label, in the warning look while it is overspent.
+    void showBudget(ui::Node* label, const std::string& prefix, std::int32_t value);
     // Writes counter k's value on both skill panels, or every counter's.
     void showCounter(std::size_t k);
     void showCounters();

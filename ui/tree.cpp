@@ -185,6 +185,12 @@ void Tree::setFont(Node& node, std::string font) {
     notifyChanged(node);
 }
 
+void Tree::setStyle(Node& node, std::string style) {
+    if (node.style == style) return;
+    node.style = std::move(style);
+    notifyChanged(node);
+}
+
 void Tree::setEditable(Node& node, bool editable) {
     if (node.editable == editable) return;
     node.editable = editable;

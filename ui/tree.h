@@ -63,6 +63,8 @@ class Tree {
     void setShown(Node& node, bool shown);
     void setText(Node& node, std::string text);
     void setFont(Node& node, std::string font);
+    // The look hint ("big", "big warn", ...), for a look that follows a value.
+    void setStyle(Node& node, std::string style);
     void setEditable(Node& node, bool editable);
     void setOptions(Node& node, std::vector<std::string> options);
     void setValue(Node& node, int value);

@@ -2,6 +2,8 @@
 // toggles beside them, and the step's next and back buttons. The counters are a worksheet kept
 // for the karma step; the skill list's entries are what the character keeps. Also the reset of
 // every spending step for a new character.
+#include <sstream>
+
 #include "Scripts/GameManager.h"
 #include "Scripts/creation/skill_counters.h"
 #include "Scripts/handler_registration.h"
@@ -13,10 +15,24 @@ namespace {
 
 // A list container's height with no entry; each entry adds 100.
 constexpr double kEmptyListHeight = 100;
+// The look of an overspent budget.
+constexpr const char* kWarnStyle = "warn";
 // A priced toggle of the skill allocation step costs one skill point.
 constexpr std::int32_t kTogglePoints = 1;
 
 } // namespace
+
+void GameManager::showBudget(ui::Node* label, const std::string& prefix, std::int32_t value) {
+    if (!label) return;
+    tree_.setText(*label, prefix + std::to_string(value));
+    // The label's own style words, with "warn" while the budget is below 0.
+    std::string style;
+    std::istringstream words(label->style);
+    for (std::string w; words >> w;)
+        if (w != kWarnStyle) style += (style.empty() ? "" : " ") + w;
+    if (value < 0) style += style.empty() ? kWarnStyle : std::string(" ") + kWarnStyle;
+    tree_.setStyle(*label, style);
+}
 
 void GameManager::showCounter(std::size_t k) {
     const int index = static_cast<int>(k);

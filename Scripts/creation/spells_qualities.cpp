@@ -31,8 +31,7 @@ std::optional<std::int32_t> GameManager::typedQualityValue(ui::Node* panel, int 
 }
 
 void GameManager::showQualityKarma() {
-    if (ui::Node* l = ui::labelOf(canvasCualidades, 1))
-        tree_.setText(*l, "Karma Points: " + std::to_string(puntosKarma));
+    showBudget(ui::labelOf(canvasCualidades, 1), "Karma Points: ", puntosKarma);
 }
 
 void GameManager::siguienteSpell() {

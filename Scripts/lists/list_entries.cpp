@@ -214,11 +214,10 @@ void GameManager::rollEntry(lists::ListId list, ui::Node& entry, int kindDropdow
 }
 
 void GameManager::showSkillPoints() {
-    if (ui::Node* l = label(listLayout(lists::ListId::Skills).wizardPanels[0], 0))
-        tree_.setText(*l, "Skill points: " + std::to_string(puntosSkill));
+    showBudget(label(listLayout(lists::ListId::Skills).wizardPanels[0], 0),
+               "Skill points: ", puntosSkill);
 }
 
 void GameManager::showKarmaPoints() {
-    if (ui::Node* l = label(karmaStep_, 0))
-        tree_.setText(*l, "Karma Points: " + std::to_string(puntosKarma2));
+    showBudget(label(karmaStep_, 0), "Karma Points: ", puntosKarma2);
 }

@@ -163,6 +163,10 @@ class Spending : public ListsFixture {
     }
 
     std::string label(const std::string& panel, int k) { return labelText(panel, k); }
+    bool warns(const std::string& panel, int k) {
+        const std::string& style = widget(panel, ui::Kind::Label, k).style;
+        return (" " + style + " ").find(" warn ") != std::string::npos;
+    }
     std::string karma() { return label(kKarmaStep, 0); }
 
     std::map<std::pair<std::string, int>, std::vector<ui::Node*>> controls;
@@ -322,6 +326,8 @@ TEST_F(Spending, QualityKarmaOnTheQualitiesStep) {
         else
             confirm(kQualityStep, *creation::typedValueField(s.x), s.text);
         EXPECT_EQ(label(kQualityStep, 1), "Karma Points: " + std::to_string(s.left));
+        // Overspent shows in the warning look, and only then.
+        EXPECT_EQ(warns(kQualityStep, 1), s.left < 0);
     }
     // Entering the step again starts afresh.
     tap(kQualityStep, "atrasCualidades");
@@ -413,6 +419,7 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
         else
             confirm(s.panel, *creation::typedValueField(s.arg), s.text);
         EXPECT_EQ(karma(), "Karma Points: " + std::to_string(s.left));
+        EXPECT_EQ(warns(kKarmaStep, 0), s.left < 0);
     }
     EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 45).on);
     tap(kKarmaStep, "abrirAtributos2");

@@ -68,6 +68,12 @@ void LabelView::setSingleLine(bool singleLine) {
     update();
 }
 
+void LabelView::setWarning(bool warning) {
+    if (warning_ == warning) return;
+    warning_ = warning;
+    update();
+}
+
 void LabelView::setUnit(double unit) {
     if (unit_ == unit) return;
     unit_ = unit;
@@ -119,6 +125,7 @@ void LabelView::paintEvent(QPaintEvent*) {
     if (role_ == TextRole::Caption) colour = t.mutedText;
     if (role_ == TextRole::Value) colour = t.strongText;
     if (role_ == TextRole::Refusal) colour = t.refusalText;
+    if (warning_) colour = t.danger;
     QPainter p(this);
     p.setFont(shown);
     p.setPen(colour);

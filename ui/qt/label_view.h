@@ -26,6 +26,8 @@ class LabelView : public QWidget {
     void setCentered(bool centered);
     // One line only: a text too long ends in an ellipsis instead of wrapping.
     void setSingleLine(bool singleLine);
+    // A warning (an overspent budget) draws in the danger colour.
+    void setWarning(bool warning);
     void setUnit(double pixelsPerUnit);
     QString text() const { return text_; }
     // The pixel size and text as drawn (the text may end in an ellipsis); measures them now.
@@ -47,6 +49,7 @@ class LabelView : public QWidget {
     TextRole role_ = TextRole::Body;
     bool centered_ = false;
     bool singleLine_ = false;
+    bool warning_ = false;
     double unit_ = 1;
     // What is drawn: 0 (and empty) until measured at the next paint.
     int fittedSize_ = 0;

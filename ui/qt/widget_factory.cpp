@@ -210,6 +210,7 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
             label->setRole(textRole(node));
             label->setCentered(hasStyle(node, "center"));
             label->setSingleLine(hasStyle(node, "oneline"));
+            label->setWarning(hasStyle(node, "warn"));
             label->setUnit(unit);
         }
         break;
