@@ -137,9 +137,10 @@ void GameManager::resetSpendingSteps() {
         ui::forEachOfKind(*panel, ui::Kind::Input, [this](ui::Node& in) { tree_.setText(in, ""); });
     }
     removeBlankCards();
+    // The containers as the app starts them.
     for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
         for (ui::Node* c : listLayout(list).wizardContainers)
-            if (c) tree_.setHeight(*c, kEmptyListHeight);
+            if (c) tree_.setHeight(*c, 0);
     openKarmaTab(nullptr);
 }
 
