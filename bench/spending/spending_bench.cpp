@@ -1,0 +1,61 @@
+// A tap on a skill counter's plus button (the budget label and the counter's value label on both
+// skill panels rewritten), beside the floor of writing those three labels directly, found once.
+#include <benchmark/benchmark.h>
+
+#include "Scripts/creation/skill_counters.h"
+#include "app/app_context.h"
+#include "bench/common/bench_dir.h"
+#include "ui/user_input.h"
+#include "ui/widgets.h"
+
+namespace {
+
+struct SkillStep {
+    SkillStep() : dir("spending") {
+        buildApp(app, dir / "", device);
+        app.controller->start();
+        for (const char* name : {"canvasCrearPersonaje2", "canvasCrearSkill"})
+            app.tree.setShown(*app.tree.find(name), true);
+        app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
+        step = app.tree.find("canvasCrearSkill");
+        // The last counter's plus button: its labels are the furthest into the panels.
+        ui::forEachOfKind(*step, ui::Kind::Button, [this](ui::Node& b) {
+            if (b.binding.method == "sumarSkill" && b.binding.arg == 495) plus = &b;
+        });
+    }
+    bench::BenchDir dir;
+    AppContext app;
+    ui::Device device;
+    ui::Node* step = nullptr;
+    ui::Node* plus = nullptr;
+};
+
+void BM_CounterTap(benchmark::State& state) {
+    SkillStep s;
+    for (auto _ : state)
+        ui::input::press(*s.app.dispatcher, *s.plus);
+    benchmark::DoNotOptimize(s.app.controller->puntSkill[87]);
+}
+
+// Floor: the same three labels written with new texts, found beforehand.
+void BM_CounterTapFloor_WriteThreeLabels(benchmark::State& state) {
+    SkillStep s;
+    ui::Node* tab = s.app.tree.find("canvasCrearSkill2");
+    ui::Node* labels[] = {
+        ui::labelOf(s.step, 0),
+        ui::labelOf(s.step, creation::counterValueLabel(87, creation::SkillPanel::Step)),
+        ui::labelOf(tab, creation::counterValueLabel(87, creation::SkillPanel::KarmaTab))};
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        for (ui::Node* l : labels)
+            s.app.tree.setText(*l, std::to_string(n));
+    }
+}
+
+BENCHMARK(BM_CounterTap);
+BENCHMARK(BM_CounterTapFloor_WriteThreeLabels);
+
+} // namespace
+
+BENCHMARK_MAIN();
