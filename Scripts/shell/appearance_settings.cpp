@@ -102,6 +102,10 @@ void GameManager::refitFonts(ui::Node& panel, const std::string& font) {
     case ui::Kind::Dropdown:
         tree_.setFont(panel, font);
         break;
+    case ui::Kind::Group:
+        // A group with a text is a section heading.
+        if (!panel.text.empty()) tree_.setFont(panel, font);
+        break;
     default:
         break;
     }

@@ -430,8 +430,10 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
     EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 45).on) << "a tab in between keeps it";
     EXPECT_EQ(gm().puntosKarma2, 64);
     // The tabs' tints: the open one red.
-    EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 1).colour, ui::Colour{1, 0, 0, 1}));
-    EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 0).colour, ui::Colour{1, 1, 1, 1}));
+    EXPECT_TRUE(
+        ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 1).colour, ui::Colour{1, 0, 0, 1}));
+    EXPECT_TRUE(
+        ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 0).colour, ui::Colour{1, 1, 1, 1}));
 }
 
 TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
@@ -560,11 +562,25 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
                           [&](ui::Node& t) { EXPECT_FALSE(t.on) << panel; });
     EXPECT_EQ(widget(kQualityStep, ui::Kind::Input, 0).text, "");
     EXPECT_FALSE(node(kSkillsTab).shown);
-    EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 3).colour, ui::Colour{1, 1, 1, 1}));
+    EXPECT_TRUE(
+        ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 3).colour, ui::Colour{1, 1, 1, 1}));
     // The next walk charges from nothing: the specialty toggle turned off costs nothing back.
     enterSkillStep(10);
     flip(kSkillStep, 0, true);
     EXPECT_EQ(gm().puntosSkill, 9);
+}
+
+TEST_F(Spending, SectionHeadingsAndRowsFollowTheChosenFont) {
+    gm().cambiarTextoFuente(0);
+    int headings = 0;
+    ui::forEachOfKind(node(kSkillStep), ui::Kind::Group, [&](ui::Node& g) {
+        if (g.text.empty()) return;
+        ++headings;
+        EXPECT_EQ(g.font, "fuente1") << g.text;
+    });
+    EXPECT_EQ(headings, 9);
+    EXPECT_EQ(widget(kSkillsTab, ui::Kind::Label, 8).font, "fuente1");
+    EXPECT_EQ(widget(kQualitiesTab, ui::Kind::Label, 1).font, "fuente1");
 }
 
 // ---- The invariant: no sequence of taps creates or destroys points or karma ----
