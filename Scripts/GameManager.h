@@ -255,6 +255,9 @@ class GameManager {
         std::array<std::int32_t, kSkillCounterCount> counters{};
         Records skills, spells;
         std::vector<bool> qualities;
+        // The priced toggles of the skill allocation step's rows, which the skills tab shows
+        // as chosen (toggle x of both panels).
+        std::vector<bool> specialties;
         // The cash and credit bought with karma since (what going back takes away again).
         std::int32_t cashBought = 0;
         std::int32_t creditBought = 0;
@@ -272,6 +275,8 @@ class GameManager {
     // nullopt when `to` is below the rating the entry had when the stage was entered.
     std::optional<std::int32_t> karmaRatingCharge(int entry, std::int32_t from,
                                                   std::int32_t to) const;
+    // Sets the skills tab's row toggles to what the stage was entered with.
+    void showSpecialties();
     // Removes the blank cards of the karma step.
     void removeBlankCards();
 

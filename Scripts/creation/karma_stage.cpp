@@ -2,8 +2,6 @@
 // price, spells, skills and their counters). What the stage was entered with is kept: its
 // raises go no lower, what was chosen before costs and returns nothing, and going back to the
 // qualities step undoes its purchases. Leaving it forwards builds the character's qualities.
-#include <functional>
-
 #include "Scripts/GameManager.h"
 #include "Scripts/creation/karma_prices.h"
 #include "Scripts/creation/quality_prices.h"
@@ -22,6 +20,8 @@ constexpr std::int32_t kTradeKarma = 5;
 constexpr std::int32_t kCashPerTrade = 2000;
 constexpr std::int32_t kCreditPerTrade = 5000;
 constexpr int kAttributeCount = 9;
+// The toggles of the counters' rows on both skill panels (two a row for counters 0 to 69).
+constexpr int kRowToggles = 140;
 // Attribute i shows at label 2 + 4i of the attributes tab; cash and credit at 37 and 40.
 constexpr int kCashLabel = 37;
 constexpr int kCreditLabel = 40;
@@ -35,15 +35,6 @@ constexpr const char* kBlankCardTag = "Spe";
 
 constexpr ui::Colour kOpenTab{1, 0, 0, 1};
 constexpr ui::Colour kOtherTab{1, 1, 1, 1};
-
-// The toggles of the karma skills tab's own rows, not those of the skill entries in its list.
-void forEachRowToggle(ui::Node* tab, const ui::Node* list,
-                      const std::function<void(ui::Node&)>& f) {
-    if (!tab) return;
-    ui::forEachOfKind(*tab, ui::Kind::Toggle, [&](ui::Node& t) {
-        if (!list || !ui::isInside(t, *list)) f(t);
-    });
-}
 
 // Copies the quality toggles of `panel` into the flags.
 void copyToggles(const ui::Node* panel, std::vector<bool>& flags) {
@@ -69,9 +60,13 @@ void GameManager::enterKarmaStage() {
     karmaEntry.creditBought = 0;
     karmaQualityCharge.fill(0);
     karmaToggleCharged.fill(false);
-    // The entries' toggles show their records; only the tab's own start off.
-    forEachRowToggle(canvasCrearSkill2, listLayout(lists::ListId::Skills).wizardContainers[1],
-                     [this](ui::Node& t) { tree_.setOn(t, false); });
+    // The tab's toggles show what the skill allocation step chose, which costs nothing here.
+    karmaEntry.specialties.assign(kRowToggles, false);
+    for (int x = 0; x < kRowToggles; ++x) {
+        const ui::Node* chosen = ui::toggleOf(canvasCrearSkill, x);
+        karmaEntry.specialties[static_cast<std::size_t>(x)] = chosen && chosen->on;
+    }
+    showSpecialties();
     openKarmaTab(nullptr);
 }
 
@@ -87,11 +82,18 @@ void GameManager::undoKarmaStage() {
     karmaEntry.creditBought = 0;
     karmaQualityCharge.fill(0);
     karmaToggleCharged.fill(false);
-    forEachRowToggle(canvasCrearSkill2, listLayout(lists::ListId::Skills).wizardContainers[1],
-                     [this](ui::Node& t) { tree_.setOn(t, false); });
+    showSpecialties();
     removeBlankCards();
     puntosKarma2 = kKarmaStageBudget;
     showKarmaPoints();
+}
+
+void GameManager::showSpecialties() {
+    const std::vector<bool>& chosen = karmaEntry.specialties;
+    for (int x = 0; x < kRowToggles; ++x)
+        if (ui::Node* t = ui::toggleOf(canvasCrearSkill2, x))
+            tree_.setOn(*t, static_cast<std::size_t>(x) < chosen.size() &&
+                                chosen[static_cast<std::size_t>(x)]);
 }
 
 void GameManager::removeBlankCards() {
@@ -214,7 +216,10 @@ void GameManager::seleccionarAtributoSepecial2(int x) {
     const ui::Node* toggle = x >= 0 && static_cast<std::size_t>(x) < karmaToggleCharged.size()
                                  ? ui::toggleOf(canvasCrearSkill2, x)
                                  : nullptr;
-    if (toggle && toggle->on != karmaToggleCharged[static_cast<std::size_t>(x)]) {
+    const auto at = static_cast<std::size_t>(x);
+    // Chosen on the skill allocation step: it costs and returns nothing here.
+    const bool chosenBefore = at < karmaEntry.specialties.size() && karmaEntry.specialties[at];
+    if (toggle && !chosenBefore && toggle->on != karmaToggleCharged[at]) {
         karmaToggleCharged[static_cast<std::size_t>(x)] = toggle->on;
         puntosKarma2 = toggle->on ? storage::wrappingSubtract(puntosKarma2, kSkillToggleKarma)
                                   : storage::wrappingAdd(puntosKarma2, kSkillToggleKarma);

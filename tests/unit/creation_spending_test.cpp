@@ -368,10 +368,12 @@ TEST_F(Spending, FlagsFollowTheTogglesBothWaysAndBuildTheQualityList) {
 TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
     enterSkillStep(5);
     tap(kSkillStep, "sumarSkill", 12); // counter 0 at 1 before the stage
+    flip(kSkillStep, 2, true);         // and counter 1's specialty
     tap(kSkillStep, "siguienteSkill");
     tap(kSpellStep, "siguienteSpell");
     flip(kQualityStep, 3, true); // 9, chosen before the stage
     tap(kQualityStep, "siguienteCualidades");
+    EXPECT_TRUE(widget(kSkillsTab, ui::Kind::Toggle, 2).on) << "the specialty of counter 1";
     struct Step {
         const char* panel;
         char what; // p: press, t: toggle, c: confirm
@@ -395,6 +397,8 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
         {kSkillsTab, 'p', "restarSkill2", 12, "", 40}, // not below 1
         {kSkillsTab, 't', "", 0, "", 35},              // a toggle of the tab: 5
         {kSkillsTab, 't', "", 0, "off", 40},
+        {kSkillsTab, 't', "", 2, "off", 40}, // chosen on the skill step: returns nothing
+        {kSkillsTab, 't', "", 2, "", 40},    // and costs nothing again
         {kKarmaStep, 'p', "abrirCualidades2", -1, "", 40},
         {kQualitiesTab, 't', "", 3, "off", 40}, // chosen before: returns nothing
         {kQualitiesTab, 't', "", 3, "", 40},    // and costs nothing again
@@ -624,9 +628,10 @@ class SpendingWalk : public Spending {
             cost += pointsPrice(entry.attributes[i], gm().puntAtt[i]);
         for (std::size_t k = 0; k < 88; ++k)
             cost += pointsPrice(entry.counters[k], gm().puntSkill[k]);
-        ui::forEachOfKind(node(kSkillsTab), ui::Kind::Toggle, [&](ui::Node& t) {
-            if (!ui::isInside(t, node("padreSkillCrear2")) && t.on) cost += 5;
-        });
+        for (int x = 0; x < 140; ++x)
+            if (widget(kSkillsTab, ui::Kind::Toggle, x).on &&
+                !entry.specialties[static_cast<std::size_t>(x)])
+                cost += 5;
         cost += qualityCost(kQualitiesTab, 2, typedApplied2, &entry.qualities);
         cost += 3 * newSkills + 5 * newSpells;
         for (std::size_t i = 0; i < gm().listaSkills.size(); ++i) {
