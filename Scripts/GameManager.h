@@ -198,6 +198,9 @@ class GameManager {
     // Writes counter k's value on both skill panels, or every counter's.
     void showCounter(std::size_t k);
     void showCounters();
+    // The counters' value labels on the two skill panels, found by position once: layout
+    // widgets live as long as the app.
+    std::array<std::array<ui::Node*, kSkillCounterCount>, 2> counterLabels{};
     // Whether the priced toggle 2x of the skill allocation step is paid for: its handler
     // charges or refunds only when the toggle's state differs, however often it runs.
     std::array<bool, kSkillCounterCount> specialtyCharged{};

@@ -37,12 +37,14 @@ void GameManager::showBudget(ui::Node* label, const std::string& prefix, std::in
 void GameManager::showCounter(std::size_t k) {
     const int index = static_cast<int>(k);
     const std::string value = std::to_string(puntSkill[k]);
-    if (ui::Node* l = ui::labelOf(canvasCrearSkill,
-                                  creation::counterValueLabel(index, creation::SkillPanel::Step)))
-        tree_.setText(*l, value);
-    if (ui::Node* l = ui::labelOf(
-            canvasCrearSkill2, creation::counterValueLabel(index, creation::SkillPanel::KarmaTab)))
-        tree_.setText(*l, value);
+    ui::Node* const panels[] = {canvasCrearSkill, canvasCrearSkill2};
+    const creation::SkillPanel kinds[] = {creation::SkillPanel::Step,
+                                          creation::SkillPanel::KarmaTab};
+    for (std::size_t p = 0; p < 2; ++p) {
+        ui::Node*& l = counterLabels[p][k];
+        if (!l) l = ui::labelOf(panels[p], creation::counterValueLabel(index, kinds[p]));
+        if (l) tree_.setText(*l, value);
+    }
 }
 
 void GameManager::showCounters() {
