@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Screenshots of the wizard's spending steps (skills, spells, qualities) and the karma step's
+# four tabs, on both backgrounds, walking there from the main menu as a player would.
+# Usage: wizard_spending.sh APP OUT WORK (called by tools/make_screens.sh)
+set -euo pipefail
+. "$(dirname "$0")/sample_character.inc"
+app=$1 out=$2 work=$3
+# The walk starts at the wizard's entrance; without it there is nothing to photograph.
+printf '%s\n' 'press canvasMenuPrincipal button 0' 'type canvasCrearPersonaje input 0 "Probe"' \
+    'press canvasCrearPersonaje button 1' 'expect canvasDefineRole2 shown' > "$work/wizard-spending-probe.txt"
+mkdir -p "$work/wizard-spending-probe"
+if ! "$app" --headless --data-dir "$work/wizard-spending-probe" --script "$work/wizard-spending-probe.txt" \
+        >/dev/null 2>&1; then
+    echo "wizard_spending.sh: the wizard's entrance is missing; no screenshots" >&2
+    exit 0
+fi
+for background in 0 1; do
+    name=$(background_name "$background")
+    data="$work/wizard-spending-$name"
+    mkdir -p "$data"
+    cat > "$work/wizard-spending-$name.txt" <<SCRIPT
+call cambiarFondo $background
+press canvasMenuPrincipal button 0
+type canvasCrearPersonaje input 0 "Sable Ardent"
+press canvasCrearPersonaje button 1
+press canvasDefineRole2 button 1
+press canvasCrearHistoria button 1
+choose canvasPrioridades dropdown 0 1
+choose canvasPrioridades dropdown 1 2
+choose canvasPrioridades dropdown 2 4
+choose canvasPrioridades dropdown 3 3
+choose canvasPrioridades dropdown 4 5
+press canvasPrioridades button 1
+choose canvasResume dropdown 0 3
+choose canvasResume dropdown 1 4
+$(for b in 3 3 3 5 5 7 7 9 9 11 11 13 13 15 15 17 17 17 1 1 1; do echo "press canvasResume button $b"; done)
+press canvasResume button 19
+press canvasCrearSkill button 2
+press canvasCrearSkill button 2
+press canvasCrearSkill button 6
+switch canvasCrearSkill toggle 0 on
+press canvasCrearSkill button 0
+relay Skill0 modificarSkill
+type canvasPersonajeSkillMod input 0 "Knife work"
+type canvasPersonajeSkillMod input 1 "4"
+type canvasPersonajeSkillMod input 2 "9"
+press canvasPersonajeSkillMod button 0
+shot $out/wizard_skills_$name.png
+press canvasCrearSkill button 178
+press canvasCrearSpell button 0
+relay Spell0 modificarSpell
+type canvasPersonajeSpellMod input 0 "Tide Ward"
+type canvasPersonajeSpellMod input 1 "Shields a boat's crew"
+type canvasPersonajeSpellMod input 2 "6"
+press canvasPersonajeSpellMod button 0
+shot $out/wizard_spells_$name.png
+press canvasCrearSpell button 2
+switch canvasCualidades toggle 3 on
+switch canvasCualidades toggle 2 on
+switch canvasCualidades toggle 17 on
+shot $out/wizard_qualities_overspent_$name.png
+switch canvasCualidades toggle 17 off
+shot $out/wizard_qualities_$name.png
+press canvasCualidades button 1
+shot $out/wizard_karma_$name.png
+press canvasCrearCosteAdv button 0
+press canvasCrearAtri2 button 3
+press canvasCrearAtri2 button 18
+shot $out/wizard_karma_attributes_$name.png
+press canvasCrearCosteAdv button 1
+switch canvasCualidades2 toggle 45 on
+shot $out/wizard_karma_qualities_$name.png
+press canvasCrearCosteAdv button 2
+press canvasCrearSpell2 button 0
+shot $out/wizard_karma_spells_$name.png
+press canvasCrearCosteAdv button 3
+press canvasCrearSkill2 button 2
+shot $out/wizard_karma_skills_$name.png
+SCRIPT
+    "$app" --data-dir "$data" --script "$work/wizard-spending-$name.txt"
+done
