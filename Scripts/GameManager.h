@@ -204,8 +204,10 @@ class GameManager {
     // Whether the priced toggle 2x of the skill allocation step is paid for: its handler
     // charges or refunds only when the toggle's state differs, however often it runs.
     std::array<bool, kSkillCounterCount> specialtyCharged{};
-    // Removes the entries tagged `tag` and rebuilds one per record of `list` under
-    // `container` (at its starting height), as adding an entry builds them.
+    // Removes the entries of `list` (its records stay) and sets `container` back to the
+    // height of an empty list; rebuildEntries then builds one per record under it, as adding
+    // an entry builds them.
+    void clearEntries(lists::ListId list, ui::Node* container);
     void rebuildEntries(lists::ListId list, ui::Node* container);
     // Puts the spending steps (both skill panels, both quality panels, the karma step) back to
     // their starting state for a new character; limpiarCrear calls it. Charges nothing.

@@ -325,10 +325,8 @@ void GameManager::siguienteKarma() {
         listaCualidades.push_back({ui::textOf(ui::labelOf(t, 0)),
                                    creation::isPositiveQuality(i) ? "Positive" : "Negative", ""});
     }
-    for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells}) {
-        tree_.removeTagged(std::string(lists::descriptor(list).tag));
-        if (ui::Node* c = listLayout(list).wizardContainers[1]) tree_.setHeight(*c, 100);
-    }
+    for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
+        clearEntries(list, listLayout(list).wizardContainers[1]);
     switchStep(canvasCrearCosteAdv, canvasCrearGear);
     if (ui::Node* l = ui::labelOf(canvasCrearGear, kGearCashLabel))
         tree_.setText(*l, std::to_string(puntosResources));
@@ -338,10 +336,8 @@ void GameManager::siguienteKarma() {
 
 void GameManager::atrasKarma() {
     if (!stepShown(canvasCrearCosteAdv)) return;
-    for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells}) {
-        tree_.removeTagged(std::string(lists::descriptor(list).tag));
-        if (ui::Node* c = listLayout(list).wizardContainers[1]) tree_.setHeight(*c, 100);
-    }
+    for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
+        clearEntries(list, listLayout(list).wizardContainers[1]);
     undoKarmaStage();
     switchStep(canvasCrearCosteAdv, canvasCualidades);
 }

@@ -52,12 +52,15 @@ void GameManager::showCounters() {
         showCounter(k);
 }
 
+void GameManager::clearEntries(lists::ListId list, ui::Node* container) {
+    tree_.removeTagged(std::string(lists::descriptor(list).tag));
+    if (container) tree_.setHeight(*container, kEmptyListHeight);
+}
+
 void GameManager::rebuildEntries(lists::ListId list, ui::Node* container) {
-    const lists::ListDescriptor& d = lists::descriptor(list);
-    tree_.removeTagged(std::string(d.tag));
+    clearEntries(list, container);
     if (!container) return;
-    tree_.setHeight(*container, kEmptyListHeight);
-    const Records& records = this->*d.records;
+    const Records& records = this->*lists::descriptor(list).records;
     for (std::size_t i = 0; i < records.size(); ++i)
         addListEntry(list, i, *container);
 }
@@ -101,9 +104,7 @@ void GameManager::seleccionarAtributoSepecial(int x) {
 void GameManager::siguienteSkill() {
     if (!stepShown(canvasCrearSkill)) return;
     // The records stay in listaSkills; the spells step shows the spells its list holds.
-    tree_.removeTagged(std::string(lists::descriptor(lists::ListId::Skills).tag));
-    if (ui::Node* c = listLayout(lists::ListId::Skills).wizardContainers[0])
-        tree_.setHeight(*c, kEmptyListHeight);
+    clearEntries(lists::ListId::Skills, listLayout(lists::ListId::Skills).wizardContainers[0]);
     switchStep(canvasCrearSkill, canvasCrearSpell);
     rebuildEntries(lists::ListId::Spells, listLayout(lists::ListId::Spells).wizardContainers[0]);
     if (ui::Node* l = ui::labelOf(canvasCrearSpell, 0))

@@ -37,9 +37,7 @@ void GameManager::showQualityKarma() {
 void GameManager::siguienteSpell() {
     if (!stepShown(canvasCrearSpell)) return;
     boolCualidades.assign(kQualityCount, false);
-    tree_.removeTagged(std::string(lists::descriptor(lists::ListId::Spells).tag));
-    if (ui::Node* c = listLayout(lists::ListId::Spells).wizardContainers[0])
-        tree_.setHeight(*c, 100);
+    clearEntries(lists::ListId::Spells, listLayout(lists::ListId::Spells).wizardContainers[0]);
     puntosKarma = kQualityBudget;
     switchStep(canvasCrearSpell, canvasCualidades);
     // The step starts afresh: nothing chosen, nothing charged.
