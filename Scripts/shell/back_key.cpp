@@ -66,16 +66,20 @@ void GameManager::pulsarAtras() {
         return;
     }
     if (canvasCrearPersonaje2 && ui::Tree::onScreen(*canvasCrearPersonaje2)) {
-        for (const creation::WizardPanel& row : creation::kWizardPanels) {
-            ui::Node* panel = tree_.find(row.panel);
-            if (!stepShown(panel)) continue;
-            if (row.role == creation::PanelRole::Step) {
-                handlers_.deliver(row.back, {});
-            } else {
-                switchStep(panel, tree_.find(stepOfTab(row.role)));
+        // Tabs first: the karma step's lie inside it, so their step is on screen with them.
+        for (bool tabs : {true, false})
+            for (const creation::WizardPanel& row : creation::kWizardPanels) {
+                if ((row.role != creation::PanelRole::Step) != tabs) continue;
+                ui::Node* panel = tree_.find(row.panel);
+                if (!stepShown(panel)) continue;
+                if (row.role == creation::PanelRole::Step)
+                    handlers_.deliver(row.back, {});
+                else if (row.role == creation::PanelRole::KarmaTab)
+                    openKarmaTab(nullptr); // the step with no tab open, as it is entered
+                else
+                    switchStep(panel, tree_.find(stepOfTab(row.role)));
+                return;
             }
-            return;
-        }
         return;
     }
     if (canvasMenuPrincipal && ui::Tree::onScreen(*canvasMenuPrincipal)) salir();

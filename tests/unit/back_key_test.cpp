@@ -16,7 +16,9 @@ class BackKey : public AppFixture {
     void showWizard(const char* panel) {
         app.tree.setShown(node("canvasMenuPrincipal"), false);
         app.tree.setShown(node("canvasCrearPersonaje2"), true);
-        app.tree.setShown(node(panel), true);
+        // A tab nested in its step is on screen with it.
+        for (ui::Node* n = &node(panel); n && n != &node("canvasCrearPersonaje2"); n = n->parent)
+            app.tree.setShown(*n, true);
     }
 };
 
