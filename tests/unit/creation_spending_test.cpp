@@ -9,7 +9,9 @@
 #include "Scripts/creation/karma_prices.h"
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/creation/skill_counters.h"
+#include "storage/character_file.h"
 #include "storage/numbers.h"
+#include "tests/unit/creation_wizard_fixture.h"
 #include "tests/unit/lists_fixture.h"
 #include "ui/widgets.h"
 
@@ -777,6 +779,66 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
             ASSERT_EQ(karma(), "Karma Points: " + std::to_string(gm().puntosKarma2));
         }
     }
+}
+
+} // namespace
+
+// ---- From the spending steps to the stored character ----
+
+namespace {
+
+class SpendingToFile : public WizardFixture {};
+
+TEST_F(SpendingToFile, TheStoredCharacterHoldsExactlyWhatWasChosen) {
+    walkToAttributes("Sable");
+    choose("canvasResume", 0, 3);
+    choose("canvasResume", 1, 4);
+    for (int b : {3, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15, 17, 17, 17, 1, 1, 1})
+        press("canvasResume", b);
+    next("canvasResume");
+    ASSERT_TRUE(shown(kSkillStep));
+    const std::int32_t body = gm().puntAtt[0];
+    // A skill kept, a counter raised (a worksheet: not stored), a spell, two qualities.
+    ui::input::press(*app.dispatcher, buttonCalled(kSkillStep, "Add skill"));
+    ui::input::press(*app.dispatcher, buttonCalled(kSkillStep, "+"));
+    ASSERT_TRUE(app.dispatcher->relay(node("Skill0"), "modificarSkill"));
+    type(kSkillEditor, 0, "Knife work");
+    type(kSkillEditor, 1, "3");
+    type(kSkillEditor, 2, "8");
+    ui::input::press(*app.dispatcher, *ui::buttonOf(&node(kSkillEditor), 0));
+    next(kSkillStep);
+    ui::input::press(*app.dispatcher, buttonCalled(kSpellStep, "Add spell"));
+    next(kSpellStep);
+    ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualityStep, ui::Kind::Toggle, 3),
+                            true);
+    ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualityStep, ui::Kind::Toggle, 7),
+                            true);
+    next(kQualityStep);
+    // On the karma step: Body one higher, quality 7 given up, quality 50 taken.
+    press(kKarmaStep, 0);
+    ui::input::press(*app.dispatcher, buttonCalled(kAttributesTab, "+"));
+    press(kKarmaStep, 1);
+    ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualitiesTab, ui::Kind::Toggle, 7),
+                            false);
+    ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualitiesTab, ui::Kind::Toggle, 50),
+                            true);
+    next(kKarmaStep);
+    ASSERT_TRUE(shown("canvasCrearGear"));
+    // What the contacts step does before it builds: the cash figures into the general data.
+    gm().switchStep(gm().canvasCrearGear, gm().canvasCrearContacto);
+    auto& general = gm().personajeLista;
+    ASSERT_GE(general.size(), 6u);
+    general.insert(general.begin() + 6, std::to_string(gm().puntosResources));
+    general.insert(general.begin() + 7, std::to_string(gm().puntosDebito));
+    ASSERT_TRUE(gm().buildAndSaveCharacter());
+    const auto read = storage::readCharacterFile(dir / "Sable.data");
+    ASSERT_TRUE(read.file) << read.error;
+    EXPECT_EQ(read.file->listaSkills,
+              (GameManager::Records{{"Knife work", "3", "8", "False", "False"}}));
+    EXPECT_EQ(read.file->listaSpell, (GameManager::Records{{"", "", "0", "0", "0", "0"}}));
+    EXPECT_EQ(read.file->listaCualidades,
+              (GameManager::Records{{"Steady Hands", "Positive", ""}, {"Clumsy", "Negative", ""}}));
+    EXPECT_EQ(read.file->puntosAtributos[0][0], body + 1);
 }
 
 } // namespace
