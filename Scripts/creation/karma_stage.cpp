@@ -143,11 +143,15 @@ void GameManager::abrirCualidades2() {
 void GameManager::abrirSpells2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCrearSpell2);
+    // Built from the list each time, so that the tab shows it however the step was reached
+    // (from the qualities step, or back from the gear step).
+    rebuildEntries(lists::ListId::Spells, listLayout(lists::ListId::Spells).wizardContainers[1]);
 }
 
 void GameManager::abrirSkill2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCrearSkill2);
+    rebuildEntries(lists::ListId::Skills, listLayout(lists::ListId::Skills).wizardContainers[1]);
     showCounters();
 }
 
@@ -316,7 +320,8 @@ std::optional<std::int32_t> GameManager::karmaRatingCharge(int entry, std::int32
 
 void GameManager::siguienteKarma() {
     if (!stepShown(canvasCrearCosteAdv)) return;
-    // The flags follow the qualities tab if it is open.
+    // The flags follow the qualities tab if it is open; coming back, the step shows no tab
+    // until one is picked (the tabs' entries, removed below, are rebuilt when it opens).
     if (stepShown(canvasCualidades2)) copyToggles(canvasCualidades2, boolCualidades);
     listaCualidades = Records{};
     for (int i = 0; i < creation::kQualityCount; ++i) {
@@ -327,6 +332,7 @@ void GameManager::siguienteKarma() {
     }
     for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
         clearEntries(list, listLayout(list).wizardContainers[1]);
+    openKarmaTab(nullptr);
     switchStep(canvasCrearCosteAdv, canvasCrearGear);
     if (ui::Node* l = ui::labelOf(canvasCrearGear, kGearCashLabel))
         tree_.setText(*l, std::to_string(puntosResources));

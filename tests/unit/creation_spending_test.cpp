@@ -477,6 +477,25 @@ TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
     EXPECT_EQ(gm().puntosSkill, 3);
 }
 
+TEST_F(Spending, BackFromTheGearStepTheTabsShowTheirListsAndThePurchasesKept) {
+    enterSkillStep(5);
+    tap(kSkillStep, "crearNuevaSkill");
+    walkToKarmaStep();
+    tap(kKarmaStep, "abrirSpells2");
+    tap(kSpellsTab, "crearNuevaSpell");
+    tap(kKarmaStep, "siguienteKarma");
+    EXPECT_FALSE(app.tree.exists("Skill0"));
+    // The gear step's Back shows the karma step again, as it was left.
+    gm().switchStep(gm().canvasCrearGear, gm().canvasCrearCosteAdv);
+    EXPECT_EQ(karma(), "Karma Points: 45");
+    EXPECT_FALSE(node(kSpellsTab).shown) << "no tab open until one is picked";
+    tap(kKarmaStep, "abrirSkill2");
+    EXPECT_EQ(node("padreSkillCrear2").children.size(), 1u);
+    tap(kKarmaStep, "abrirSpells2");
+    EXPECT_EQ(node("padreSpellCrear2").children.size(), 1u);
+    EXPECT_EQ(height("padreSpellCrear2"), 200);
+}
+
 TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
     enterSkillStep(10);
     tap(kSkillStep, "crearNuevaSkill");
