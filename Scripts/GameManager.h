@@ -299,8 +299,25 @@ class GameManager {
     void atrasContacto();
     // -- helpers of the gear and contacts --
     // Puts the gear and contacts steps back to their starting state for a new character;
-    // limpiarCrear calls it.
+    // limpiarCrear calls it. Only here are the gear lists, the vehicle list and the contacts
+    // emptied, together with the entries that show them.
     void resetGearSteps();
+    // What entering the gear step shows, whichever way it is entered (forward from the karma
+    // step, back from the contacts step): both cash amounts, and the entries of the five gear
+    // lists rebuilt from their records, so that no entry is shown twice or without its record.
+    void enterGearStep();
+    // What entering the contacts step shows: its entries rebuilt from listaContactos.
+    void enterContactsStep();
+    // Binds the gear and contacts steps' own widgets (the empty-list hints); bindWizard calls it.
+    void bindGearSteps(std::vector<std::string>& missing);
+    // Shows gear tab `tab` (0 ranged to 5 others) and marks its button.
+    void openGearTab(std::size_t tab);
+    // Removes the entries of `list` from its wizard container, or rebuilds them there from the
+    // list's records.
+    void clearWizardEntries(lists::ListId list);
+    void rebuildWizardEntries(lists::ListId list);
+    // Shows the empty-list hints of the gear and contacts steps while their containers are empty.
+    std::unique_ptr<ui::TreeObserver> gearHints_;
 
     // Building the character from the wizard (creation/character_build.cpp).
     void crearFichero();

@@ -1,8 +1,355 @@
+// The wizard's last two steps: the gear step (two cash amounts to pay from, six tabs of gear:
+// five item lists shared with the sheet and the vehicle fields) and the contacts step, whose
+// next handler finishes the wizard.
+//
+// The gear and contact lists, the vehicle list and the entries that show them live for the whole
+// creation of one character: going back and forward keeps them, entering a step rebuilds its
+// entries from the lists, and only a new character empties them.
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/lists/item_lists.h"
+#include "Scripts/sheet/sheet_navigation.h"
+#include "storage/numbers.h"
 
-void GameManager::registerGearContactsHandlers(HandlerRegistrar& r) {
-    (void)r;
+namespace {
+
+using lists::ListId;
+
+// The lists of the gear step, each on its own tab.
+constexpr std::array<ListId, 5> kGearLists{ListId::Ranged, ListId::Melee, ListId::Armor,
+                                           ListId::Augmentations, ListId::OtherGear};
+// Every list shown by one of the two steps.
+constexpr std::array<ListId, 6> kStepLists{ListId::Ranged,    ListId::Melee,
+                                           ListId::Armor,     ListId::Augmentations,
+                                           ListId::OtherGear, ListId::Contacts};
+
+// The six tabs of the gear step, in the order of their buttons 0 to 5.
+constexpr std::array<ui::Node * GameManager::*, 6> kGearTabs{
+    &GameManager::canvasCrearGearRange,   &GameManager::canvasCrearGearMelee,
+    &GameManager::canvasCrearGearArmor,   &GameManager::canvasCrearGearAugmentations,
+    &GameManager::canvasCrearGearVehicle, &GameManager::canvasCrearGearOthers};
+
+// The gear step's labels that show the two amounts, and the input fields paid from them.
+constexpr int kCashLabel = 10;
+constexpr int kCreditLabel = 15;
+constexpr int kPayFields = 2; // field 0 pays from cash, field 1 from credit
+
+constexpr ui::Colour kChosenTab{1, 0, 0, 1};
+constexpr ui::Colour kOtherTab{1, 1, 1, 1};
+
+// The gear step's own labels named in the layout: the refusal shown under each pay field, and
+// the hint shown while no tab is chosen.
+constexpr std::array<const char*, kPayFields> kPayRefusals{"payRefusedCash", "payRefusedCredit"};
+constexpr const char* kNoTabHint = "gearNoTabHint";
+
+// The empty-list hint of a wizard container is named after it.
+std::string hintName(std::string_view container) {
+    return std::string(container) + "Hint";
 }
 
-void GameManager::resetGearSteps() {}
+std::string_view wizardContainerName(ListId list) {
+    return lists::descriptor(list).wizard[0].container;
+}
+
+// Why a pay amount is refused; nothing when it can be paid.
+enum class PayRefusal { None, NotWhole, TooLarge, BeyondAmount };
+
+const char* refusalText(PayRefusal why) {
+    switch (why) {
+    case PayRefusal::NotWhole:
+        return "Type a whole amount, like 1500";
+    case PayRefusal::TooLarge:
+        return "That amount is too large";
+    case PayRefusal::BeyondAmount:
+        return "That would take the amount past what it can hold";
+    case PayRefusal::None:
+        break;
+    }
+    return "";
+}
+
+// A text of digits (after an optional sign, with blanks around) is a number the player meant as
+// whole, even when it is too large for an amount.
+bool looksWhole(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    std::string_view digits = text.substr(first, last - first + 1);
+    if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
+    return !digits.empty() &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Keeps each empty-list hint shown exactly while its container holds no entry: an entry added
+// hides it, the last entry removed shows it again.
+class EmptyListHints : public ui::TreeObserver {
+  public:
+    explicit EmptyListHints(ui::Tree& tree) : tree_(tree) {}
+    ~EmptyListHints() override { tree_.removeObserver(this); }
+    EmptyListHints(const EmptyListHints&) = delete;
+    EmptyListHints& operator=(const EmptyListHints&) = delete;
+
+    void watch(ui::Node& container, ui::Node& hint) {
+        hints_[&container] = &hint;
+        tree_.setShown(hint, container.children.empty());
+    }
+
+    void childAdded(ui::Node& parent, ui::Node&) override {
+        if (auto it = hints_.find(&parent); it != hints_.end()) tree_.setShown(*it->second, false);
+    }
+    void nodeRemoving(ui::Node& node) override {
+        // Called before the node leaves its container: the last one going empties it.
+        if (!node.parent) return;
+        if (auto it = hints_.find(node.parent); it != hints_.end())
+            if (node.parent->children.size() == 1) tree_.setShown(*it->second, true);
+    }
+    void nodeChanged(ui::Node&) override {}
+    void shownChanged(ui::Node&) override {}
+
+  private:
+    ui::Tree& tree_;
+    // Layout nodes, which live as long as the tree.
+    std::unordered_map<const ui::Node*, ui::Node*> hints_;
+};
+
+} // namespace
+
+void GameManager::bindGearSteps(std::vector<std::string>& missing) {
+    // The list table binds the containers later; the hints need them now, by the same names.
+    auto hints = std::make_unique<EmptyListHints>(tree_);
+    for (ListId list : kStepLists) {
+        const std::string_view containerName = wizardContainerName(list);
+        ui::Node* container = tree_.find(containerName);
+        ui::Node* hint = tree_.find(hintName(containerName));
+        if (!container || !hint) {
+            missing.push_back(hintName(containerName));
+            continue;
+        }
+        hints->watch(*container, *hint);
+    }
+    gearHints_.reset();
+    tree_.addObserver(hints.get());
+    gearHints_ = std::move(hints);
+}
+
+void GameManager::clearWizardEntries(ListId list) {
+    ui::Node* container = listLayout(list).wizardContainers[0];
+    if (!container) return;
+    std::vector<ui::Node*> entries;
+    for (auto& child : container->children)
+        entries.push_back(child.get());
+    for (ui::Node* entry : entries)
+        tree_.remove(*entry);
+    tree_.setHeight(*container, 0);
+}
+
+void GameManager::rebuildWizardEntries(ListId list) {
+    clearWizardEntries(list);
+    ui::Node* container = listLayout(list).wizardContainers[0];
+    if (!container) return;
+    const std::size_t count = (this->*lists::descriptor(list).records).size();
+    for (std::size_t i = 0; i < count; ++i)
+        addListEntry(list, i, *container);
+}
+
+void GameManager::resetGearSteps() {
+    for (ListId list : kStepLists) {
+        clearWizardEntries(list);
+        this->*lists::descriptor(list).records = {};
+    }
+    listaVehiculo = {};
+    if (canvasCrearGearVehicle) {
+        const int fields = ui::Tree::count(*canvasCrearGearVehicle, ui::Kind::Input);
+        for (int k = 0; k < fields; ++k)
+            tree_.setText(*ui::Tree::widget(*canvasCrearGearVehicle, ui::Kind::Input, k), "");
+    }
+    if (canvasCrearGear) {
+        for (int x = 0; x < kPayFields; ++x)
+            if (ui::Node* field = ui::Tree::widget(*canvasCrearGear, ui::Kind::Input, x))
+                tree_.setText(*field, "");
+        for (std::size_t tab = 0; tab < kGearTabs.size(); ++tab)
+            if (ui::Node* button =
+                    ui::Tree::widget(*canvasCrearGear, ui::Kind::Button, static_cast<int>(tab)))
+                tree_.setColour(*button, kOtherTab);
+    }
+    for (ui::Node* GameManager::*tab : kGearTabs)
+        show(this->*tab, false);
+    for (const char* refusal : kPayRefusals)
+        show(tree_.find(refusal), false);
+    show(tree_.find(kNoTabHint), true);
+}
+
+void GameManager::enterGearStep() {
+    if (ui::Node* l = label(canvasCrearGear, kCashLabel))
+        tree_.setText(*l, std::to_string(puntosResources));
+    if (ui::Node* l = label(canvasCrearGear, kCreditLabel))
+        tree_.setText(*l, std::to_string(puntosDebito));
+    for (const char* refusal : kPayRefusals)
+        show(tree_.find(refusal), false);
+    for (ListId list : kGearLists)
+        rebuildWizardEntries(list);
+}
+
+void GameManager::enterContactsStep() {
+    rebuildWizardEntries(ListId::Contacts);
+}
+
+void GameManager::comprarGearCash(int x) {
+    // Only the two pay fields pay; any other number names no amount.
+    if (!stepShown(canvasCrearGear) || x < 0 || x >= kPayFields) return;
+    ui::Node* field = ui::Tree::widget(*canvasCrearGear, ui::Kind::Input, x);
+    if (!field) return;
+    ui::Node* refusal = tree_.find(kPayRefusals[static_cast<std::size_t>(x)]);
+    std::int32_t& amount = x == 0 ? puntosResources : puntosDebito;
+    if (!field->text.empty()) {
+        PayRefusal why = PayRefusal::None;
+        const auto paid = storage::parseWholeNumber(field->text);
+        if (!paid) {
+            why = looksWhole(field->text) ? PayRefusal::TooLarge : PayRefusal::NotWhole;
+        } else {
+            // Paying (or, with a negative price, taking back) never wraps an amount round.
+            const std::int64_t left = static_cast<std::int64_t>(amount) - *paid;
+            if (left < INT32_MIN || left > INT32_MAX)
+                why = PayRefusal::BeyondAmount;
+            else
+                amount = static_cast<std::int32_t>(left);
+        }
+        if (why != PayRefusal::None) {
+            // The price stays in its field for the player to correct.
+            if (refusal) {
+                tree_.setText(*refusal, refusalText(why));
+                show(refusal, true);
+            }
+            return;
+        }
+        if (ui::Node* l = label(canvasCrearGear, x == 0 ? kCashLabel : kCreditLabel))
+            tree_.setText(*l, std::to_string(amount));
+    }
+    show(refusal, false);
+    tree_.setText(*field, "");
+}
+
+void GameManager::openGearTab(std::size_t tab) {
+    if (!stepShown(canvasCrearGear) || tab >= kGearTabs.size()) return;
+    for (std::size_t t = 0; t < kGearTabs.size(); ++t) {
+        if (ui::Node* button =
+                ui::Tree::widget(*canvasCrearGear, ui::Kind::Button, static_cast<int>(t)))
+            tree_.setColour(*button, t == tab ? kChosenTab : kOtherTab);
+    }
+    for (std::size_t t = 0; t < kGearTabs.size(); ++t)
+        show(this->*kGearTabs[t], t == tab);
+    show(tree_.find(kNoTabHint), false);
+}
+
+void GameManager::abrirGearRange() {
+    openGearTab(0);
+}
+void GameManager::abrirGearMelee() {
+    openGearTab(1);
+}
+void GameManager::abrirGearArmor() {
+    openGearTab(2);
+}
+void GameManager::abrirGearAugmentations() {
+    openGearTab(3);
+}
+void GameManager::abrirGearVehicle() {
+    openGearTab(4);
+}
+void GameManager::abrirGearOthers() {
+    openGearTab(5);
+}
+
+void GameManager::siguienteGear() {
+    if (!stepShown(canvasCrearGear)) return;
+    // Every vehicle field, empty ones too, whichever tab is shown.
+    std::vector<std::string> vehicle;
+    if (canvasCrearGearVehicle) {
+        const int fields = ui::Tree::count(*canvasCrearGearVehicle, ui::Kind::Input);
+        for (int k = 0; k < fields; ++k)
+            vehicle.push_back(ui::Tree::widget(*canvasCrearGearVehicle, ui::Kind::Input, k)->text);
+    }
+    listaVehiculo = std::move(vehicle);
+    // The contacts stay: they were chosen for this character and are emptied only for a new one.
+    switchStep(canvasCrearGear, canvasCrearContacto);
+    enterContactsStep();
+}
+
+void GameManager::atrasGear() {
+    if (!stepShown(canvasCrearGear)) return;
+    switchStep(canvasCrearGear, canvasCrearCosteAdv);
+}
+
+void GameManager::atrasContacto() {
+    if (!stepShown(canvasCrearContacto)) return;
+    switchStep(canvasCrearContacto, canvasCrearGear);
+    enterGearStep();
+}
+
+namespace {
+
+std::size_t menuOf(std::string_view handler) {
+    for (std::size_t m = 0; m < navigation::kMenus.size(); ++m)
+        if (navigation::kMenus[m].handler == handler) return m;
+    return navigation::kMenus.size();
+}
+
+// Where the cash amounts go in the general data: after the role, the first two history fields,
+// the metatype and the magic choice.
+constexpr std::size_t kCashEntry = 6;
+
+} // namespace
+
+void GameManager::siguienteContactos() {
+    if (!stepShown(canvasCrearContacto)) return;
+    if (personajeLista.size() < kCashEntry) {
+        // The earlier steps always leave the six entries before the cash; without them the
+        // character's data could not be laid out.
+        platform_.log.write("The general data lacks the entries before the cash");
+        mostrarMensaje("The character could not be saved");
+        return;
+    }
+    const auto cashAt = personajeLista.begin() + static_cast<std::ptrdiff_t>(kCashEntry);
+    personajeLista.insert(cashAt, {std::to_string(puntosResources), std::to_string(puntosDebito)});
+    // The sheet's entries of these lists are built next under the same names: the wizard's go
+    // first, so that every name stands for one entry.
+    for (ListId list : kStepLists)
+        clearWizardEntries(list);
+
+    if (!buildAndSaveCharacter()) {
+        // Nothing was kept: the wizard stays on this step as it was, and the roster file does
+        // not learn of a character that has no file.
+        const auto inserted = personajeLista.begin() + static_cast<std::ptrdiff_t>(kCashEntry);
+        personajeLista.erase(inserted, inserted + 2);
+        for (ListId list : kGearLists)
+            rebuildWizardEntries(list);
+        enterContactsStep();
+        mostrarMensaje("The character could not be saved");
+        return;
+    }
+    reescribirPersonajes();
+    iniciarAutoGuardado();
+    show(canvasCrearPersonaje2, false);
+    show(canvasPersonaje, true);
+    // The new character opens as a stored one does: on its personal data.
+    showMenu(menuOf("abrirMenuPerDesCon"));
+    showMenu(menuOf("abrirMenuPersonalData"));
+}
+
+void GameManager::registerGearContactsHandlers(HandlerRegistrar& r) {
+    r.whole("comprarGearCash", &GameManager::comprarGearCash);
+    r.none("abrirGearRange", &GameManager::abrirGearRange);
+    r.none("abrirGearMelee", &GameManager::abrirGearMelee);
+    r.none("abrirGearArmor", &GameManager::abrirGearArmor);
+    r.none("abrirGearAugmentations", &GameManager::abrirGearAugmentations);
+    r.none("abrirGearVehicle", &GameManager::abrirGearVehicle);
+    r.none("abrirGearOthers", &GameManager::abrirGearOthers);
+    r.none("siguienteGear", &GameManager::siguienteGear);
+    r.none("atrasGear", &GameManager::atrasGear);
+    r.none("siguienteContactos", &GameManager::siguienteContactos);
+    r.none("atrasContacto", &GameManager::atrasContacto);
+}
