@@ -3,6 +3,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "Scripts/creation/skill_case_generator.h"
 #include "layout/loader.h"
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -83,4 +84,9 @@ std::string buildApp(AppContext& app, const std::filesystem::path& dataDir, ui::
     }
     app.dispatcher = std::make_unique<ControllerDispatcher>(*app.controller);
     return {};
+}
+
+void startApp(AppContext& app) {
+    app.controller->start();
+    generadorCodigo(app.platform.dataDirectory, app.platform.log).start();
 }

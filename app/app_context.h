@@ -43,3 +43,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
 // directory is created when missing; when it cannot be, the app still starts and works in memory
 // (the debug log says why).
 std::string buildApp(AppContext& app, const std::filesystem::path& dataDir, ui::Device& device);
+
+// The platform's start of the app once its interface is built: the controller's start-up
+// handler, then the skill-case generator, each once.
+void startApp(AppContext& app);

@@ -19,7 +19,7 @@ int runHeadless(const CommandLine& cl) {
         std::cerr << "pocketsheet: " << error << "\n";
         return script::kCannotRun;
     }
-    app.controller->start();
+    startApp(app);
     script::Host host{app.tree, *app.dispatcher, app.platform, {}, {}, {}};
     if (cl.script) {
         std::ifstream in(*cl.script, std::ios::binary);

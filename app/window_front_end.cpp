@@ -65,7 +65,7 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     if (!cl.script) app.platform.fileDialogs = &fileDialogs;
     window.show();
     // The platform calls the start-up handler once the interface has been built.
-    app.controller->start();
+    startApp(app);
 
     // Closing the window, or a phone sending the app to the background (where it may be
     // killed without notice), saves an open character first, so no change is lost.

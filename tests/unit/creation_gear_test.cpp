@@ -1,0 +1,325 @@
+// The wizard's gear and contacts steps on the real layout: paying from the two amounts, the six
+// gear tabs, gear, vehicle and contacts kept across going back and forward, a finish whose save
+// fails, and the handlers doing nothing while their step is not on screen.
+#include <climits>
+
+#include "tests/unit/lists_fixture.h"
+
+namespace {
+
+using lists::ListId;
+
+class GearSteps : public ListsFixture {
+  protected:
+    void SetUp() override {
+        ListsFixture::SetUp();
+        gm().nombreArchivo = "Wren Halloway";
+        gm().personajeLista = {"Courier", "Rides fast", "Wren", "24", "Human", "None"};
+        gm().puntosResources = 8000;
+        gm().puntosDebito = 5000;
+        gm().resetGearSteps();
+        hide("canvasMenuPrincipal");
+        app.tree.setShown(node("canvasCrearPersonaje2"), true);
+        enterStep("canvasCrearGear");
+        gm().enterGearStep();
+    }
+
+    // Puts one step of the wizard on screen, as moving between steps leaves it.
+    void enterStep(const std::string& step) {
+        for (const char* s : {"canvasCrearCosteAdv", "canvasCrearGear", "canvasCrearContacto"})
+            app.tree.setShown(node(s), step == s);
+    }
+    bool shown(const std::string& name) { return node(name).shown; }
+    void typeInto(const std::string& panel, int field, const std::string& text) {
+        ASSERT_TRUE(ui::input::type(app.tree, widget(panel, ui::Kind::Input, field), text));
+    }
+    std::string field(const std::string& panel, int k) {
+        return widget(panel, ui::Kind::Input, k).text;
+    }
+    void call(const std::string& handler, std::optional<int> arg = std::nullopt) {
+        const ui::Argument a = arg ? ui::Argument(*arg) : ui::Argument();
+        ASSERT_EQ(app.dispatcher->call(handler, a), ui::DeliverResult::Done) << handler;
+    }
+
+    // Every entry of a list's wizard container shows its own record, once, in record order.
+    void expectEntriesMatchRecords(ListId list, const std::string& container) {
+        const lists::ListDescriptor& d = lists::descriptor(list);
+        const GameManager::Records& recs = records(list);
+        ui::Node& c = node(container);
+        ASSERT_EQ(c.children.size(), recs.size()) << container;
+        EXPECT_EQ(c.height, 100.0 * static_cast<double>(recs.size())) << container;
+        for (std::size_t i = 0; i < recs.size(); ++i) {
+            ui::Node& entry = *c.children[i];
+            EXPECT_EQ(entry.name, std::string(d.prefix) + std::to_string(i));
+            EXPECT_EQ(gm().listEntry(list, static_cast<int>(i)), &entry);
+            if (list == ListId::Ranged || list == ListId::Armor || list == ListId::Contacts) {
+                EXPECT_EQ(labels(entry.name, static_cast<int>(d.width)), recs[i]) << entry.name;
+            }
+        }
+    }
+};
+
+TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
+    struct Case {
+        int field;
+        std::int32_t cash, credit;
+        const char* typed;
+        std::int32_t cashAfter, creditAfter;
+        const char* fieldAfter;
+        const char* refusal; // nullptr: none shown
+    } cases[] = {
+        {0, 8000, 5000, "1500", 6500, 5000, "", nullptr},
+        {1, 8000, 5000, "2000", 8000, 3000, "", nullptr},
+        {0, 8000, 5000, " 300 ", 7700, 5000, "", nullptr},
+        // Paying more than is left, or a negative price, is the player's call.
+        {0, 8000, 5000, "9000", -1000, 5000, "", nullptr},
+        {1, 0, 0, "-500", 0, 500, "", nullptr},
+        {0, 8000, 5000, "", 8000, 5000, "", nullptr},
+        {0, 8000, 5000, "abc", 8000, 5000, "abc", "Type a whole amount, like 1500"},
+        {1, 8000, 5000, "12.5", 8000, 5000, "12.5", "Type a whole amount, like 1500"},
+        {0, 8000, 5000, "2147483648", 8000, 5000, "2147483648", "That amount is too large"},
+        {1, 8000, 5000, "-99999999999", 8000, 5000, "-99999999999", "That amount is too large"},
+        // A price that would carry an amount past the 32-bit range is not paid, never wrapped.
+        {0, -10, 5000, "2147483647", -10, 5000, "2147483647",
+         "That would take the amount past what it can hold"},
+        {1, 8000, INT32_MAX, "-1", 8000, INT32_MAX, "-1",
+         "That would take the amount past what it can hold"},
+        {0, INT32_MIN + 5, 0, "5", INT32_MIN, 0, "", nullptr},
+    };
+    const char* refusals[] = {"payRefusedCash", "payRefusedCredit"};
+    for (const Case& c : cases) {
+        const std::string what = std::string("field ") + std::to_string(c.field) + " " + c.typed;
+        gm().puntosResources = c.cash;
+        gm().puntosDebito = c.credit;
+        gm().enterGearStep();
+        typeInto("canvasCrearGear", c.field, c.typed);
+        press("canvasCrearGear", 6 + c.field); // the pay buttons follow the six tabs
+        EXPECT_EQ(gm().puntosResources, c.cashAfter) << what;
+        EXPECT_EQ(gm().puntosDebito, c.creditAfter) << what;
+        EXPECT_EQ(labelText("canvasCrearGear", 10), std::to_string(c.cashAfter)) << what;
+        EXPECT_EQ(labelText("canvasCrearGear", 15), std::to_string(c.creditAfter)) << what;
+        EXPECT_EQ(field("canvasCrearGear", c.field), c.fieldAfter) << what;
+        ui::Node& refusal = node(refusals[c.field]);
+        EXPECT_EQ(refusal.shown, c.refusal != nullptr) << what;
+        if (c.refusal) {
+            EXPECT_EQ(refusal.text, c.refusal) << what;
+        }
+        // The other field is untouched, and a price put right pays and clears the refusal.
+        EXPECT_FALSE(node(refusals[1 - c.field]).shown) << what;
+        typeInto("canvasCrearGear", c.field, "");
+        press("canvasCrearGear", 6 + c.field);
+        EXPECT_FALSE(refusal.shown) << what;
+    }
+    // Only the two pay fields pay: another number reads no field, even a vehicle field.
+    gm().puntosDebito = 5000;
+    typeInto("canvasCrearGearVehicle", 0, "100");
+    call("comprarGearCash", 2);
+    EXPECT_EQ(gm().puntosDebito, 5000);
+    EXPECT_EQ(field("canvasCrearGearVehicle", 0), "100");
+}
+
+TEST_F(GearSteps, EachTabShowsItsPanelMarksItsButtonAndTakesTheNewEntriesOfItsList) {
+    struct Case {
+        const char* handler;
+        const char* panel;
+        const char* add; // the tab's add button, or nullptr for the vehicle tab
+        ListId list;
+        const char* container;
+    } cases[] = {
+        {"abrirGearRange", "canvasCrearGearRange", "padreRangedAdd", ListId::Ranged, "padreRanged"},
+        {"abrirGearMelee", "canvasCrearGearMelee", "padreMeleeAdd", ListId::Melee, "padreMelee"},
+        {"abrirGearArmor", "canvasCrearGearArmor", "padreArmorAdd", ListId::Armor, "padreArmor"},
+        {"abrirGearAugmentations", "canvasCrearGearAugmentations", "padreAugmentationAdd",
+         ListId::Augmentations, "padreAugmentation"},
+        {"abrirGearVehicle", "canvasCrearGearVehicle", nullptr, ListId::Ranged, ""},
+        {"abrirGearOthers", "canvasCrearGearOthers", "padreOtherGearAdd", ListId::OtherGear,
+         "padreOtherGear"},
+    };
+    EXPECT_TRUE(node("gearNoTabHint").shown);
+    for (int tab = 0; tab < 6; ++tab) {
+        const Case& c = cases[tab];
+        press("canvasCrearGear", tab);
+        for (int t = 0; t < 6; ++t) {
+            const ui::Colour expected = t == tab ? ui::Colour{1, 0, 0, 1} : ui::kWhite;
+            EXPECT_TRUE(
+                ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, t).colour, expected))
+                << c.handler << " button " << t;
+            EXPECT_EQ(shown(cases[t].panel), t == tab) << c.handler << " " << cases[t].panel;
+        }
+        EXPECT_FALSE(node("gearNoTabHint").shown);
+        if (!c.add) continue;
+        ui::Node& hint = node(std::string(c.container) + "Hint");
+        EXPECT_TRUE(hint.shown) << c.container;
+        press(c.add, 0);
+        EXPECT_FALSE(hint.shown) << c.container;
+        ASSERT_EQ(records(c.list).size(), 1u) << c.handler;
+        EXPECT_EQ(node(c.container).children.size(), 1u);
+        EXPECT_EQ(node(std::string(lists::descriptor(c.list).prefix) + "0").parent,
+                  &node(c.container));
+    }
+    // Nothing went to the sheet's containers.
+    EXPECT_TRUE(node("padreWeaponRanged").children.empty());
+    EXPECT_TRUE(node("padreArmorPersonaje").children.empty());
+}
+
+TEST_F(GearSteps, GearVehicleAndContactsSurviveGoingBackAndForwardAndEntriesMatchRecords) {
+    press("canvasCrearGear", 0);
+    press("padreRangedAdd", 0);
+    press("padreRangedAdd", 0);
+    // The second weapon edited with the sheet's editor, opened from its card.
+    press("Ranged1", 0);
+    ASSERT_TRUE(shown("canvasPersonajeWeaponRangedMod"));
+    type("canvasPersonajeWeaponRangedMod", {"Hollis Carbine", "7", "-1", "8", "9", "0", "0", "20"});
+    apply("canvasPersonajeWeaponRangedMod");
+    press("canvasCrearGear", 2);
+    press("padreArmorAdd", 0);
+    press("Armor0", 0);
+    type("canvasPersonajeArmorMod", {"Padded Vest", "6", "light"});
+    apply("canvasPersonajeArmorMod");
+    press("canvasCrearGear", 4);
+    typeInto("canvasCrearGearVehicle", 0, "Mule Van");
+    typeInto("canvasCrearGearVehicle", 2, "90");
+    press("canvasCrearGear", 1); // the vehicle fields are read whichever tab is shown
+
+    call("siguienteGear");
+    EXPECT_TRUE(shown("canvasCrearContacto"));
+    EXPECT_FALSE(shown("canvasCrearGear"));
+    EXPECT_FALSE(ui::Tree::onScreen(node("canvasCrearGearMelee")));
+    EXPECT_EQ(gm().listaVehiculo, (Texts{"Mule Van", "", "90", "", "", ""}));
+    EXPECT_TRUE(node("padreContactosCrearHint").shown);
+    press("padreContactosCrearAdd", 0);
+    EXPECT_FALSE(node("padreContactosCrearHint").shown);
+    press("Contacto0", 0);
+    type("canvasPersonajeContactoMod", {"Ines Okafor", "Fixer", "3"});
+    apply("canvasPersonajeContactoMod");
+
+    // Back to the gear step, back to the karma step, and forward twice.
+    for (int round = 0; round < 2; ++round) {
+        call("atrasContacto");
+        ASSERT_TRUE(shown("canvasCrearGear"));
+        EXPECT_EQ(labelText("canvasCrearGear", 10), "8000");
+        expectEntriesMatchRecords(ListId::Ranged, "padreRanged");
+        expectEntriesMatchRecords(ListId::Armor, "padreArmor");
+        EXPECT_EQ(field("canvasCrearGearVehicle", 0), "Mule Van");
+        call("atrasGear");
+        EXPECT_TRUE(shown("canvasCrearCosteAdv"));
+        EXPECT_FALSE(shown("canvasCrearGear"));
+        // The karma step's next handler enters the gear step.
+        enterStep("canvasCrearGear");
+        gm().enterGearStep();
+        call("siguienteGear");
+        ASSERT_TRUE(shown("canvasCrearContacto"));
+        expectEntriesMatchRecords(ListId::Contacts, "padreContactosCrear");
+    }
+    EXPECT_EQ(records(ListId::Ranged).size(), 2u);
+    EXPECT_EQ(records(ListId::Ranged)[1][0], "Hollis Carbine");
+    EXPECT_EQ(records(ListId::Armor), (GameManager::Records{{"Padded Vest", "6", "light"}}));
+    EXPECT_EQ(records(ListId::Contacts), (GameManager::Records{{"Ines Okafor", "Fixer", "3"}}));
+    // An editor opened after the rebuild edits the entry it was opened from.
+    press("Contacto0", 0);
+    EXPECT_EQ(inputs("canvasPersonajeContactoMod", 3), (Texts{"Ines Okafor", "Fixer", "3"}));
+}
+
+TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLine) {
+    writeFile("personajes.data", "Kestrel\n");
+    gm().listaPersonajes6 = {"Kestrel", "Wren Halloway"};
+    call("siguienteGear");
+    press("padreContactosCrearAdd", 0);
+    const auto before = gm().personajeLista;
+    const auto contacts = records(ListId::Contacts);
+    // The data directory can no longer be written: it lies under a plain file.
+    writeFile("blocker", "");
+    app.platform.dataDirectory = dir / "blocker" / "data";
+
+    press("canvasCrearContacto", 2); // Finish
+    EXPECT_TRUE(shown("canvasCrearContacto"));
+    EXPECT_TRUE(shown("canvasCrearPersonaje2"));
+    EXPECT_FALSE(shown("canvasPersonaje"));
+    EXPECT_TRUE(shown("canvasMensaje"));
+    EXPECT_EQ(labelText("canvasMensaje", 0), "The character could not be saved");
+    EXPECT_EQ(gm().personajeLista, before);
+    EXPECT_EQ(records(ListId::Contacts), contacts);
+    expectEntriesMatchRecords(ListId::Contacts, "padreContactosCrear");
+    EXPECT_EQ(readFile("personajes.data"), "Kestrel\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Wren Halloway.data"));
+}
+
+TEST_F(GearSteps, HandlersOutsideTheirStepChangeNothing) {
+    press("canvasCrearGear", 2);
+    press("padreArmorAdd", 0);
+    typeInto("canvasCrearGear", 0, "700");
+    typeInto("canvasCrearGearVehicle", 0, "Mule Van");
+    struct Call {
+        const char* handler;
+        std::optional<int> arg;
+    } calls[] = {{"comprarGearCash", 0},   {"comprarGearCash", 1},  {"abrirGearRange", {}},
+                 {"abrirGearMelee", {}},   {"abrirGearArmor", {}},  {"abrirGearAugmentations", {}},
+                 {"abrirGearVehicle", {}}, {"abrirGearOthers", {}}, {"siguienteGear", {}},
+                 {"atrasGear", {}},        {"atrasContacto", {}},   {"siguienteContactos", {}}};
+    const char* panels[] = {"canvasCrearCosteAdv",  "canvasCrearGear",      "canvasCrearContacto",
+                            "canvasCrearGearRange", "canvasCrearGearArmor", "canvasCrearPersonaje2",
+                            "canvasPersonaje",      "canvasMenuPrincipal",  "canvasMensaje"};
+    // Each step in turn is the one on screen (the karma step, then none at all); the handlers of
+    // the other steps must leave everything as it is.
+    for (const char* onScreen : {"canvasCrearCosteAdv", ""}) {
+        enterStep(onScreen);
+        if (std::string(onScreen).empty()) hide("canvasCrearPersonaje2");
+        std::vector<bool> shownBefore;
+        for (const char* p : panels)
+            shownBefore.push_back(shown(p));
+        const auto general = gm().personajeLista;
+        for (const Call& c : calls) {
+            call(c.handler, c.arg);
+            for (std::size_t i = 0; i < std::size(panels); ++i)
+                EXPECT_EQ(shown(panels[i]), shownBefore[i]) << c.handler << " " << panels[i];
+            EXPECT_EQ(gm().puntosResources, 8000) << c.handler;
+            EXPECT_EQ(field("canvasCrearGear", 0), "700") << c.handler;
+            EXPECT_TRUE(gm().listaVehiculo.empty()) << c.handler;
+            EXPECT_EQ(records(ListId::Armor).size(), 1u) << c.handler;
+            EXPECT_EQ(node("padreArmor").children.size(), 1u) << c.handler;
+            EXPECT_EQ(gm().personajeLista, general) << c.handler;
+            EXPECT_TRUE(ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, 2).colour,
+                                       ui::Colour{1, 0, 0, 1}))
+                << c.handler;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "Wren Halloway.data"));
+    EXPECT_EQ(readFile("personajes.data"), "");
+}
+
+TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
+    press("canvasCrearGear", 0);
+    press("padreRangedAdd", 0);
+    press("canvasCrearGear", 5);
+    press("padreOtherGearAdd", 0);
+    typeInto("canvasCrearGear", 0, "abc");
+    press("canvasCrearGear", 6);
+    typeInto("canvasCrearGear", 1, "40");
+    typeInto("canvasCrearGearVehicle", 3, "12");
+    call("siguienteGear");
+    press("padreContactosCrearAdd", 0);
+
+    gm().resetGearSteps();
+    for (ListId list : {ListId::Ranged, ListId::Melee, ListId::Armor, ListId::Augmentations,
+                        ListId::OtherGear, ListId::Contacts}) {
+        const std::string container(lists::descriptor(list).wizard[0].container);
+        EXPECT_TRUE(records(list).empty()) << container;
+        EXPECT_TRUE(node(container).children.empty()) << container;
+        EXPECT_EQ(node(container).height, 0) << container;
+        EXPECT_TRUE(node(container + "Hint").shown) << container;
+    }
+    EXPECT_TRUE(gm().listaVehiculo.empty());
+    for (int k = 0; k < ui::Tree::count(node("canvasCrearGearVehicle"), ui::Kind::Input); ++k)
+        EXPECT_EQ(field("canvasCrearGearVehicle", k), "");
+    EXPECT_EQ(field("canvasCrearGear", 0), "");
+    EXPECT_EQ(field("canvasCrearGear", 1), "");
+    EXPECT_FALSE(node("payRefusedCash").shown);
+    for (int t = 0; t < 6; ++t)
+        EXPECT_TRUE(
+            ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, t).colour, ui::kWhite));
+    EXPECT_FALSE(node("canvasCrearGearRange").shown);
+    EXPECT_FALSE(node("canvasCrearGearOthers").shown);
+    EXPECT_TRUE(node("gearNoTabHint").shown);
+}
+
+} // namespace
