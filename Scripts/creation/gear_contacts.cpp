@@ -56,16 +56,16 @@ std::string_view wizardContainerName(ListId list) {
 }
 
 // Why a pay amount is refused; nothing when it can be paid.
-enum class PayRefusal { None, NotWhole, TooLarge, BeyondAmount };
+// A price too large to be read, or one that would carry the amount past the 32-bit range, is
+// too large either way.
+enum class PayRefusal { None, NotWhole, TooLarge };
 
 const char* refusalText(PayRefusal why) {
     switch (why) {
     case PayRefusal::NotWhole:
-        return "Type a whole amount, like 1500";
+        return "Type a whole amount";
     case PayRefusal::TooLarge:
         return "That amount is too large";
-    case PayRefusal::BeyondAmount:
-        return "That would take the amount past what it can hold";
     case PayRefusal::None:
         break;
     }
@@ -214,7 +214,7 @@ void GameManager::comprarGearCash(int x) {
             // Paying (or, with a negative price, taking back) never wraps an amount round.
             const std::int64_t left = static_cast<std::int64_t>(amount) - *paid;
             if (left < INT32_MIN || left > INT32_MAX)
-                why = PayRefusal::BeyondAmount;
+                why = PayRefusal::TooLarge;
             else
                 amount = static_cast<std::int32_t>(left);
         }

@@ -75,15 +75,13 @@ TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
         {0, 8000, 5000, "9000", -1000, 5000, "", nullptr},
         {1, 0, 0, "-500", 0, 500, "", nullptr},
         {0, 8000, 5000, "", 8000, 5000, "", nullptr},
-        {0, 8000, 5000, "abc", 8000, 5000, "abc", "Type a whole amount, like 1500"},
-        {1, 8000, 5000, "12.5", 8000, 5000, "12.5", "Type a whole amount, like 1500"},
+        {0, 8000, 5000, "abc", 8000, 5000, "abc", "Type a whole amount"},
+        {1, 8000, 5000, "12.5", 8000, 5000, "12.5", "Type a whole amount"},
         {0, 8000, 5000, "2147483648", 8000, 5000, "2147483648", "That amount is too large"},
         {1, 8000, 5000, "-99999999999", 8000, 5000, "-99999999999", "That amount is too large"},
         // A price that would carry an amount past the 32-bit range is not paid, never wrapped.
-        {0, -10, 5000, "2147483647", -10, 5000, "2147483647",
-         "That would take the amount past what it can hold"},
-        {1, 8000, INT32_MAX, "-1", 8000, INT32_MAX, "-1",
-         "That would take the amount past what it can hold"},
+        {0, -10, 5000, "2147483647", -10, 5000, "2147483647", "That amount is too large"},
+        {1, 8000, INT32_MAX, "-1", 8000, INT32_MAX, "-1", "That amount is too large"},
         {0, INT32_MIN + 5, 0, "5", INT32_MIN, 0, "", nullptr},
     };
     const char* refusals[] = {"payRefusedCash", "payRefusedCredit"};
