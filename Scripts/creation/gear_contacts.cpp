@@ -12,7 +12,7 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
-#include "Scripts/sheet/sheet_navigation.h"
+#include "Scripts/sheet/sheet_panels.h"
 #include "storage/numbers.h"
 
 namespace {
@@ -292,11 +292,10 @@ void GameManager::atrasContacto() {
 
 namespace {
 
-std::size_t menuOf(std::string_view handler) {
-    for (std::size_t m = 0; m < navigation::kMenus.size(); ++m)
-        if (navigation::kMenus[m].handler == handler) return m;
-    return navigation::kMenus.size();
-}
+// Where a finished character shows, as an opened one does: the personal data section of the
+// profile tab.
+constexpr std::string_view kSheetTab = "canvasPersonajePerDesCon";
+constexpr std::string_view kSheetSection = "canvasPersonajePerData";
 
 // Where the cash amounts go in the general data: after the role, the first two history fields,
 // the metatype and the magic choice.
@@ -335,9 +334,9 @@ void GameManager::siguienteContactos() {
     iniciarAutoGuardado();
     show(canvasCrearPersonaje2, false);
     show(canvasPersonaje, true);
-    // The new character opens as a stored one does: on its personal data.
-    showMenu(menuOf("abrirMenuPerDesCon"));
-    showMenu(menuOf("abrirMenuPersonalData"));
+    for (const sheet::SheetPanel& p : sheet::kSheetPanels)
+        if (p.role == sheet::PanelRole::Tab || p.role == sheet::PanelRole::Section)
+            show(tree_.find(p.name), p.name == kSheetTab || p.name == kSheetSection);
 }
 
 void GameManager::registerGearContactsHandlers(HandlerRegistrar& r) {
