@@ -148,10 +148,19 @@ void GameManager::clearWizardEntries(ListId list) {
 }
 
 void GameManager::rebuildWizardEntries(ListId list) {
-    clearWizardEntries(list);
     ui::Node* container = listLayout(list).wizardContainers[0];
     if (!container) return;
-    const std::size_t count = (this->*lists::descriptor(list).records).size();
+    const lists::ListDescriptor& d = lists::descriptor(list);
+    const std::size_t count = (this->*d.records).size();
+    // Entries kept since the step was last shown are the records' own (adding and editing keep
+    // both together): only a container that no longer holds one entry per record is rebuilt.
+    bool whole = container->children.size() == count;
+    for (std::size_t i = 0; whole && i < count; ++i) {
+        const ui::Node& entry = *container->children[i];
+        whole = entry.tag == d.tag && entry.name == std::string(d.prefix) + std::to_string(i);
+    }
+    if (whole) return;
+    clearWizardEntries(list);
     for (std::size_t i = 0; i < count; ++i)
         addListEntry(list, i, *container);
 }

@@ -218,6 +218,27 @@ TEST_F(GearSteps, GearVehicleAndContactsSurviveGoingBackAndForwardAndEntriesMatc
     EXPECT_EQ(inputs("canvasPersonajeContactoMod", 3), (Texts{"Ines Okafor", "Fixer", "3"}));
 }
 
+TEST_F(GearSteps, EnteringTheGearStepShowsTheListsAsTheyAreNow) {
+    press("canvasCrearGear", 2);
+    press("padreArmorAdd", 0);
+    press("padreArmorAdd", 0);
+    call("siguienteGear");
+    // Whatever changed the lists meanwhile, the step shows their records, each once.
+    records(ListId::Armor) = {{"Field Jacket", "4", ""}};
+    records(ListId::Melee) = {{"Shock Baton", "", "6", "0"}, {"Hatchet", "", "5", "0"}};
+    call("atrasContacto");
+    expectEntriesMatchRecords(ListId::Armor, "padreArmor");
+    expectEntriesMatchRecords(ListId::Melee, "padreMelee");
+    EXPECT_EQ(labelText("Armor0", 0), "Field Jacket");
+    EXPECT_EQ(labelText("Melee1", 0), "Hatchet");
+    EXPECT_FALSE(node("padreMeleeHint").shown);
+    records(ListId::Armor) = {};
+    call("siguienteGear");
+    call("atrasContacto");
+    EXPECT_TRUE(node("padreArmor").children.empty());
+    EXPECT_TRUE(node("padreArmorHint").shown);
+}
+
 TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLine) {
     writeFile("personajes.data", "Kestrel\n");
     gm().listaPersonajes6 = {"Kestrel", "Wren Halloway"};
