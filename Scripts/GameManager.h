@@ -314,8 +314,8 @@ class GameManager {
     void openGearTab(std::size_t tab);
     // Removes the entries of `list` from its wizard container, or rebuilds them there from the
     // list's records.
-    void clearWizardEntries(lists::ListId list);
-    void rebuildWizardEntries(lists::ListId list);
+    void removeStepEntries(lists::ListId list);
+    void rebuildStepEntries(lists::ListId list);
     // Shows the empty-list hints of the gear and contacts steps while their containers are empty.
     std::unique_ptr<ui::TreeObserver> gearHints_;
 

@@ -136,7 +136,7 @@ void GameManager::bindGearSteps(std::vector<std::string>& missing) {
     gearHints_ = std::move(hints);
 }
 
-void GameManager::clearWizardEntries(ListId list) {
+void GameManager::removeStepEntries(ListId list) {
     ui::Node* container = listLayout(list).wizardContainers[0];
     if (!container) return;
     std::vector<ui::Node*> entries;
@@ -147,7 +147,7 @@ void GameManager::clearWizardEntries(ListId list) {
     tree_.setHeight(*container, 0);
 }
 
-void GameManager::rebuildWizardEntries(ListId list) {
+void GameManager::rebuildStepEntries(ListId list) {
     ui::Node* container = listLayout(list).wizardContainers[0];
     if (!container) return;
     const lists::ListDescriptor& d = lists::descriptor(list);
@@ -160,14 +160,14 @@ void GameManager::rebuildWizardEntries(ListId list) {
         whole = entry.tag == d.tag && entry.name == std::string(d.prefix) + std::to_string(i);
     }
     if (whole) return;
-    clearWizardEntries(list);
+    removeStepEntries(list);
     for (std::size_t i = 0; i < count; ++i)
         addListEntry(list, i, *container);
 }
 
 void GameManager::resetGearSteps() {
     for (ListId list : kStepLists) {
-        clearWizardEntries(list);
+        removeStepEntries(list);
         this->*lists::descriptor(list).records = {};
     }
     listaVehiculo = {};
@@ -200,11 +200,11 @@ void GameManager::enterGearStep() {
     for (const char* refusal : kPayRefusals)
         show(tree_.find(refusal), false);
     for (ListId list : kGearLists)
-        rebuildWizardEntries(list);
+        rebuildStepEntries(list);
 }
 
 void GameManager::enterContactsStep() {
-    rebuildWizardEntries(ListId::Contacts);
+    rebuildStepEntries(ListId::Contacts);
 }
 
 void GameManager::comprarGearCash(int x) {
@@ -326,7 +326,7 @@ void GameManager::siguienteContactos() {
     // The sheet's entries of these lists are built next under the same names: the wizard's go
     // first, so that every name stands for one entry.
     for (ListId list : kStepLists)
-        clearWizardEntries(list);
+        removeStepEntries(list);
 
     if (!buildAndSaveCharacter()) {
         // Nothing was kept: the wizard stays on this step as it was, and the roster file does
@@ -334,7 +334,7 @@ void GameManager::siguienteContactos() {
         const auto inserted = personajeLista.begin() + static_cast<std::ptrdiff_t>(kCashEntry);
         personajeLista.erase(inserted, inserted + 2);
         for (ListId list : kGearLists)
-            rebuildWizardEntries(list);
+            rebuildStepEntries(list);
         enterContactsStep();
         mostrarMensaje("The character could not be saved");
         return;
