@@ -97,6 +97,12 @@ class EmptyListHints : public ui::TreeObserver {
         hints_[&container] = &hint;
         tree_.setShown(hint, container.children.empty());
     }
+    // Every hint as its container stands now: entries removed together by their tag are all
+    // still in place while each is announced, so no single removal can tell it is the last.
+    void refresh() {
+        for (auto& [container, hint] : hints_)
+            tree_.setShown(*hint, container->children.empty());
+    }
 
     void childAdded(ui::Node& parent, ui::Node&) override {
         if (auto it = hints_.find(&parent); it != hints_.end()) tree_.setShown(*it->second, false);
@@ -135,6 +141,14 @@ void GameManager::bindGearSteps(std::vector<std::string>& missing) {
     tree_.addObserver(hints.get());
     gearHints_ = std::move(hints);
 }
+
+namespace {
+
+void refreshHints(std::unique_ptr<ui::TreeObserver>& hints) {
+    if (hints) static_cast<EmptyListHints&>(*hints).refresh();
+}
+
+} // namespace
 
 void GameManager::removeStepEntries(ListId list) {
     ui::Node* container = listLayout(list).wizardContainers[0];
@@ -190,6 +204,7 @@ void GameManager::resetGearSteps() {
     for (const char* refusal : kPayRefusals)
         show(tree_.find(refusal), false);
     show(tree_.find(kNoTabHint), true);
+    refreshHints(gearHints_);
 }
 
 void GameManager::enterGearStep() {
@@ -201,10 +216,12 @@ void GameManager::enterGearStep() {
         show(tree_.find(refusal), false);
     for (ListId list : kGearLists)
         rebuildStepEntries(list);
+    refreshHints(gearHints_);
 }
 
 void GameManager::enterContactsStep() {
     rebuildStepEntries(ListId::Contacts);
+    refreshHints(gearHints_);
 }
 
 void GameManager::comprarGearCash(int x) {

@@ -309,6 +309,7 @@ TEST_F(GearSteps, HandlersOutsideTheirStepChangeNothing) {
 TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
     press("canvasCrearGear", 0);
     press("padreRangedAdd", 0);
+    press("padreRangedAdd", 0);
     press("canvasCrearGear", 5);
     press("padreOtherGearAdd", 0);
     typeInto("canvasCrearGear", 0, "abc");
@@ -318,6 +319,8 @@ TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
     call("siguienteGear");
     press("padreContactosCrearAdd", 0);
 
+    // A new character's reset may remove the entries by their tag first, all at once.
+    app.tree.removeTagged("Ranged");
     gm().resetGearSteps();
     for (ListId list : {ListId::Ranged, ListId::Melee, ListId::Armor, ListId::Augmentations,
                         ListId::OtherGear, ListId::Contacts}) {
