@@ -15,6 +15,7 @@ class GearSteps : public ListsFixture {
         ListsFixture::SetUp();
         gm().nombreArchivo = "Wren Halloway";
         gm().personajeLista = {"Courier", "Rides fast", "Wren", "24", "Human", "None"};
+        gm().puntAtt = {3, 3, 3, 3, 3, 3, 3, 3, 1};
         gm().puntosResources = 8000;
         gm().puntosDebito = 5000;
         gm().resetGearSteps();
@@ -249,6 +250,8 @@ TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLin
     // The data directory can no longer be written: it lies under a plain file.
     writeFile("blocker", "");
     app.platform.dataDirectory = dir / "blocker" / "data";
+    std::vector<std::string> logged;
+    app.platform.log.setSink([&logged](std::string_view line) { logged.emplace_back(line); });
 
     press("canvasCrearContacto", 2); // Finish
     EXPECT_TRUE(shown("canvasCrearContacto"));
@@ -261,6 +264,12 @@ TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLin
     expectEntriesMatchRecords(ListId::Contacts, "padreContactosCrear");
     EXPECT_EQ(readFile("personajes.data"), "Kestrel\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren Halloway.data"));
+    // It was the save that failed: the character itself was whole.
+    EXPECT_NE(std::find_if(logged.begin(), logged.end(),
+                           [](const std::string& line) {
+                               return line.rfind("Could not save Wren Halloway.data", 0) == 0;
+                           }),
+              logged.end());
 }
 
 TEST_F(GearSteps, HandlersOutsideTheirStepChangeNothing) {
