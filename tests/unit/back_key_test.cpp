@@ -26,8 +26,6 @@ TEST_F(BackKey, ATabOfAStepGoesBackToItsStep) {
     const std::pair<const char*, const char*> cases[] = {
         {"canvasCrearAtri2", "canvasCrearCosteAdv"},
         {"canvasCrearSkill2", "canvasCrearCosteAdv"},
-        {"canvasCrearGearArmor", "canvasCrearGear"},
-        {"canvasCrearGearVehicle", "canvasCrearGear"},
     };
     for (const auto& [tab, step] : cases) {
         showWizard(tab);
@@ -38,6 +36,20 @@ TEST_F(BackKey, ATabOfAStepGoesBackToItsStep) {
         app.tree.setShown(node(step), false);
     }
     EXPECT_FALSE(device.quitRequested());
+}
+
+TEST_F(BackKey, TheGearStepGoesBackAsItsBackButtonDoesWhicheverTabIsOpen) {
+    // The gear step's tabs are part of the step: leaving it hides the open one with it.
+    for (const char* tab : {"canvasCrearGearArmor", "canvasCrearGearVehicle"}) {
+        showWizard("canvasCrearGear");
+        app.tree.setShown(node(tab), true);
+        back();
+        EXPECT_FALSE(ui::Tree::onScreen(node(tab))) << tab;
+        EXPECT_FALSE(node("canvasCrearGear").shown) << tab;
+        EXPECT_TRUE(node("canvasCrearCosteAdv").shown) << tab;
+        EXPECT_TRUE(node("canvasCrearPersonaje2").shown) << "Back stays in the wizard";
+        app.tree.setShown(node("canvasCrearCosteAdv"), false);
+    }
 }
 
 TEST_F(BackKey, AStepOnScreenDeliversItsOwnBackHandler) {
