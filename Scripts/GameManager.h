@@ -310,8 +310,10 @@ class GameManager {
     void enterContactsStep();
     // Binds the gear and contacts steps' own widgets (the empty-list hints); bindWizard calls it.
     void bindGearSteps(std::vector<std::string>& missing);
-    // Shows gear tab `tab` (0 ranged to 5 others) and marks its button.
+    // Shows gear tab `tab` (0 ranged to 5 others) and marks its button; closeGearTab leaves the
+    // step with no tab open, as a new character first sees it.
     void openGearTab(std::size_t tab);
+    void closeGearTab();
     // Removes the entries of `list` from its wizard container, or rebuilds them there from the
     // list's records.
     void removeStepEntries(lists::ListId list);

@@ -190,21 +190,25 @@ void GameManager::resetGearSteps() {
         for (int k = 0; k < fields; ++k)
             tree_.setText(*ui::Tree::widget(*canvasCrearGearVehicle, ui::Kind::Input, k), "");
     }
-    if (canvasCrearGear) {
+    if (canvasCrearGear)
         for (int x = 0; x < kPayFields; ++x)
             if (ui::Node* field = ui::Tree::widget(*canvasCrearGear, ui::Kind::Input, x))
                 tree_.setText(*field, "");
+    for (const char* refusal : kPayRefusals)
+        show(tree_.find(refusal), false);
+    closeGearTab();
+    refreshHints(gearHints_);
+}
+
+void GameManager::closeGearTab() {
+    if (canvasCrearGear)
         for (std::size_t tab = 0; tab < kGearTabs.size(); ++tab)
             if (ui::Node* button =
                     ui::Tree::widget(*canvasCrearGear, ui::Kind::Button, static_cast<int>(tab)))
                 tree_.setColour(*button, kOtherTab);
-    }
     for (ui::Node* GameManager::*tab : kGearTabs)
         show(this->*tab, false);
-    for (const char* refusal : kPayRefusals)
-        show(tree_.find(refusal), false);
     show(tree_.find(kNoTabHint), true);
-    refreshHints(gearHints_);
 }
 
 void GameManager::enterGearStep() {
