@@ -77,7 +77,7 @@ void GameManager::pulsarAtras() {
                 else if (row.role == creation::PanelRole::KarmaTab)
                     openKarmaTab(nullptr); // the step with no tab open, as it is entered
                 else
-                    switchStep(panel, tree_.find(stepOfTab(row.role)));
+                    closeGearTab();
                 return;
             }
         return;

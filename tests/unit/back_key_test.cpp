@@ -38,13 +38,24 @@ TEST_F(BackKey, ATabOfAStepGoesBackToItsStep) {
     EXPECT_FALSE(device.quitRequested());
 }
 
-TEST_F(BackKey, TheGearStepGoesBackAsItsBackButtonDoesWhicheverTabIsOpen) {
-    // The gear step's tabs are part of the step: leaving it hides the open one with it.
-    for (const char* tab : {"canvasCrearGearArmor", "canvasCrearGearVehicle"}) {
+TEST_F(BackKey, OnTheGearStepBackClosesTheOpenTabThenLeavesTheStep) {
+    // Tab 2 is the armor tab, tab 4 the vehicle fields.
+    for (const auto& [button, tab] :
+         {std::pair{2, "canvasCrearGearArmor"}, std::pair{4, "canvasCrearGearVehicle"}}) {
         showWizard("canvasCrearGear");
-        app.tree.setShown(node(tab), true);
+        ui::input::press(*app.dispatcher,
+                         *ui::Tree::widget(node("canvasCrearGear"), ui::Kind::Button, button));
+        ASSERT_TRUE(ui::Tree::onScreen(node(tab))) << tab;
         back();
-        EXPECT_FALSE(ui::Tree::onScreen(node(tab))) << tab;
+        // The step as it is entered: no tab open, none marked, the hint saying what to do.
+        EXPECT_FALSE(node(tab).shown) << tab;
+        EXPECT_TRUE(node("canvasCrearGear").shown) << tab;
+        for (int t = 0; t < 6; ++t)
+            EXPECT_TRUE(ui::sameColour(
+                ui::Tree::widget(node("canvasCrearGear"), ui::Kind::Button, t)->colour, ui::kWhite))
+                << tab << " " << t;
+        EXPECT_TRUE(node("gearNoTabHint").shown) << tab;
+        back();
         EXPECT_FALSE(node("canvasCrearGear").shown) << tab;
         EXPECT_TRUE(node("canvasCrearCosteAdv").shown) << tab;
         EXPECT_TRUE(node("canvasCrearPersonaje2").shown) << "Back stays in the wizard";
