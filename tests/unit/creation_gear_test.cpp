@@ -3,6 +3,7 @@
 // fails, and the handlers doing nothing while their step is not on screen.
 #include <climits>
 
+#include "tests/unit/creation_wizard_fixture.h"
 #include "tests/unit/lists_fixture.h"
 
 namespace {
@@ -351,6 +352,84 @@ TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
     EXPECT_FALSE(node("canvasCrearGearRange").shown);
     EXPECT_FALSE(node("canvasCrearGearOthers").shown);
     EXPECT_TRUE(node("gearNoTabHint").shown);
+}
+
+// The same steps reached through the whole wizard, as a player walks it.
+class GearWizard : public WizardFixture {
+  protected:
+    void walkToGear(const std::string& character) {
+        walkToAttributes(character);
+        choose("canvasResume", 0, 1);
+        choose("canvasResume", 1, 1);
+        for (std::size_t i = 0; i < 7; ++i)
+            plus(i, i < 6 ? 3 : 2);
+        for (const char* step : {"canvasResume", "canvasCrearSkill", "canvasCrearSpell",
+                                 "canvasCualidades", "canvasCrearCosteAdv"})
+            next(step);
+        ASSERT_TRUE(shown("canvasCrearGear"));
+    }
+    void tap(const std::string& panel, const std::string& caption) {
+        ui::input::press(*app.dispatcher, buttonCalled(panel, caption));
+    }
+};
+
+TEST_F(GearWizard, FinishingSavesListsTheCharacterStartsTheTimedSaveAndOpensTheSheet) {
+    walkToGear("Wren");
+    tap("canvasCrearGear", "Armor");
+    tap("canvasCrearGearArmor", "Add armor");
+    // Back to the karma step and forward: the armor is shown once, from its record.
+    back("canvasCrearGear");
+    next("canvasCrearCosteAdv");
+    ASSERT_EQ(node("padreArmor").children.size(), 1u);
+    tap("canvasCrearGear", "Next");
+    tap("canvasCrearContacto", "Add contact");
+    tap("canvasCrearContacto", "Finish");
+
+    EXPECT_FALSE(shown("canvasCrearPersonaje2"));
+    EXPECT_TRUE(shown("canvasPersonaje"));
+    EXPECT_TRUE(shown("canvasPersonajePerDesCon"));
+    EXPECT_TRUE(shown("canvasPersonajePerData"));
+    EXPECT_FALSE(shown("canvasPersonajeContactos"));
+    EXPECT_EQ(readFile("personajes.data"), "Kestrel\nWren\n");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Wren.data"));
+    // Each entry once, on the sheet.
+    EXPECT_TRUE(node("padreArmor").children.empty());
+    EXPECT_TRUE(node("padreContactosCrear").children.empty());
+    EXPECT_EQ(node("Armor0").parent, &node("padreArmorPersonaje"));
+    EXPECT_EQ(node("Contacto0").parent, &node("padreContactosPersonaje"));
+    // The timed save runs.
+    app.platform.scheduler.advance(60);
+    EXPECT_EQ(app.platform.log.count("Guardando"), 1);
+}
+
+TEST_F(GearWizard, ASecondCharacterStartsTheGearAndContactsStepsClean) {
+    walkToGear("Wren");
+    tap("canvasCrearGear", "Ranged");
+    tap("canvasCrearGearRange", "Add ranged weapon");
+    type("canvasCrearGear", 1, "x");
+    tap("canvasCrearGear", "Pay from credit");
+    tap("canvasCrearGear", "Vehicle");
+    type("canvasCrearGearVehicle", 0, "Mule Van");
+    tap("canvasCrearGear", "Next");
+    tap("canvasCrearContacto", "Add contact");
+    tap("canvasCrearContacto", "Finish");
+    gm().atrasPersonaje();
+
+    walkToGear("Sable");
+    EXPECT_TRUE(gm().listaWeaponRange.empty());
+    EXPECT_TRUE(gm().listaContactos.empty());
+    EXPECT_TRUE(gm().listaVehiculo.empty());
+    EXPECT_TRUE(node("padreRanged").children.empty());
+    EXPECT_TRUE(node("padreRangedHint").shown);
+    EXPECT_EQ(widget("canvasCrearGear", ui::Kind::Input, 1).text, "");
+    EXPECT_FALSE(node("payRefusedCredit").shown);
+    EXPECT_EQ(widget("canvasCrearGearVehicle", ui::Kind::Input, 0).text, "");
+    for (int t = 0; t < 6; ++t)
+        EXPECT_TRUE(
+            ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, t).colour, ui::kWhite));
+    EXPECT_TRUE(node("gearNoTabHint").shown);
+    tap("canvasCrearGear", "Next");
+    EXPECT_TRUE(node("padreContactosCrear").children.empty());
 }
 
 } // namespace
