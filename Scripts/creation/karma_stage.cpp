@@ -25,9 +25,6 @@ constexpr int kRowToggles = 140;
 // Attribute i shows at label 2 + 4i of the attributes tab; cash and credit at 37 and 40.
 constexpr int kCashLabel = 37;
 constexpr int kCreditLabel = 40;
-// Labels 10 and 15 of the gear step show the cash and the credit.
-constexpr int kGearCashLabel = 10;
-constexpr int kGearCreditLabel = 15;
 // Label 2 of the karma step says to pick a tab; it shows while none is open.
 constexpr int kPickTabLabel = 2;
 // The blank cards of the karma step carry this tag, so the wizard's reset clears them.
@@ -334,10 +331,8 @@ void GameManager::siguienteKarma() {
         clearEntries(list, listLayout(list).wizardContainers[1]);
     openKarmaTab(nullptr);
     switchStep(canvasCrearCosteAdv, canvasCrearGear);
-    if (ui::Node* l = ui::labelOf(canvasCrearGear, kGearCashLabel))
-        tree_.setText(*l, std::to_string(puntosResources));
-    if (ui::Node* l = ui::labelOf(canvasCrearGear, kGearCreditLabel))
-        tree_.setText(*l, std::to_string(puntosDebito));
+    // The one way into the gear step: both amounts, and its entries rebuilt from their lists.
+    enterGearStep();
 }
 
 void GameManager::atrasKarma() {
