@@ -1,9 +1,11 @@
 #include "storage/character_file.h"
 
 #include "storage/character_file_lists.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 namespace storage {
+
+using plaintext::formatNumber;
 
 namespace {
 

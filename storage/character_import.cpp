@@ -9,10 +9,14 @@
 
 #include "storage/character_file.h"
 #include "storage/character_file_lists.h"
-#include "storage/numbers.h"
-#include "storage/text_lines.h"
+#include "text/numbers.h"
+#include "text/lines.h"
 
 namespace storage {
+
+using plaintext::countLines;
+using plaintext::parseWholeNumber;
+using plaintext::LineScanner;
 
 namespace {
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <system_error>
 
-#include "storage/numbers.h"
-#include "storage/text_lines.h"
+#include "text/numbers.h"
+#include "text/lines.h"
 #include "storage/whole_file.h"
 
 namespace storage {
+
+using plaintext::parseWholeNumber;
+using plaintext::LineScanner;
 
 namespace {
 

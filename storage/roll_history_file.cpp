@@ -5,9 +5,12 @@
 #include <system_error>
 
 #include "storage/character_import.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 
 namespace storage {
+
+using plaintext::LineScanner;
+using plaintext::asSingleLine;
 
 namespace {
 

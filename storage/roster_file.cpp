@@ -1,11 +1,15 @@
 #include "storage/roster_file.h"
 
-#include "storage/text_lines.h"
+#include "text/lines.h"
 #include "storage/whole_file.h"
 
 #include <cerrno>
 
 namespace storage {
+
+using plaintext::countLines;
+using plaintext::splitLines;
+using plaintext::asSingleLine;
 
 std::vector<std::string> parseRoster(std::string_view text) {
     return splitLines(text);

@@ -1,10 +1,13 @@
 #include "storage/settings_file.h"
 
-#include "storage/numbers.h"
-#include "storage/text_lines.h"
+#include "text/numbers.h"
+#include "text/lines.h"
 #include "storage/whole_file.h"
 
 namespace storage {
+
+using plaintext::parseWholeNumber;
+using plaintext::LineScanner;
 
 std::optional<Settings> parseSettings(std::string_view text) {
     LineScanner lines(text);

@@ -5,7 +5,7 @@
 #include "Scripts/creation/priority_tables.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -33,10 +33,10 @@ void GameManager::showAttributePoints() {
 
 void GameManager::sumarAtributo(int x) {
     if (!stepShown(canvasResume)) return;
-    puntosAtt = storage::wrappingSubtract(puntosAtt, 1);
+    puntosAtt = plaintext::wrappingSubtract(puntosAtt, 1);
     const auto i = creation::attributeOfValueLabel(x);
     if (i && *i < puntAtt.size()) {
-        puntAtt[*i] = storage::wrappingAdd(puntAtt[*i], 1);
+        puntAtt[*i] = plaintext::wrappingAdd(puntAtt[*i], 1);
         if (ui::Node* value = ui::labelOf(canvasResume, x))
             tree_.setText(*value, std::to_string(puntAtt[*i]));
     }
@@ -45,10 +45,10 @@ void GameManager::sumarAtributo(int x) {
 
 void GameManager::restarAtributo(int x) {
     if (!stepShown(canvasResume)) return;
-    puntosAtt = storage::wrappingAdd(puntosAtt, 1);
+    puntosAtt = plaintext::wrappingAdd(puntosAtt, 1);
     const auto i = creation::attributeOfValueLabel(x);
     if (i && *i < puntAtt.size()) {
-        puntAtt[*i] = storage::wrappingSubtract(puntAtt[*i], 1);
+        puntAtt[*i] = plaintext::wrappingSubtract(puntAtt[*i], 1);
         if (ui::Node* value = ui::labelOf(canvasResume, x))
             tree_.setText(*value, std::to_string(puntAtt[*i]));
     }

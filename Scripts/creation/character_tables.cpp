@@ -1,6 +1,6 @@
 #include "Scripts/creation/character_tables.h"
 
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 namespace creation {
 
@@ -14,7 +14,7 @@ std::string fieldOf(const std::vector<std::string>& record, std::size_t k) {
 }
 
 void addBonus(AttributeTable& table, std::size_t row, const std::string& value) {
-    if (const auto bonus = storage::parseWholeNumber(value)) table[row][1] += *bonus;
+    if (const auto bonus = plaintext::parseWholeNumber(value)) table[row][1] += *bonus;
 }
 
 // The row of an attribute code "1" to "8"; nothing for "0" and any other text.

@@ -13,7 +13,7 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/sheet/sheet_panels.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ void GameManager::comprarGearCash(int x) {
     std::int32_t& amount = x == 0 ? puntosResources : puntosDebito;
     if (!field->text.empty()) {
         PayRefusal why = PayRefusal::None;
-        const auto paid = storage::parseWholeNumber(field->text);
+        const auto paid = plaintext::parseWholeNumber(field->text);
         if (!paid) {
             why = looksWhole(field->text) ? PayRefusal::TooLarge : PayRefusal::NotWhole;
         } else {

@@ -8,7 +8,7 @@
 #include "Scripts/creation/skill_counters.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -73,8 +73,8 @@ void GameManager::undoKarmaStage() {
     showCounters();
     listaSkills = karmaEntry.skills;
     listaSpell = karmaEntry.spells;
-    puntosResources = storage::wrappingSubtract(puntosResources, karmaEntry.cashBought);
-    puntosDebito = storage::wrappingSubtract(puntosDebito, karmaEntry.creditBought);
+    puntosResources = plaintext::wrappingSubtract(puntosResources, karmaEntry.cashBought);
+    puntosDebito = plaintext::wrappingSubtract(puntosDebito, karmaEntry.creditBought);
     karmaEntry.cashBought = 0;
     karmaEntry.creditBought = 0;
     karmaQualityCharge.fill(0);
@@ -157,9 +157,9 @@ void GameManager::sumarAtributo2(int x) {
     const int i = attributeOf(x);
     if (i >= 0 && static_cast<std::size_t>(i) < puntAtt.size()) {
         std::int32_t& value = puntAtt[static_cast<std::size_t>(i)];
-        const std::int32_t raised = storage::wrappingAdd(value, 1);
+        const std::int32_t raised = plaintext::wrappingAdd(value, 1);
         puntosKarma2 =
-            storage::wrappingSubtract(puntosKarma2, creation::karmaForChange(value, raised));
+            plaintext::wrappingSubtract(puntosKarma2, creation::karmaForChange(value, raised));
         value = raised;
         if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
             tree_.setText(*l, std::to_string(value));
@@ -174,9 +174,9 @@ void GameManager::restarAtributo2(int x) {
     // No lower than the attributes step left it: this stage gives back only what it charged.
     if (i >= 0 && at < puntAtt.size() && at < karmaEntry.attributes.size() &&
         puntAtt[at] > karmaEntry.attributes[at]) {
-        const std::int32_t lowered = storage::wrappingSubtract(puntAtt[at], 1);
+        const std::int32_t lowered = plaintext::wrappingSubtract(puntAtt[at], 1);
         puntosKarma2 =
-            storage::wrappingSubtract(puntosKarma2, creation::karmaForChange(puntAtt[at], lowered));
+            plaintext::wrappingSubtract(puntosKarma2, creation::karmaForChange(puntAtt[at], lowered));
         puntAtt[at] = lowered;
         if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
             tree_.setText(*l, std::to_string(puntAtt[at]));
@@ -188,8 +188,8 @@ void GameManager::sumarSkill2(int y) {
     if (!stepShown(canvasCrearSkill2)) return;
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
-        const std::int32_t raised = storage::wrappingAdd(puntSkill[at], 1);
-        puntosKarma2 = storage::wrappingSubtract(puntosKarma2,
+        const std::int32_t raised = plaintext::wrappingAdd(puntSkill[at], 1);
+        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2,
                                                  creation::karmaForChange(puntSkill[at], raised));
         puntSkill[at] = raised;
         showCounter(at);
@@ -202,8 +202,8 @@ void GameManager::restarSkill2(int y) {
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
         if (puntSkill[at] > karmaEntry.counters[at]) {
-            const std::int32_t lowered = storage::wrappingSubtract(puntSkill[at], 1);
-            puntosKarma2 = storage::wrappingSubtract(
+            const std::int32_t lowered = plaintext::wrappingSubtract(puntSkill[at], 1);
+            puntosKarma2 = plaintext::wrappingSubtract(
                 puntosKarma2, creation::karmaForChange(puntSkill[at], lowered));
             puntSkill[at] = lowered;
             showCounter(at);
@@ -222,8 +222,8 @@ void GameManager::seleccionarAtributoSepecial2(int x) {
     const bool chosenBefore = at < karmaEntry.specialties.size() && karmaEntry.specialties[at];
     if (toggle && !chosenBefore && toggle->on != karmaToggleCharged[at]) {
         karmaToggleCharged[static_cast<std::size_t>(x)] = toggle->on;
-        puntosKarma2 = toggle->on ? storage::wrappingSubtract(puntosKarma2, kSkillToggleKarma)
-                                  : storage::wrappingAdd(puntosKarma2, kSkillToggleKarma);
+        puntosKarma2 = toggle->on ? plaintext::wrappingSubtract(puntosKarma2, kSkillToggleKarma)
+                                  : plaintext::wrappingAdd(puntosKarma2, kSkillToggleKarma);
     }
     showKarmaPoints();
 }
@@ -267,7 +267,7 @@ void GameManager::inputCualidad2(int x) {
 void GameManager::crearSpell2() {
     if (!stepShown(canvasCrearCosteAdv) || !spell || !padreSpell2) return;
     ui::Node& card = tree_.clone(*spell, *padreSpell2, kBlankCardTag, kBlankCardTag, 1.0);
-    puntosKarma2 = storage::wrappingSubtract(puntosKarma2, kBlankCardKarma);
+    puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kBlankCardKarma);
     showKarmaPoints();
     refitFonts(card, fuenteFin);
     tree_.setHeight(*padreSpell2, padreSpell2->height + 100);
@@ -286,9 +286,9 @@ void GameManager::sumarCash(int x) {
         std::int32_t& figure = x == 1 ? puntosDebito : puntosResources;
         std::int32_t& bought = x == 1 ? karmaEntry.creditBought : karmaEntry.cashBought;
         const std::int32_t amount = x == 1 ? kCreditPerTrade : kCashPerTrade;
-        figure = storage::wrappingAdd(figure, amount);
-        bought = storage::wrappingAdd(bought, amount);
-        puntosKarma2 = storage::wrappingSubtract(puntosKarma2, kTradeKarma);
+        figure = plaintext::wrappingAdd(figure, amount);
+        bought = plaintext::wrappingAdd(bought, amount);
+        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kTradeKarma);
     }
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
         tree_.setText(*l, std::to_string(puntosResources));
@@ -310,7 +310,7 @@ std::optional<std::int32_t> GameManager::karmaRatingCharge(int entry, std::int32
     std::int32_t floor = 0;
     const auto at = static_cast<std::size_t>(entry);
     if (entry >= 0 && at < karmaEntry.skills.size() && karmaEntry.skills[at].size() > 1)
-        floor = storage::parseWholeNumber(karmaEntry.skills[at][1]).value_or(from);
+        floor = plaintext::parseWholeNumber(karmaEntry.skills[at][1]).value_or(from);
     if (to < floor) return std::nullopt;
     return creation::karmaForChange(from, to);
 }

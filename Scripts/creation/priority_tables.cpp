@@ -1,6 +1,6 @@
 #include "Scripts/creation/priority_tables.h"
 
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 namespace creation {
 
@@ -55,7 +55,7 @@ std::vector<std::string> magicOptions(std::optional<std::size_t> row) {
 }
 
 std::optional<std::int32_t> readAmount(std::string_view text) {
-    return storage::parseWholeNumber(without(without(std::string(text), "\xc2\xa5"), ","));
+    return plaintext::parseWholeNumber(without(without(std::string(text), "\xc2\xa5"), ","));
 }
 
 std::optional<Budgets>
@@ -69,7 +69,7 @@ readBudgets(const Ranking& ranking,
         if (index >= options[*row].size()) return std::nullopt;
         return read(options[*row][index]);
     };
-    const auto whole = [](const std::string& t) { return storage::parseWholeNumber(t); };
+    const auto whole = [](const std::string& t) { return plaintext::parseWholeNumber(t); };
     const auto money = [](const std::string& t) { return readAmount(t); };
     const auto attributes = amount(Category::Attributes, whole);
     const auto skills = amount(Category::Skills, whole);
@@ -105,9 +105,9 @@ std::optional<std::int32_t> magicPoints(int value, std::string_view text) {
         for (std::string_view word : {"Full:", "Magic", "Aspected:", "Mystic Adept:", "Adept:"})
             rest = without(rest, word);
     }
-    const auto n = storage::parseWholeNumber(without(rest, " "));
+    const auto n = plaintext::parseWholeNumber(without(rest, " "));
     if (!n) return std::nullopt;
-    return storage::wrappingAdd(*n, *n);
+    return plaintext::wrappingAdd(*n, *n);
 }
 
 } // namespace creation

@@ -8,7 +8,7 @@
 #include "Scripts/creation/skill_counters.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -67,22 +67,22 @@ void GameManager::rebuildEntries(lists::ListId list, ui::Node* container) {
 
 void GameManager::sumarSkill(int y) {
     if (!stepShown(canvasCrearSkill)) return;
-    puntosSkill = storage::wrappingSubtract(puntosSkill, 1);
+    puntosSkill = plaintext::wrappingSubtract(puntosSkill, 1);
     showSkillPoints();
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
-        puntSkill[at] = storage::wrappingAdd(puntSkill[at], 1);
+        puntSkill[at] = plaintext::wrappingAdd(puntSkill[at], 1);
         showCounter(at);
     }
 }
 
 void GameManager::restarSkill(int y) {
     if (!stepShown(canvasCrearSkill)) return;
-    puntosSkill = storage::wrappingAdd(puntosSkill, 1);
+    puntosSkill = plaintext::wrappingAdd(puntosSkill, 1);
     showSkillPoints();
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
-        puntSkill[at] = storage::wrappingSubtract(puntSkill[at], 1);
+        puntSkill[at] = plaintext::wrappingSubtract(puntSkill[at], 1);
         showCounter(at);
     }
 }
@@ -95,8 +95,8 @@ void GameManager::seleccionarAtributoSepecial(int x) {
     if (toggle && toggle->on != specialtyCharged[static_cast<std::size_t>(x)]) {
         // Charged when it turns on, refunded when it turns off: a repeated call changes nothing.
         specialtyCharged[static_cast<std::size_t>(x)] = toggle->on;
-        puntosSkill = toggle->on ? storage::wrappingSubtract(puntosSkill, kTogglePoints)
-                                 : storage::wrappingAdd(puntosSkill, kTogglePoints);
+        puntosSkill = toggle->on ? plaintext::wrappingSubtract(puntosSkill, kTogglePoints)
+                                 : plaintext::wrappingAdd(puntosSkill, kTogglePoints);
     }
     showSkillPoints();
 }

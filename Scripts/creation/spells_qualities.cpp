@@ -5,7 +5,7 @@
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::optional<std::int32_t> GameManager::typedQualityValue(ui::Node* panel, int 
     if (!field) return std::nullopt;
     const ui::Node* input = ui::inputOf(panel, *field);
     if (!input || input->text.empty()) return std::nullopt;
-    return storage::parseWholeNumber(input->text);
+    return plaintext::parseWholeNumber(input->text);
 }
 
 void GameManager::showQualityKarma() {

@@ -7,7 +7,7 @@
 #include "Scripts/creation/attribute_rules.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::vector<std::string> inputTexts(ui::Node* panel) {
     std::vector<std::string> out;
     if (panel)
         ui::forEachOfKind(*panel, ui::Kind::Input,
-                          [&](ui::Node& n) { out.push_back(storage::asSingleLine(n.text)); });
+                          [&](ui::Node& n) { out.push_back(plaintext::asSingleLine(n.text)); });
     return out;
 }
 
@@ -136,7 +136,7 @@ void GameManager::siguienteDefinirRole() {
     if (!roleConcept || !words) return;
     // The role's two texts are the list's first entries, whatever came before; a line break
     // typed into either becomes a blank, as the file keeps one value a line.
-    personajeLista = {storage::asSingleLine(roleConcept->text), storage::asSingleLine(words->text)};
+    personajeLista = {plaintext::asSingleLine(roleConcept->text), plaintext::asSingleLine(words->text)};
     switchStep(canvasDefineRole2, canvasCrearHistoria);
 }
 

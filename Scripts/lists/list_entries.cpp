@@ -8,7 +8,7 @@
 #include "Scripts/lists/relays.h"
 #include "Scripts/sheet/dice_pool.h"
 #include "Scripts/sheet/field_refusals.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -61,7 +61,7 @@ void showRecord(ui::Tree& tree, ui::Node& entry, const lists::ListDescriptor& li
         for (int k = 0; k < 5; ++k)
             setLabel(tree, entry, k, fieldOf(record, k));
         // A penalty source that is not a whole number leaves the dropdown as the template has it.
-        if (const auto source = storage::parseWholeNumber(fieldOf(record, 5)))
+        if (const auto source = plaintext::parseWholeNumber(fieldOf(record, 5)))
             if (ui::Node* dropdown = ui::Tree::widget(entry, ui::Kind::Dropdown, 0))
                 tree.setValue(*dropdown, *source);
         break;

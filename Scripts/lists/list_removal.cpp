@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Scripts/lists/item_lists.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ bool GameManager::removeListItem(lists::ListId list, int index) {
     if (!record || !listEntry(list, index) || !container) return false;
 
     // The bonus the item gave leaves with it, as an edit down to 0 would take it.
-    const auto bonus = storage::parseWholeNumber((*record)[1]);
+    const auto bonus = plaintext::parseWholeNumber((*record)[1]);
     if (bonus) {
         ui::Node& entry = *listEntry(list, index);
         if (list == ListId::Armor && puntosAtributos.size() > kArmorTotalRow) {
@@ -49,7 +49,7 @@ bool GameManager::removeListItem(lists::ListId list, int index) {
     for (const auto& child : container->children) {
         if (child->tag != d.tag || child->name.size() <= d.prefix.size()) continue;
         const auto at =
-            storage::parseWholeNumber(std::string_view(child->name).substr(d.prefix.size()));
+            plaintext::parseWholeNumber(std::string_view(child->name).substr(d.prefix.size()));
         if (at && *at >= index) leaving.push_back(child.get());
     }
     for (ui::Node* entry : leaving)

@@ -5,7 +5,7 @@
 
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/sheet/condition_monitor.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/colour.h"
 #include "ui/tree.h"
 
@@ -45,7 +45,7 @@ void forwardIndex(const Method& self, ui::Tree*, ui::Node& entry,
                   const ui::HandlerTable& controller) {
     const std::string_view name = entry.name;
     if (name.size() <= self.prefix.size()) return;
-    const auto index = storage::parseWholeNumber(name.substr(self.prefix.size()));
+    const auto index = plaintext::parseWholeNumber(name.substr(self.prefix.size()));
     if (index) controller.deliver(self.message, *index);
 }
 

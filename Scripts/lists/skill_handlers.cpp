@@ -8,7 +8,7 @@
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/number_fields.h"
 #include "Scripts/sheet/dice_pool.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -42,7 +42,7 @@ void GameManager::crearNuevaSkill() {
     const EntryDestination to = destinationOf(ListId::Skills);
     // A new skill on the karma step costs its karma at once, before any edit.
     if (appendNewEntry(ListId::Skills, to) && to.wizardSlot == 1) {
-        puntosKarma2 = storage::wrappingSubtract(puntosKarma2, kNewSkillKarma);
+        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kNewSkillKarma);
         showKarmaPoints();
     }
 }
@@ -65,22 +65,22 @@ void GameManager::modificarSkill() {
     if (step == 0) {
         // An apply charges the change of the rating, one skill point per point: applying the
         // same rating again costs nothing.
-        const auto before = storage::parseWholeNumber((*record)[kRating]);
-        const auto after = storage::parseWholeNumber(ratingInput->text);
+        const auto before = plaintext::parseWholeNumber((*record)[kRating]);
+        const auto after = plaintext::parseWholeNumber(ratingInput->text);
         if (!before || !after) return;
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
         puntosSkill = wrapped(puntosSkill, std::int64_t{*before} - *after);
         showSkillPoints();
     } else if (step == 1) {
-        const auto before = storage::parseWholeNumber((*record)[kRating]);
-        const auto after = storage::parseWholeNumber(ratingInput->text);
+        const auto before = plaintext::parseWholeNumber((*record)[kRating]);
+        const auto after = plaintext::parseWholeNumber(ratingInput->text);
         if (!before || !after) return;
         // Priced point by point as the counters are; never below the rating the karma stage
         // was entered with, so that it gives back only what it charged.
         const auto charge = karmaRatingCharge(numAux, *before, *after);
         if (!charge) return;
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
-        puntosKarma2 = storage::wrappingSubtract(puntosKarma2, *charge);
+        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, *charge);
         showKarmaPoints();
     } else {
         applyPlainEditor(ListId::Skills, kEditorFields);
@@ -123,8 +123,8 @@ void GameManager::abrirActivarEspeSkill(int x) {
             const std::string& was = (*record)[kFirstToggleField + static_cast<std::size_t>(t)];
             if (was == toggleText(toggles[t]->on)) continue;
             // Switching off gives the price back; switching on charges it.
-            budget = was == "True" ? storage::wrappingAdd(budget, price)
-                                   : storage::wrappingSubtract(budget, price);
+            budget = was == "True" ? plaintext::wrappingAdd(budget, price)
+                                   : plaintext::wrappingSubtract(budget, price);
         }
         if (step == 0)
             showSkillPoints();

@@ -8,7 +8,7 @@
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/number_fields.h"
 #include "Scripts/lists/roll_modes.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr std::int32_t kNewSpellKarma = 5;
 void GameManager::crearNuevaSpell() {
     const EntryDestination to = destinationOf(ListId::Spells);
     if (appendNewEntry(ListId::Spells, to) && to.wizardSlot == 1) {
-        puntosKarma2 = storage::wrappingSubtract(puntosKarma2, kNewSpellKarma);
+        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kNewSpellKarma);
         showKarmaPoints();
     }
 }

@@ -13,7 +13,7 @@
 #include "Scripts/sheet/attribute_positions.h"
 #include "Scripts/sheet/dice_pool.h"
 #include "Scripts/sheet/field_refusals.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -47,7 +47,7 @@ constexpr refusals::Field kInitiativeFields[] = {
 // An editor input: an empty text counts as 0; any other text must be a whole number.
 std::optional<int> editorNumber(const std::string& text) {
     if (text.empty()) return 0;
-    return storage::parseWholeNumber(text);
+    return plaintext::parseWholeNumber(text);
 }
 
 } // namespace
@@ -61,8 +61,8 @@ void GameManager::mostrarAtributos() {
         const int p = attributes::basePosition(row);
         // A shorter table leaves its missing rows blank rather than showing an earlier character.
         const bool held = static_cast<std::size_t>(row) < puntosAtributos.size();
-        write(p, held ? storage::formatNumber(puntosAtributos[row][0]) : "");
-        write(p + 1, held ? storage::formatNumber(puntosAtributos[row][1]) : "");
+        write(p, held ? plaintext::formatNumber(puntosAtributos[row][0]) : "");
+        write(p + 1, held ? plaintext::formatNumber(puntosAtributos[row][1]) : "");
     }
     for (int k = 0; k < attributes::kInitiatives; ++k) {
         const int p = attributes::basePosition(attributes::kFirstInitiativeRow + k);
@@ -180,7 +180,7 @@ void GameManager::lanzarAtributos(int x) {
 void GameManager::lanzarIniciativa(int x) {
     if (!attributes::rowAtBase(x)) return;
     const std::string baseText = textOf(label(canvasPersonajeAtributos, x));
-    const auto base = storage::parseWholeNumber(baseText);
+    const auto base = plaintext::parseWholeNumber(baseText);
     if (!base) return;
     std::int64_t total = *base;
     std::string diceList;

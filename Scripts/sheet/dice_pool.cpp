@@ -1,6 +1,6 @@
 #include "Scripts/sheet/dice_pool.h"
 
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 namespace dice {
 
@@ -47,7 +47,7 @@ Roll throwPool(ui::RandomSource& random, RollKind kind, int pool) {
 }
 
 std::optional<int> poolFromText(std::string_view text) {
-    const auto pool = storage::parseWholeNumber(text);
+    const auto pool = plaintext::parseWholeNumber(text);
     if (!pool || *pool > kMaxPool) return std::nullopt;
     return *pool;
 }

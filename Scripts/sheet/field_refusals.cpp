@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace refusals {
@@ -56,7 +56,7 @@ std::optional<std::string> refusal(std::string_view text, const Rule& rule) {
     constexpr std::int64_t kLeast = INT32_MIN, kGreatest = INT32_MAX;
     std::int64_t value = 0;
     if (!(rule.emptyIsZero && text.find_first_not_of(" \t") == std::string_view::npos)) {
-        const auto parsed = storage::parseWholeNumber(text);
+        const auto parsed = plaintext::parseWholeNumber(text);
         if (!parsed) {
             // Digits too many for a number the sheet keeps: say which numbers it takes.
             if (looksWhole(text)) return range(rule, kLeast, kGreatest);

@@ -12,7 +12,7 @@
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/number_fields.h"
 #include "Scripts/sheet/attribute_positions.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::optional<std::size_t> rowOfCode(std::string_view code) {
 // whole number (the editor then stays closed), option 0 (none) for a whole number that is no
 // code, since such a code gives its bonus to no attribute either.
 std::optional<int> dropdownForCode(const std::string& code) {
-    const auto value = storage::parseWholeNumber(code);
+    const auto value = plaintext::parseWholeNumber(code);
     if (!value) return std::nullopt;
     return *value >= 0 && *value < kAttributeCodes ? *value : 0;
 }
@@ -57,7 +57,7 @@ void GameManager::showEffectiveValue(std::size_t row) {
     if (row >= puntosAtributos.size()) return;
     const int position = attributes::basePosition(static_cast<int>(row)) + 1;
     if (ui::Node* l = label(canvasPersonajeAtributos, position))
-        tree_.setText(*l, storage::formatNumber(puntosAtributos[row][1]));
+        tree_.setText(*l, plaintext::formatNumber(puntosAtributos[row][1]));
 }
 
 void GameManager::crearNuevaArmor() {
@@ -77,8 +77,8 @@ void GameManager::modificarArmor() {
     ui::Node* editor = listLayout(ListId::Armor).editorPanel;
     if (!entry || puntosAtributos.size() <= kArmorTotalRow) return;
     const auto before =
-        storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
-    const auto now = storage::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
+        plaintext::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
+    const auto now = plaintext::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
     // A value that is no whole number changes nothing and keeps the editor open.
     if (!before || !now) return;
     if (!applyPlainEditor(ListId::Armor, lists::editorFields(ListId::Armor))) return;
@@ -118,9 +118,9 @@ void GameManager::modificarAugmentation() {
     const ui::Node* attribute = attributeDropdownOf(editor);
     if (!entry || !record || !attribute || ui::Tree::count(*editor, ui::Kind::Input) < 4) return;
     if (puntosAtributos.size() < kBonusAttributes) return;
-    const auto now = storage::parseWholeNumber(ui::inputOf(editor, 1)->text);
+    const auto now = plaintext::parseWholeNumber(ui::inputOf(editor, 1)->text);
     const auto before =
-        storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 2)));
+        plaintext::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 2)));
     if (!now || !before) return;
     for (int k = 0; k < 4; ++k) {
         const std::string text = ui::inputOf(editor, k)->text;
@@ -157,12 +157,12 @@ void GameManager::modificarOtherGear() {
     ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;
     const ui::Node* attribute = attributeDropdownOf(editor);
     if (!entry || !record || !attribute || puntosAtributos.size() < kBonusAttributes) return;
-    const auto now = storage::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
+    const auto now = plaintext::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
     const auto before =
-        storage::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
+        plaintext::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
     if (!now || !before) return;
     const double change = difference(*now, *before);
-    platform_.log.write(storage::formatNumber(change));
+    platform_.log.write(plaintext::formatNumber(change));
     if (!applyPlainEditor(ListId::OtherGear, lists::editorFields(ListId::OtherGear))) return;
     (*record)[2] = std::to_string(attribute->value);
     applyBonus(*entry, 2, (*record)[2], change);

@@ -11,7 +11,7 @@
 
 #include "Scripts/sheet/condition_monitor.h"
 #include "Scripts/sheet/edit_lock.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -56,17 +56,17 @@ void GameManager::paintMonitorsFromAttributes() {
 }
 
 void GameManager::modificarPenalizadorFisico(int x) {
-    penalizadorFisico = storage::wrappingAdd(penalizadorFisico, x);
+    penalizadorFisico = plaintext::wrappingAdd(penalizadorFisico, x);
     showPenalties();
 }
 
 void GameManager::modificarPenalizadorStun(int x) {
-    penalizadorStun = storage::wrappingAdd(penalizadorStun, x);
+    penalizadorStun = plaintext::wrappingAdd(penalizadorStun, x);
     showPenalties();
 }
 
 void GameManager::modificarPenalizadorMatrix(int x) {
-    penalizadorMatrix = storage::wrappingAdd(penalizadorMatrix, x);
+    penalizadorMatrix = plaintext::wrappingAdd(penalizadorMatrix, x);
     showPenalties();
 }
 
@@ -89,7 +89,7 @@ void GameManager::showPenalties() {
 void GameManager::calcularMonitorMatriz() {
     const ui::Node* field = ui::inputOf(canvasPersonajeCondicion, 1);
     if (!field || field->text.empty()) return;
-    const auto v = storage::parseWholeNumber(field->text);
+    const auto v = plaintext::parseWholeNumber(field->text);
     if (!v) return;
     resizeMonitor(condicionMatrix, *v, penalizadorMatrix);
 }

@@ -11,7 +11,7 @@
 
 #include "Scripts/sheet/condition_monitor.h"
 #include "Scripts/sheet/save_notice.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "storage/play_state_file.h"
 #include "ui/widgets.h"
 

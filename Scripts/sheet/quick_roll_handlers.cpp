@@ -13,7 +13,7 @@
 #include "Scripts/lists/number_fields.h"
 #include "Scripts/sheet/condition_monitor.h"
 #include "Scripts/sheet/dice_pool.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -56,7 +56,7 @@ void GameManager::lanzarAccesoRapido(int x) {
     std::int64_t pool = 0;
     for (int k = 1; k <= 4; ++k) {
         const std::string text = ui::textOf(ui::labelOf(entry, k));
-        const auto value = storage::parseWholeNumber(text);
+        const auto value = plaintext::parseWholeNumber(text);
         if (!value) return refuseRoll(poolRefusal(text));
         pool += *value;
     }

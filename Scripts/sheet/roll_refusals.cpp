@@ -6,7 +6,7 @@
 #include "Scripts/sheet/dice_pool.h"
 #include <string_view>
 
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 void GameManager::refuseRoll(const std::string& why) {

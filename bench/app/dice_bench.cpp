@@ -8,7 +8,7 @@
 
 #include "app/app_context.h"
 #include "bench/app/allocation_counter.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "ui/random_source.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::int64_t rerollsShown(ui::Tree& tree) {
     const ui::Node* label = panel ? ui::Tree::widget(*panel, ui::Kind::Label, 4) : nullptr;
     const std::string prefix = "Re-Rolls: ";
     if (!label || label->text.rfind(prefix, 0) != 0) return 0;
-    return storage::parseWholeNumber(std::string_view(label->text).substr(prefix.size()))
+    return plaintext::parseWholeNumber(std::string_view(label->text).substr(prefix.size()))
         .value_or(0);
 }
 

@@ -7,7 +7,7 @@
 #include "bench/app/allocation_counter.h"
 #include "bench/common/app_with_character.h"
 #include "bench/common/large_character.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 #include "storage/whole_file.h"
 
 namespace {
@@ -27,7 +27,7 @@ void BM_OpenCharacter(benchmark::State& state) {
 void BM_OpenCharacterFloor_ReadAndSplit(benchmark::State& state) {
     AppWithBigCharacter fixture;
     for (auto _ : state) {
-        auto lines = storage::splitLines(storage::readWholeFile(fixture.file()).value_or(""));
+        auto lines = plaintext::splitLines(storage::readWholeFile(fixture.file()).value_or(""));
         benchmark::DoNotOptimize(lines.data());
     }
 }

@@ -6,7 +6,7 @@
 #include "Scripts/sheet/attribute_positions.h"
 #include "app/app_context.h"
 #include "bench/common/bench_dir.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void BM_GearEditFloor_Write42ValueLabels(benchmark::State& state) {
     for (auto _ : state) {
         value = value == 1 ? 2 : 1;
         for (ui::Node* label : labels)
-            sheet.app.tree.setText(*label, storage::formatNumber(value));
+            sheet.app.tree.setText(*label, plaintext::formatNumber(value));
     }
 }
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/app_context.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 #include "storage/whole_file.h"
 
 namespace {
@@ -57,7 +57,7 @@ void BM_StartUpFloor_ReadRoster(benchmark::State& state) {
     const auto dir = rosterDir(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto text = storage::readWholeFile(dir / "personajes.data");
-        auto lines = storage::splitLines(*text);
+        auto lines = plaintext::splitLines(*text);
         benchmark::DoNotOptimize(lines.data());
     }
     std::filesystem::remove_all(dir);

@@ -2,7 +2,7 @@
 // (the same bytes written and synced by hand; the same file read and split into lines).
 
 #include "storage/character_file.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 #include "storage/whole_file.h"
 
 #include "bench/common/bench_dir.h"
@@ -58,7 +58,7 @@ void BM_ReadCharacterFloor(benchmark::State& state) {
     const auto path = dir / "Large.data";
     if (!writeCharacterFile(path, sharedCharacter()).ok) state.SkipWithError("setup");
     for (auto _ : state) {
-        std::vector<std::string> lines = splitLines(readWholeFile(path).value_or(""));
+        std::vector<std::string> lines = plaintext::splitLines(readWholeFile(path).value_or(""));
         benchmark::DoNotOptimize(lines);
     }
     state.SetBytesProcessed(state.iterations() *

@@ -1,7 +1,7 @@
 // Loading the roster, beside its floor: the same file read whole and split into lines.
 
 #include "storage/roster_file.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 #include "storage/whole_file.h"
 
 #include "bench/common/bench_dir.h"
@@ -35,7 +35,7 @@ void BM_ReadRosterFloor(benchmark::State& state) {
     const auto path = dir / "personajes.data";
     if (!writeRoster(path, names(state.range(0))).ok) state.SkipWithError("setup");
     for (auto _ : state) {
-        std::vector<std::string> lines = splitLines(readWholeFile(path).value_or(""));
+        std::vector<std::string> lines = plaintext::splitLines(readWholeFile(path).value_or(""));
         benchmark::DoNotOptimize(lines);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

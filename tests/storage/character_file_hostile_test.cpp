@@ -2,7 +2,7 @@
 // bounded by the text and never misplace what it does read.
 
 #include "storage/character_file.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 
 #include "tests/storage/sample_character.h"
 
@@ -12,6 +12,8 @@
 #include <random>
 
 namespace storage {
+
+using plaintext::splitLines;
 namespace {
 
 using ::testing::ElementsAre;

@@ -2,7 +2,7 @@
 // attribute row counts.
 
 #include "storage/character_file.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 
 #include "tests/storage/sample_character.h"
 
@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 namespace storage {
+
+using plaintext::splitLines;
 namespace {
 
 using ::testing::ElementsAre;

@@ -2,7 +2,7 @@
 // strings and records hold.
 
 #include "storage/character_file.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 #include "storage/whole_file.h"
 
 #include "tests/storage/sample_character.h"
@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace storage {
+
+using plaintext::splitLines;
 namespace {
 
 using ::testing::ElementsAre;

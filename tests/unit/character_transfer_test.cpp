@@ -9,7 +9,7 @@
 #include "storage/character_file.h"
 #include "storage/character_import.h"
 #include "storage/roster_file.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(CharacterTransfer, ImportAddsTheFileUnderItsOwnNameOrTheFirstFreeNumbered
         roster.push_back(c.expectedName);
     }
     EXPECT_EQ(gm().listaPersonajes6, roster);
-    EXPECT_EQ(readFile("personajes.data"), storage::joinLines(roster));
+    EXPECT_EQ(readFile("personajes.data"), plaintext::joinLines(roster));
     EXPECT_EQ(rosterLabels(), roster);
     EXPECT_EQ(readFile("Cat.data"), "left behind\n");
     EXPECT_EQ(readFile("Ann.data"), characterText("Ann Vey"));

@@ -10,7 +10,7 @@
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/creation/skill_counters.h"
 #include "storage/character_file.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 #include "tests/unit/creation_wizard_fixture.h"
 #include "tests/unit/lists_fixture.h"
 #include "ui/widgets.h"
@@ -711,7 +711,7 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
                 const bool on = pick(2);
                 ui::Node& t = widget(kQualityStep, ui::Kind::Toggle, x);
                 if (field && on && !t.on) {
-                    const auto v = storage::parseWholeNumber(
+                    const auto v = plaintext::parseWholeNumber(
                         widget(kQualityStep, ui::Kind::Input, *field).text);
                     typedApplied[x] = v.value_or(0);
                 }
@@ -769,7 +769,7 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
                     const bool on = pick(2);
                     ui::Node& t = widget(kQualitiesTab, ui::Kind::Toggle, x);
                     if (field && on && !t.on) {
-                        const auto v = storage::parseWholeNumber(
+                        const auto v = plaintext::parseWholeNumber(
                             widget(kQualitiesTab, ui::Kind::Input, *field).text);
                         typedApplied2[x] = v.value_or(0);
                     }

@@ -5,7 +5,7 @@
 #include "tests/unit/lists_fixture.h"
 
 #include "storage/character_file.h"
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST_F(Gear, AnArmorsValueChangesTheArmorTotalByItsDifference) {
         apply(kArmorEditor);
         EXPECT_FALSE(node(kArmorEditor).shown);
         EXPECT_EQ(effective(20), s.total);
-        EXPECT_EQ(shown(20), storage::formatNumber(s.total));
+        EXPECT_EQ(shown(20), plaintext::formatNumber(s.total));
         EXPECT_EQ(records(ListId::Armor)[0], (Texts{"Lined coat", s.value, "Fire resistant"}));
         EXPECT_EQ(labels("Armor0", 3), (Texts{"Lined coat", s.value, "Fire resistant"}));
     }

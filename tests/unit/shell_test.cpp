@@ -2,7 +2,7 @@
 #include "tests/unit/app_fixture.h"
 
 #include "Scripts/lists/relays.h"
-#include "storage/text_lines.h"
+#include "text/lines.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ TEST_F(Shell, BackgroundChoicesPaintAndRewriteTheSettingsKeepingTheFont) {
     EXPECT_TRUE(node("canvasAjustes").shown);
     press("canvasAjustes", 1);
     EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, ui::kBlack));
-    EXPECT_EQ(storage::splitLines(readFile("info.data")),
+    EXPECT_EQ(plaintext::splitLines(readFile("info.data")),
               (std::vector<std::string>{"pocketsheet settings", "1", "2"}));
     press("canvasAjustes", 0);
     EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, ui::kWhite));
-    EXPECT_EQ(storage::splitLines(readFile("info.data"))[1], "0");
+    EXPECT_EQ(plaintext::splitLines(readFile("info.data"))[1], "0");
     press("canvasAjustes", 5); // done
     EXPECT_FALSE(node("canvasAjustes").shown);
 }
@@ -67,14 +67,14 @@ TEST_F(Shell, AFontChoiceRefitsEveryPanelButTheSettingsAndLeavesTheMainMenuShown
     for (const char* panel : {"canvasMensaje", "canvasCrearPersonaje2", "canvasDefineRole2",
                               "canvasPersonaje", "canvasPersonajeSkill", "canvasLanzarDados"})
         EXPECT_FALSE(node(panel).shown) << panel;
-    EXPECT_EQ(storage::splitLines(readFile("info.data"))[2], "2");
+    EXPECT_EQ(plaintext::splitLines(readFile("info.data"))[2], "2");
 }
 
 TEST_F(Shell, AnUnknownFontNumberPicksTheSecondFontAndIsKept) {
     start();
     gm().cambiarTextoFuente(7);
     EXPECT_EQ(gm().fuenteFin, "fuente2");
-    EXPECT_EQ(storage::splitLines(readFile("info.data"))[2], "7");
+    EXPECT_EQ(plaintext::splitLines(readFile("info.data"))[2], "7");
 }
 
 TEST_F(Shell, RewritingTheRosterRebuildsEveryButtonFromTheList) {

@@ -1,7 +1,7 @@
 // Start-up: the roster and settings files, created, read and applied.
 #include "tests/unit/app_fixture.h"
 
-#include "storage/text_lines.h"
+#include "text/lines.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using Startup = AppFixture;
 TEST_F(Startup, FirstRunWritesAnEmptyRosterAndDefaultSettingsAndAppliesNothing) {
     start();
     EXPECT_EQ(readFile("personajes.data"), "");
-    const auto settings = storage::splitLines(readFile("info.data"));
+    const auto settings = plaintext::splitLines(readFile("info.data"));
     ASSERT_EQ(settings.size(), 3u);
     EXPECT_EQ(settings[1], "0");
     EXPECT_EQ(settings[2], "1");
@@ -46,7 +46,7 @@ TEST_F(Startup, HostileRosterFilesStartTheApp) {
         writeFile("personajes.data", content);
         ASSERT_EQ(buildApp(fresh, dir, dev), "");
         fresh.controller->start();
-        EXPECT_EQ(fresh.controller->listaPersonajes6, storage::splitLines(content));
+        EXPECT_EQ(fresh.controller->listaPersonajes6, plaintext::splitLines(content));
         EXPECT_EQ(fresh.tree.find("padrePersonajes")->children.size(),
                   fresh.controller->listaPersonajes6.size());
     }
@@ -67,7 +67,7 @@ TEST_P(StartupSettings, AreReadAndAppliedAsTheirLinesSay) {
     start();
     EXPECT_EQ(gm().numFondo, c.background);
     EXPECT_EQ(gm().numFuente, c.font);
-    const auto lines = storage::splitLines(readFile("info.data"));
+    const auto lines = plaintext::splitLines(readFile("info.data"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], std::to_string(c.background));
     EXPECT_EQ(lines[2], std::to_string(c.font));

@@ -6,15 +6,16 @@
 #include <ostream>
 #include <sstream>
 
+#include "text/lines.h"
 #include "ui/script/commands.h"
 
 namespace script {
 
 int run(std::istream& script, Host& host, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(script, line)) lines.push_back(line);
-    return run(lines, host, out, err);
+    // A script's lines end as a file's do ("\n", "\r\n" or a lone "\r"): one splitter for both.
+    std::ostringstream whole;
+    whole << script.rdbuf();
+    return run(plaintext::splitLines(whole.str()), host, out, err);
 }
 
 int run(const std::vector<std::string>& lines, Host& host, std::ostream& out, std::ostream& err) {

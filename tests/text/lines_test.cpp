@@ -1,9 +1,9 @@
-#include "storage/text_lines.h"
+#include "text/lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace storage {
+namespace plaintext {
 namespace {
 
 using ::testing::ElementsAre;
@@ -61,4 +61,4 @@ TEST(AsSingleLine, TurnsEachBreakIntoOneBlank) {
 }
 
 } // namespace
-} // namespace storage
+} // namespace plaintext

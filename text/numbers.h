@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace storage {
+namespace plaintext {
 
 // An optional '+' or '-' then decimal digits (leading zeros fine), with blanks (space, tab)
 // allowed before and after. Anything else, including a value outside int32, is nullopt.
@@ -32,4 +32,4 @@ std::optional<double> parseNumber(std::string_view text);
 std::int32_t wrappingAdd(std::int32_t a, std::int32_t b);
 std::int32_t wrappingSubtract(std::int32_t a, std::int32_t b);
 
-} // namespace storage
+} // namespace plaintext

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace storage {
+namespace plaintext {
 
 // Walks the lines of a text without copying them. The views point into the text, which must
 // outlive the scanner. A last line without a terminator counts; an empty text has no lines.
@@ -42,4 +42,4 @@ std::string joinLines(const std::vector<std::string>& lines);
 // The text with every "\r" and every "\n" turned into one blank, so that it stays one line.
 std::string asSingleLine(std::string_view text);
 
-} // namespace storage
+} // namespace plaintext

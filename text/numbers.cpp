@@ -1,11 +1,11 @@
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <system_error>
 
-namespace storage {
+namespace plaintext {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::int32_t wrappingSubtract(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
-} // namespace storage
+} // namespace plaintext

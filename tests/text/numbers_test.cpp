@@ -1,4 +1,4 @@
-#include "storage/numbers.h"
+#include "text/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace storage {
+namespace plaintext {
 namespace {
 
 TEST(ParseWholeNumber, TakesOnlySignedDecimalDigitsWithinInt32) {
@@ -137,4 +137,4 @@ TEST(WrappingArithmetic, WrapsAtTheInt32Ends) {
 }
 
 } // namespace
-} // namespace storage
+} // namespace plaintext

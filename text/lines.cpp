@@ -1,6 +1,6 @@
-#include "storage/text_lines.h"
+#include "text/lines.h"
 
-namespace storage {
+namespace plaintext {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::string asSingleLine(std::string_view text) {
     return line;
 }
 
-} // namespace storage
+} // namespace plaintext
