@@ -689,11 +689,15 @@ class GameManager {
     // True once a character has been named (the wizard) or opened: the sheet's lists belong
     // to it.
     bool characterInHand() const;
-    // The container a new entry of `list` goes to: the first wizard step of the list on screen
-    // (its slot 0 or 1), else the sheet (slot -1).
+    // Where a list's entries are being shown and charged: on the sheet, on the wizard step
+    // that shows the list (the skill allocation, spells, gear or contacts step; the list
+    // table's first wizard slot), or on the karma stage's tab (its second slot).
+    enum class ListPlace : std::uint8_t { Sheet, WizardStep, KarmaTab };
+    // The container a new entry of `list` goes to: the wizard step or karma tab of the list on
+    // screen, else the sheet.
     struct EntryDestination {
         ui::Node* container = nullptr;
-        int wizardSlot = -1;
+        ListPlace place = ListPlace::Sheet;
     };
     EntryDestination destinationOf(lists::ListId list) const;
     // Appends a new record of the list's defaults and its entry at `to`. Nothing without a

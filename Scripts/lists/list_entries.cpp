@@ -143,22 +143,22 @@ GameManager::EntryDestination GameManager::destinationOf(lists::ListId list) con
     const ListLayout& bound = listLayout(list);
     for (std::size_t s = 0; s < bound.wizardPanels.size(); ++s)
         if (onScreen(bound.wizardPanels[s]))
-            return {bound.wizardContainers[s], static_cast<int>(s)};
-    return {bound.sheetContainer, -1};
+            return {bound.wizardContainers[s], s == 0 ? ListPlace::WizardStep : ListPlace::KarmaTab};
+    return {bound.sheetContainer, ListPlace::Sheet};
 }
 
 ui::Node* GameManager::appendNewEntry(lists::ListId list, const EntryDestination& to) {
     const lists::ListDescriptor& d = lists::descriptor(list);
     if (!to.container || !listLayout(list).entryTemplate) return nullptr;
     // A wizard step on screen is a character in the making; the sheet needs an open one.
-    if (to.wizardSlot < 0 && !characterInHand()) return nullptr;
+    if (to.place == ListPlace::Sheet && !characterInHand()) return nullptr;
     Records& records = this->*d.records;
     const auto first = d.defaults.begin();
     records.emplace_back(first, first + static_cast<std::ptrdiff_t>(d.width));
     ui::Node* entry = addListEntry(list, records.size() - 1, *to.container);
     // On the sheet a new entry is there to be filled in: its editor opens at once (and the
     // list, on screen, scrolls to show it).
-    if (entry && to.wizardSlot < 0) {
+    if (entry && to.place == ListPlace::Sheet) {
         tree_.reveal(*entry);
         openEditorOf(*entry);
     }

@@ -41,7 +41,7 @@ const char* toggleText(bool on) {
 void GameManager::crearNuevaSkill() {
     const EntryDestination to = destinationOf(ListId::Skills);
     // A new skill on the karma step costs its karma at once, before any edit.
-    if (appendNewEntry(ListId::Skills, to) && to.wizardSlot == 1) {
+    if (appendNewEntry(ListId::Skills, to) && to.place == ListPlace::KarmaTab) {
         puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kNewSkillKarma);
         showKarmaPoints();
     }
@@ -61,8 +61,8 @@ void GameManager::modificarSkill() {
     if (!editor || !record || !listEntry(ListId::Skills, numAux)) return;
     const ui::Node* ratingInput = ui::Tree::widget(*editor, ui::Kind::Input, 1);
     if (!ratingInput) return;
-    const int step = destinationOf(ListId::Skills).wizardSlot;
-    if (step == 0) {
+    const ListPlace step = destinationOf(ListId::Skills).place;
+    if (step == ListPlace::WizardStep) {
         // An apply charges the change of the rating, one skill point per point: applying the
         // same rating again costs nothing.
         const auto before = plaintext::parseWholeNumber((*record)[kRating]);
@@ -71,7 +71,7 @@ void GameManager::modificarSkill() {
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
         puntosSkill = wrapped(puntosSkill, std::int64_t{*before} - *after);
         showSkillPoints();
-    } else if (step == 1) {
+    } else if (step == ListPlace::KarmaTab) {
         const auto before = plaintext::parseWholeNumber((*record)[kRating]);
         const auto after = plaintext::parseWholeNumber(ratingInput->text);
         if (!before || !after) return;
@@ -114,19 +114,19 @@ void GameManager::abrirActivarEspeSkill(int x) {
     const ui::Node* toggles[2] = {ui::Tree::widget(*entry, ui::Kind::Toggle, 0),
                                   ui::Tree::widget(*entry, ui::Kind::Toggle, 1)};
     if (!toggles[0] || !toggles[1]) return;
-    const int step = destinationOf(ListId::Skills).wizardSlot;
-    if (step >= 0) {
-        std::int32_t& budget = step == 0 ? puntosSkill : puntosKarma2;
+    const ListPlace step = destinationOf(ListId::Skills).place;
+    if (step != ListPlace::Sheet) {
+        std::int32_t& budget = step == ListPlace::WizardStep ? puntosSkill : puntosKarma2;
         for (int t = 0; t < 2; ++t) {
             // On the karma tab a toggle that was on when the stage began costs nothing.
-            const std::int32_t price = step == 0 ? 1 : karmaEntryTogglePrice(x, t);
+            const std::int32_t price = step == ListPlace::WizardStep ? 1 : karmaEntryTogglePrice(x, t);
             const std::string& was = (*record)[kFirstToggleField + static_cast<std::size_t>(t)];
             if (was == toggleText(toggles[t]->on)) continue;
             // Switching off gives the price back; switching on charges it.
             budget = was == "True" ? plaintext::wrappingAdd(budget, price)
                                    : plaintext::wrappingSubtract(budget, price);
         }
-        if (step == 0)
+        if (step == ListPlace::WizardStep)
             showSkillPoints();
         else
             showKarmaPoints();

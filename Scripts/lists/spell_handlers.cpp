@@ -22,7 +22,7 @@ constexpr std::int32_t kNewSpellKarma = 5;
 
 void GameManager::crearNuevaSpell() {
     const EntryDestination to = destinationOf(ListId::Spells);
-    if (appendNewEntry(ListId::Spells, to) && to.wizardSlot == 1) {
+    if (appendNewEntry(ListId::Spells, to) && to.place == ListPlace::KarmaTab) {
         puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kNewSpellKarma);
         showKarmaPoints();
     }

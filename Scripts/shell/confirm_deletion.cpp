@@ -52,7 +52,7 @@ void GameManager::eliminarElemento() {
         ui::Node* editor = listLayout(d.id).editorPanel;
         if (!editor || !ui::Tree::onScreen(*editor)) continue;
         // Entries of a wizard step are bought with the step's budget: they leave there, not here.
-        if (destinationOf(d.id).wizardSlot >= 0) {
+        if (destinationOf(d.id).place != ListPlace::Sheet) {
             mostrarMensaje("Items are removed on the sheet, once the character is made");
             return;
         }
