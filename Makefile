@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 # allocations; leaks are not errors there, every other report is.
 SAN_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test deps build bench fuzz fuzz-short screens sanitize clean
+.PHONY: run test deps build bench fuzz fuzz-short screens sanitize format format-check clean
 
 deps:
 	@tools/install_deps.sh
@@ -32,12 +32,20 @@ run: build
 	fi
 	$(BUILD)/app/pocketsheet
 
-# The sanitizer run and a short fuzzing run of each reader (a few seconds each) come first, so
-# the output ends with the summary of the main test run.
+# The format check, the sanitizer run and a short fuzzing run of each reader (a few seconds
+# each) come first, so the output ends with the summary of the main test run.
 test: build
+	@tools/check_format.sh
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=4
 	$(MAKE) --no-print-directory sanitize
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Formats every C++ source with the repository's .clang-format; `make test` fails on one that is not.
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: deps
+	@tools/check_format.sh
 
 sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPOCKETSHEET_SANITIZE=ON -DPOCKETSHEET_BENCH=OFF

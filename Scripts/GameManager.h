@@ -49,7 +49,44 @@ class GameManager {
 
     const ui::HandlerTable& handlers() const { return handlers_; }
 
-    // --- Shell (start-up, messages, quitting) ---
+    // ===== State every subsystem shares: the panels of the main menu and its overlays, the
+    //       chosen font, and the open character's lists and tables =====
+    // Panels of the main menu and its overlays.
+    ui::Node* canvasMenuPrincipal = nullptr;
+    ui::Node* canvasCrearPersonaje = nullptr;
+    ui::Node* canvasMensaje = nullptr;
+    ui::Node* canvasMenuPersonaje = nullptr;
+    ui::Node* botonPersonaje = nullptr;
+    ui::Node* padrePersonajes = nullptr;
+    ui::Node* canvasCrearPersonaje2 = nullptr;
+    ui::Node* canvasPersonaje = nullptr;
+    ui::Node* canvasAjustes = nullptr;
+    ui::Node* imageFondo = nullptr;
+
+    // The chosen font (a font name of the layout: fuente1, fuente2 or fuente3); every label of
+    // every list entry created later gets it. Its configured value is the layout's default.
+    std::string fuenteFin = "fuente2";
+
+    // The open character's item lists, general data and tables.
+    Records listaSpell, listaContactos, listaSkills, listaCualidades, listaWeaponRange,
+        listaWeaponMelee, listaArmor, listaAumentos, listaOtherGear, listaAccesoRapido;
+    std::string nombreArchivo;
+    std::vector<std::string> personajeLista;
+    std::vector<std::string> listaVehiculo;
+    std::vector<std::string> listaPersonajes6;
+    std::vector<std::string> listaMatrix;
+    std::vector<std::array<double, 2>> puntosAtributos;
+    std::array<std::array<int, 2>, 3> iniciativas{};
+
+    int numFondo = 0;
+    int numFuente = 0;
+
+    // ===== The shell (Scripts/shell/): start-up and messages (startup.cpp), the Back key
+    //       (back_key.cpp), the roster buttons (roster_buttons.cpp), the settings
+    //       (appearance_settings.cpp), the roster menu (roster_menu.cpp), deletions asked
+    //       first (confirm_deletion.cpp), export, import and backups (character_transfer.cpp,
+    //       character_backup.cpp) =====
+    // --- Start-up, messages and quitting (startup.cpp) ---
     void mostrarMensaje(const std::string& cad);
     // A message with a detail line beneath it (the name a clone was given, say); the message
     // text itself stays the fixed one.
@@ -60,12 +97,16 @@ class GameManager {
     // step back in the wizard, or on the main menu leaves the app.
     void pulsarAtras();
 
-    // --- Roster buttons and the roster file ---
+    // --- The name overlay of a new character (startup.cpp) ---
+    void abrirCrearPersonaje();
+    void cerrarCrearPersonaje();
+
+    // --- Roster buttons and the roster file (roster_buttons.cpp) ---
     void crearBotonesPersonajes();
     void eliminarBotonesPersonajes();
     void reescribirPersonajes();
 
-    // --- Appearance settings ---
+    // --- Appearance settings (appearance_settings.cpp) ---
     void abrirAjustes();
     void cerrarAjustes();
     void cambiarFondo(int x);
@@ -73,19 +114,79 @@ class GameManager {
     // Marks the settings overlay's chosen background and font (with a tick), the others not.
     void markSettingsChoices();
 
-    // --- The character file ---
+    // --- The roster menu of one character (roster_menu.cpp) ---
+    void abrirMenuPersonaje(const std::string& str);
+    void cerrarMenuPersonaje();
+    void eliminarPersonaje();
+    void clonarPersonaje();
+    void enviarPersonaje();
+
+    // --- Deleting asks first (shell/confirm_deletion.cpp, lists/list_removal.cpp) ---
+    // The overlay canvasConfirmar asks before a character or a list item is deleted: label 0
+    // the question, button 0 Cancel, button 1 Delete.
+    // The roster menu's Delete: asks whether to delete `nombreArchivo`.
+    // (eliminarPersonaje above asks; the deletion itself is borrarPersonaje.)
+    void borrarPersonaje();
+    // An item editor's Delete: asks whether to remove the entry the editor shows.
+    void eliminarElemento();
+    // The overlay's two answers.
+    void confirmarBorrado();
+    void cancelarBorrado();
+    // Removes record `index` of `list` and its entry from the sheet; the later entries are
+    // renumbered to keep showing their own records, and gear bonuses are taken back. False
+    // (nothing changed) for an index without its record and entry.
+    bool removeListItem(lists::ListId list, int index);
+    // What the overlay's Delete will do.
+    struct PendingDeletion {
+        enum class Kind { None, Character, ListItem } kind = Kind::None;
+        std::string name;
+        int list = 0;
+        int index = 0;
+    } pendingDeletion;
+    // --- End of deleting ---
+
+    // --- Characters in and out: export, import and backups (shell/character_transfer.cpp,
+    //     shell/character_backup.cpp) ---
+    // Export writes the roster menu's character's file, unchanged, where the player chooses.
+    void exportarPersonaje();
+    // Import takes a character file the player picks into the roster under a free name.
+    void importarPersonaje();
+    // Restoring the roster menu's character's backup: asks first, then swaps the two files.
+    void restaurarCopia();
+    void confirmarRestaurarCopia();
+    void cerrarRestaurarCopia();
+    // Before a save replaces the file of `nombreArchivo` for the first time this run, keeps the
+    // file as it was as the character's backup. The character's save calls it.
+    void keepSessionBackup();
+    // The backup of a character, "backup/<name>.data"; nothing for a name that is no file name.
+    std::optional<std::filesystem::path> backupFile(const std::string& name) const;
+    // The files that follow a character: its backup and its roll history. Clone copies them,
+    // delete removes them.
+    void copyCompanionFiles(const std::string& from, const std::string& to);
+    void removeCompanionFiles(const std::string& name);
+    // Removes what saves of backups and histories cut short by a crash left; start-up calls it.
+    void removeCompanionLeftovers();
+    // The characters whose backup this run has already kept.
+    std::set<std::string> backedUpThisRun;
+
+    // ===== The sheet (Scripts/sheet/): saving (character_save.cpp), opening (opening.cpp),
+    //       the timed save (autosave.cpp), the editors' cancel (editor_cancel.cpp), dice and
+    //       attributes, monitors, navigation, text sections, gear bonuses, quick rolls, roll
+    //       refusals (roll_refusals.cpp), play state (play_state.cpp), the roll history
+    //       (roll_history.cpp) =====
+    // --- Saving the character file (character_save.cpp) ---
     // Writes the open character (`nombreArchivo`) whole and atomically; a failed save leaves
     // the previous file as it was and says why in the debug log. Returns whether it saved.
     bool guardarFicheros();
 
-    // --- Opening a character onto the sheet, and leaving the sheet ---
+    // --- Opening a character onto the sheet, and leaving the sheet (opening.cpp) ---
     void limpiarPersonaje();
     void abrirFicheros(const std::string& str);
     void cargarDatos();
     void abrirPersonaje2();
     void atrasPersonaje();
 
-    // --- The timed save of the open character ---
+    // --- The timed save of the open character (autosave.cpp) ---
     // The task itself: log "Guardando", then save. Starting it is the caller's.
     std::function<void()> autoGuardado();
     // Stops a running timed save, then starts a new one: every 60 seconds from now.
@@ -97,19 +198,225 @@ class GameManager {
     void guardarAntesDeSalir();
     ui::TaskHandle autoSave;
 
-    // --- Leaving any open editor without applying it ---
+    // --- Leaving any open editor without applying it (editor_cancel.cpp) ---
     void cerrarEditor();
 
-    // --- The roster menu of one character ---
-    void abrirMenuPersonaje(const std::string& str);
-    void cerrarMenuPersonaje();
-    void eliminarPersonaje();
-    void clonarPersonaje();
-    void enviarPersonaje();
+    // --- Dice roller, attribute table and initiatives (sheet/dice_handlers.cpp,
+    //     sheet/attribute_handlers.cpp) ---
+    // Throws a pool onto the dice panel, which the caller has shown: tipo 0 plain, 1 single
+    // re-roll of sixes, any other value chained re-roll. Internal: callers work out the pool.
+    void lanzarDados(int tipo, int tiradas, const std::string& nam);
+    void cerrarLanzarDados();
+    // The dice panel's Roll again: the last roll thrown anew, of the same kind, pool and title,
+    // in place of the faces shown.
+    void repetirTirada();
+    struct LastRoll {
+        int tipo = 0;
+        int tiradas = 0;
+        std::string nam;
+    };
+    std::optional<LastRoll> ultimaTirada;
+    void abrirModificarAtributo(int x);
+    void cerrarModificarAtributo();
+    void abrirModificarIniciativa(int x);
+    void cerrarModificarIniciativa();
+    void lanzarAtributos(int x);
+    void lanzarIniciativa(int x);
+    // Writes both tables onto the attribute panel; opening a character calls it.
+    void mostrarAtributos();
 
-    // --- The name overlay of a new character ---
-    void abrirCrearPersonaje();
-    void cerrarCrearPersonaje();
+    ui::Node* canvasLanzarDados = nullptr;
+    ui::Node* canvasPersonajeAtributos = nullptr;
+    ui::Node* canvasPersonajeAtributosModificar = nullptr;
+    ui::Node* canvasPersonajeIniciativaModificar = nullptr;
+    // The panel position (or list entry index) whose editor panel is open.
+    int numAux = 0;
+
+    // --- Condition monitors (sheet/monitor_handlers.cpp), sheet navigation
+    //     (sheet/navigation_handlers.cpp) and text sections (sheet/text_section_handlers.cpp) ---
+    ui::Node* canvasPersonajeCondicion = nullptr;
+    // The box buttons of the physical, stun and matrix monitors, in child order.
+    ui::Node* condicionFisica = nullptr;
+    ui::Node* condicionStun = nullptr;
+    ui::Node* condicionMatrix = nullptr;
+    // Marks on each monitor since it was last painted: +1 for every box turned red, -1 for
+    // every box turned green. Unbounded; they wrap rather than overflow.
+    std::int32_t penalizadorFisico = 0;
+    std::int32_t penalizadorStun = 0;
+    std::int32_t penalizadorMatrix = 0;
+    void modificarPenalizadorFisico(int x);
+    void modificarPenalizadorStun(int x);
+    void modificarPenalizadorMatrix(int x);
+    // Paints the matrix monitor from the whole number in condition field 1.
+    void calcularMonitorMatriz();
+    // The condition panel's edit lock.
+    void modificarCondicion();
+    // Paints a monitor for size value v: its first 8 + ceil(v / 2) boxes green, the rest grey,
+    // and its counter back to 0. Creating and opening a character call it.
+    void paintMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& counter);
+    // Opening a character: the physical monitor from the base Body, the stun monitor from the
+    // base Willpower (attribute rows 0 and 4, column 0). Nothing while the table lacks them.
+    void paintMonitorsFromAttributes();
+    // Writes each monitor's wound penalty into its heading.
+    void showPenalties();
+    // The text sections' edit locks.
+    void modificarPersonalData();
+    void modificarDescripcion();
+    void modificarMAtrix();
+    void modificarVehiculo();
+    // Shows row `menu` of the sheet's panel table (sheet/sheet_panels.h) and hides the rest of
+    // its group.
+    void showMenu(std::size_t menu);
+    // Registers the tab and section handlers, one per navigation row.
+    void registerNavigationHandlers();
+    // Binds the monitors and the condition panel, and sets the sheet's frame (the chosen tab
+    // and section marked, the character's name in the top bar) to follow what is shown.
+    void bindSheetFrame(std::vector<std::string>& missing);
+    std::unique_ptr<ui::TreeObserver> sheetFrame_;
+    // Armor, augmentations and other gear (sheet/gear_bonus_handlers.cpp).
+    void crearNuevaArmor();
+    void abrirModificarArmor(int x);
+    void modificarArmor();
+    void crearNuevaAugmentation();
+    void abrirModificarAugmentation(int x);
+    void modificarAugmentation();
+    void crearNuevaOtherGear();
+    void abrirModificarOtherGear(int x);
+    void modificarOtherGear();
+    // Writes row `row`'s effective value (column 1) on the attribute panel.
+    void showEffectiveValue(std::size_t row);
+    // Shows the name of `code` on label `attributeLabel` of a gear entry, adds `change` to the
+    // effective value of the code's attribute, and shows the eight attributes' effective values.
+    void applyBonus(ui::Node& entry, int attributeLabel, const std::string& code, double change);
+    // Quick-access rolls (sheet/quick_roll_handlers.cpp).
+    void crearNuevoAccesoRapido();
+    void abrirModificarAccesoRapido(int x);
+    void modificarAccesoRapido();
+    void lanzarAccesoRapido(int x);
+    // A quick roll's penalty dropdown changed: its record keeps the new source.
+    void cambioPenalizador(int x);
+    // --- End of condition monitors, navigation and text sections ---
+
+    // A roll that throws nothing says why in one line and opens no dice panel.
+    void refuseRoll(const std::string& why);
+    // Why a pool text cannot be rolled: not a whole number, or beyond the roller's bound.
+    static std::string poolRefusal(const std::string& text);
+    // Rolls an entry whose pools 1 to `pools` are labels 1 + offset to pools + offset, by the
+    // roll mode of its list panel; refuses, saying why, a mode that picks no pool or a pool it
+    // cannot throw.
+    void rollByMode(lists::ListId list, ui::Node& entry, int pools, int offset);
+
+    // --- Play state: the marks of the three monitors, kept per character beside its file
+    //     (sheet/play_state.cpp) ---
+    // The marks are the red boxes on screen. Resizes a monitor for size value v keeping the
+    // marks that still fit; its counter becomes the number of marks kept.
+    void resizeMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& counter);
+    // The physical and stun monitors follow base Body and Willpower, keeping their marks.
+    void followAttributes();
+    // Every box grey and every counter 0: the emptied sheet shows no one's marks.
+    void clearMonitors();
+    // Writes the marks on screen to the play-state file of `nombreArchivo`; false on failure.
+    bool savePlayState();
+    // Marks the boxes the play-state file of `nombreArchivo` names, within each monitor's size.
+    void restorePlayState();
+    // The play-state file of a character: "play/<name>.data" in the data directory; nothing for
+    // a name that is no plain file name.
+    std::optional<std::filesystem::path> playStateFile(const std::string& name) const;
+    // Keeps the typed texts of every text section still being edited, as its lock would; only
+    // the sections off screen unless `all`. Leaving a section, the sheet or the app calls it.
+    void keepTypedTexts(bool all);
+    // Gives the clone `to` the marks of `from` (none when `from` has none).
+    void copyPlayState(const std::string& from, const std::string& to);
+    // Start-up: removes what play-state saves cut short by a crash left in their folder.
+    void removePlayStateLeftovers();
+    // --- End of play state ---
+
+    // --- The roll history of the open character (sheet/roll_history.cpp) ---
+    void abrirHistorial();
+    void cerrarHistorial();
+    // Clearing asks first.
+    void borrarHistorial();
+    void confirmarBorrarHistorial();
+    void cerrarBorrarHistorial();
+    // Every roll of the open character, newest first, at most storage::kRollHistoryCap.
+    std::vector<storage::RollRecord> historial;
+    // Keeps a roll of the dice roller, or an initiative roll, when a character is on the sheet.
+    void recordRoll(int tipo, int pool, const std::string& title, std::int64_t hits,
+                    std::int64_t ones, std::int64_t rerolls);
+    void recordInitiative(const std::string& title, int dice, std::int64_t total);
+    // "play/<name>.history" in the data directory; nothing for a name that is no file name.
+    std::optional<std::filesystem::path> historyFile(const std::string& name) const;
+    // Reads the history of `nombreArchivo` (empty when missing or garbage); writes it.
+    void loadRollHistory();
+    void saveRollHistory();
+    // --- End of the roll history ---
+
+    // ===== The item lists (Scripts/lists/): the common mechanism (list_entries.cpp), each
+    //       list's handlers, item removal (list_removal.cpp) =====
+    // --- Item lists (lists/list_entries.cpp; one row per list in lists/item_lists.h) ---
+    // The common mechanism of the ten lists. Entry i of a list is a clone of the list's
+    // template named prefix + i, tagged, under one of the list's containers, showing record i.
+    static constexpr std::size_t kItemListCount = 10;
+    // Adds entry `index` of `list` under `container` from record `index`: named prefix + index,
+    // tagged, at scale 1, its widgets filled from the record as the list shows it, every text
+    // in `fuenteFin`, and the container 100 layout units taller. This is the one way entries
+    // are built: adding, opening a character and finishing the wizard all come through here.
+    // Nothing (nullptr) when the record does not exist or the list has no template.
+    ui::Node* addListEntry(lists::ListId list, std::size_t index, ui::Node& container);
+    // Entry `index` of `list`, found by name through the tree's index (never a walk), or
+    // nullptr when there is none.
+    ui::Node* listEntry(lists::ListId list, int index) const;
+    // Record `index` of `list`, or nullptr when there is none or it is narrower than the
+    // list's width (a record handlers cannot trust).
+    Record* listRecord(lists::ListId list, int index);
+    // The layout nodes of a list, bound by bindLayout (nullptr where the layout lacks one).
+    struct ListLayout {
+        ui::Node* entryTemplate = nullptr;
+        ui::Node* sheetContainer = nullptr;
+        ui::Node* listPanel = nullptr;
+        ui::Node* editorPanel = nullptr;
+        std::array<ui::Node*, 2> wizardPanels{};
+        std::array<ui::Node*, 2> wizardContainers{};
+    };
+    const ListLayout& listLayout(lists::ListId list) const;
+    ui::Tree& tree() { return tree_; }
+
+    // Skills (lists/skill_handlers.cpp).
+    void crearNuevaSkill();
+    void abrirModificarSkill(int x);
+    void modificarSkill();
+    void lanzarSkill(int x);
+    void abrirActivarEspeSkill(int x);
+    // Qualities and contacts (lists/quality_contact_handlers.cpp).
+    void crearNuevaCualidad();
+    void abrirModificarCualidad(int x);
+    void modificarCualidad();
+    void crearNuevaContacto();
+    void abrirModificarContacto(int x);
+    void modificarContacto();
+    // Ranged and melee weapons (lists/weapon_handlers.cpp).
+    void crearNuevaRangedWeapon();
+    void abrirModificarRangedWeapon(int x);
+    void modificarRangedWeapon();
+    void lanzarRangedWeapon(int x);
+    void crearNuevaMeleeWeapon();
+    void abrirModificarMeleedWeapon(int x);
+    void modificarMeleedWeapon();
+    void lanzarMeleeWeapon(int x);
+    // Spells (lists/spell_handlers.cpp).
+    void crearNuevaSpell();
+    void abrirModificarSpell(int x);
+    void modificarSpell();
+    void lanzarSpell(int x);
+    // The wizard budgets the list handlers charge: skill points on the skill allocation step,
+    // karma on the karma step. Neither is bounded; arithmetic on them wraps, never overflows.
+    std::int32_t puntosSkill = 0;
+    std::int32_t puntosKarma2 = 0;
+    // --- End of item lists ---
+
+    // The wizard's steps and the sheet's panels, in the order the font refit walks them.
+    static const std::vector<std::string>& wizardPanelNames();
+    static const std::vector<std::string>& sheetPanelNames();
 
     // ===== The creation wizard (Scripts/creation/) =====
     // Its panels, one field each, bound from the wizard's panel table (creation/wizard_steps.h).
@@ -335,295 +642,6 @@ class GameManager {
     bool stepShown(const ui::Node* step) const;
     void switchStep(ui::Node* from, ui::Node* to);
     // ===== End of the creation wizard =====
-
-    // --- Dice roller, attribute table and initiatives (sheet/dice_handlers.cpp,
-    //     sheet/attribute_handlers.cpp) ---
-    // Throws a pool onto the dice panel, which the caller has shown: tipo 0 plain, 1 single
-    // re-roll of sixes, any other value chained re-roll. Internal: callers work out the pool.
-    void lanzarDados(int tipo, int tiradas, const std::string& nam);
-    void cerrarLanzarDados();
-    // The dice panel's Roll again: the last roll thrown anew, of the same kind, pool and title,
-    // in place of the faces shown.
-    void repetirTirada();
-    struct LastRoll {
-        int tipo = 0;
-        int tiradas = 0;
-        std::string nam;
-    };
-    std::optional<LastRoll> ultimaTirada;
-    void abrirModificarAtributo(int x);
-    void cerrarModificarAtributo();
-    void abrirModificarIniciativa(int x);
-    void cerrarModificarIniciativa();
-    void lanzarAtributos(int x);
-    void lanzarIniciativa(int x);
-    // Writes both tables onto the attribute panel; opening a character calls it.
-    void mostrarAtributos();
-
-    ui::Node* canvasLanzarDados = nullptr;
-    ui::Node* canvasPersonajeAtributos = nullptr;
-    ui::Node* canvasPersonajeAtributosModificar = nullptr;
-    ui::Node* canvasPersonajeIniciativaModificar = nullptr;
-    // The panel position (or list entry index) whose editor panel is open.
-    int numAux = 0;
-
-    // --- Condition monitors (sheet/monitor_handlers.cpp), sheet navigation
-    //     (sheet/navigation_handlers.cpp) and text sections (sheet/text_section_handlers.cpp) ---
-    ui::Node* canvasPersonajeCondicion = nullptr;
-    // The box buttons of the physical, stun and matrix monitors, in child order.
-    ui::Node* condicionFisica = nullptr;
-    ui::Node* condicionStun = nullptr;
-    ui::Node* condicionMatrix = nullptr;
-    // Marks on each monitor since it was last painted: +1 for every box turned red, -1 for
-    // every box turned green. Unbounded; they wrap rather than overflow.
-    std::int32_t penalizadorFisico = 0;
-    std::int32_t penalizadorStun = 0;
-    std::int32_t penalizadorMatrix = 0;
-    void modificarPenalizadorFisico(int x);
-    void modificarPenalizadorStun(int x);
-    void modificarPenalizadorMatrix(int x);
-    // Paints the matrix monitor from the whole number in condition field 1.
-    void calcularMonitorMatriz();
-    // The condition panel's edit lock.
-    void modificarCondicion();
-    // Paints a monitor for size value v: its first 8 + ceil(v / 2) boxes green, the rest grey,
-    // and its counter back to 0. Creating and opening a character call it.
-    void paintMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& counter);
-    // Opening a character: the physical monitor from the base Body, the stun monitor from the
-    // base Willpower (attribute rows 0 and 4, column 0). Nothing while the table lacks them.
-    void paintMonitorsFromAttributes();
-    // Writes each monitor's wound penalty into its heading.
-    void showPenalties();
-    // The text sections' edit locks.
-    void modificarPersonalData();
-    void modificarDescripcion();
-    void modificarMAtrix();
-    void modificarVehiculo();
-    // Shows row `menu` of the sheet's panel table (sheet/sheet_panels.h) and hides the rest of
-    // its group.
-    void showMenu(std::size_t menu);
-    // Registers the tab and section handlers, one per navigation row.
-    void registerNavigationHandlers();
-    // Binds the monitors and the condition panel, and sets the sheet's frame (the chosen tab
-    // and section marked, the character's name in the top bar) to follow what is shown.
-    void bindSheetFrame(std::vector<std::string>& missing);
-    std::unique_ptr<ui::TreeObserver> sheetFrame_;
-    // Armor, augmentations and other gear (sheet/gear_bonus_handlers.cpp).
-    void crearNuevaArmor();
-    void abrirModificarArmor(int x);
-    void modificarArmor();
-    void crearNuevaAugmentation();
-    void abrirModificarAugmentation(int x);
-    void modificarAugmentation();
-    void crearNuevaOtherGear();
-    void abrirModificarOtherGear(int x);
-    void modificarOtherGear();
-    // Writes row `row`'s effective value (column 1) on the attribute panel.
-    void showEffectiveValue(std::size_t row);
-    // Shows the name of `code` on label `attributeLabel` of a gear entry, adds `change` to the
-    // effective value of the code's attribute, and shows the eight attributes' effective values.
-    void applyBonus(ui::Node& entry, int attributeLabel, const std::string& code, double change);
-    // Quick-access rolls (sheet/quick_roll_handlers.cpp).
-    void crearNuevoAccesoRapido();
-    void abrirModificarAccesoRapido(int x);
-    void modificarAccesoRapido();
-    void lanzarAccesoRapido(int x);
-    // A quick roll's penalty dropdown changed: its record keeps the new source.
-    void cambioPenalizador(int x);
-    // --- End of condition monitors, navigation and text sections ---
-    // --- Play state: the marks of the three monitors, kept per character beside its file
-    //     (sheet/play_state.cpp) ---
-    // The marks are the red boxes on screen. Resizes a monitor for size value v keeping the
-    // marks that still fit; its counter becomes the number of marks kept.
-    void resizeMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& counter);
-    // The physical and stun monitors follow base Body and Willpower, keeping their marks.
-    void followAttributes();
-    // Every box grey and every counter 0: the emptied sheet shows no one's marks.
-    void clearMonitors();
-    // Writes the marks on screen to the play-state file of `nombreArchivo`; false on failure.
-    bool savePlayState();
-    // Marks the boxes the play-state file of `nombreArchivo` names, within each monitor's size.
-    void restorePlayState();
-    // The play-state file of a character: "play/<name>.data" in the data directory; nothing for
-    // a name that is no plain file name.
-    std::optional<std::filesystem::path> playStateFile(const std::string& name) const;
-    // Keeps the typed texts of every text section still being edited, as its lock would; only
-    // the sections off screen unless `all`. Leaving a section, the sheet or the app calls it.
-    void keepTypedTexts(bool all);
-    // Gives the clone `to` the marks of `from` (none when `from` has none).
-    void copyPlayState(const std::string& from, const std::string& to);
-    // Start-up: removes what play-state saves cut short by a crash left in their folder.
-    void removePlayStateLeftovers();
-    // --- End of play state ---
-    // --- Deleting asks first (shell/confirm_deletion.cpp, lists/list_removal.cpp) ---
-    // The overlay canvasConfirmar asks before a character or a list item is deleted: label 0
-    // the question, button 0 Cancel, button 1 Delete.
-    // The roster menu's Delete: asks whether to delete `nombreArchivo`.
-    // (eliminarPersonaje above asks; the deletion itself is borrarPersonaje.)
-    void borrarPersonaje();
-    // An item editor's Delete: asks whether to remove the entry the editor shows.
-    void eliminarElemento();
-    // The overlay's two answers.
-    void confirmarBorrado();
-    void cancelarBorrado();
-    // Removes record `index` of `list` and its entry from the sheet; the later entries are
-    // renumbered to keep showing their own records, and gear bonuses are taken back. False
-    // (nothing changed) for an index without its record and entry.
-    bool removeListItem(lists::ListId list, int index);
-    // What the overlay's Delete will do.
-    struct PendingDeletion {
-        enum class Kind { None, Character, ListItem } kind = Kind::None;
-        std::string name;
-        int list = 0;
-        int index = 0;
-    } pendingDeletion;
-    // --- End of deleting ---
-    // A roll that throws nothing says why in one line and opens no dice panel.
-    void refuseRoll(const std::string& why);
-    // Why a pool text cannot be rolled: not a whole number, or beyond the roller's bound.
-    static std::string poolRefusal(const std::string& text);
-    // Rolls an entry whose pools 1 to `pools` are labels 1 + offset to pools + offset, by the
-    // roll mode of its list panel; refuses, saying why, a mode that picks no pool or a pool it
-    // cannot throw.
-    void rollByMode(lists::ListId list, ui::Node& entry, int pools, int offset);
-
-    // --- Characters in and out: export, import and backups (shell/character_transfer.cpp,
-    //     shell/character_backup.cpp) ---
-    // Export writes the roster menu's character's file, unchanged, where the player chooses.
-    void exportarPersonaje();
-    // Import takes a character file the player picks into the roster under a free name.
-    void importarPersonaje();
-    // Restoring the roster menu's character's backup: asks first, then swaps the two files.
-    void restaurarCopia();
-    void confirmarRestaurarCopia();
-    void cerrarRestaurarCopia();
-    // Before a save replaces the file of `nombreArchivo` for the first time this run, keeps the
-    // file as it was as the character's backup. The character's save calls it.
-    void keepSessionBackup();
-    // The backup of a character, "backup/<name>.data"; nothing for a name that is no file name.
-    std::optional<std::filesystem::path> backupFile(const std::string& name) const;
-    // The files that follow a character: its backup and its roll history. Clone copies them,
-    // delete removes them.
-    void copyCompanionFiles(const std::string& from, const std::string& to);
-    void removeCompanionFiles(const std::string& name);
-    // Removes what saves of backups and histories cut short by a crash left; start-up calls it.
-    void removeCompanionLeftovers();
-    // The characters whose backup this run has already kept.
-    std::set<std::string> backedUpThisRun;
-    // --- The roll history of the open character (sheet/roll_history.cpp) ---
-    void abrirHistorial();
-    void cerrarHistorial();
-    // Clearing asks first.
-    void borrarHistorial();
-    void confirmarBorrarHistorial();
-    void cerrarBorrarHistorial();
-    // Every roll of the open character, newest first, at most storage::kRollHistoryCap.
-    std::vector<storage::RollRecord> historial;
-    // Keeps a roll of the dice roller, or an initiative roll, when a character is on the sheet.
-    void recordRoll(int tipo, int pool, const std::string& title, std::int64_t hits,
-                    std::int64_t ones, std::int64_t rerolls);
-    void recordInitiative(const std::string& title, int dice, std::int64_t total);
-    // "play/<name>.history" in the data directory; nothing for a name that is no file name.
-    std::optional<std::filesystem::path> historyFile(const std::string& name) const;
-    // Reads the history of `nombreArchivo` (empty when missing or garbage); writes it.
-    void loadRollHistory();
-    void saveRollHistory();
-    // --- End of characters in and out, and the roll history ---
-
-    // Panels of the main menu and its overlays.
-    ui::Node* canvasMenuPrincipal = nullptr;
-    ui::Node* canvasCrearPersonaje = nullptr;
-    ui::Node* canvasMensaje = nullptr;
-    ui::Node* canvasMenuPersonaje = nullptr;
-    ui::Node* botonPersonaje = nullptr;
-    ui::Node* padrePersonajes = nullptr;
-    ui::Node* canvasCrearPersonaje2 = nullptr;
-    ui::Node* canvasPersonaje = nullptr;
-    ui::Node* canvasAjustes = nullptr;
-    ui::Node* imageFondo = nullptr;
-
-    // The chosen font (a font name of the layout: fuente1, fuente2 or fuente3); every label of
-    // every list entry created later gets it. Its configured value is the layout's default.
-    std::string fuenteFin = "fuente2";
-
-    // The open character's item lists, general data and tables.
-    Records listaSpell, listaContactos, listaSkills, listaCualidades, listaWeaponRange,
-        listaWeaponMelee, listaArmor, listaAumentos, listaOtherGear, listaAccesoRapido;
-    std::string nombreArchivo;
-    std::vector<std::string> personajeLista;
-    std::vector<std::string> listaVehiculo;
-    std::vector<std::string> listaPersonajes6;
-    std::vector<std::string> listaMatrix;
-    std::vector<std::array<double, 2>> puntosAtributos;
-    std::array<std::array<int, 2>, 3> iniciativas{};
-
-    int numFondo = 0;
-    int numFuente = 0;
-
-    // --- Item lists (lists/list_entries.cpp; one row per list in lists/item_lists.h) ---
-    // The common mechanism of the ten lists. Entry i of a list is a clone of the list's
-    // template named prefix + i, tagged, under one of the list's containers, showing record i.
-    static constexpr std::size_t kItemListCount = 10;
-    // Adds entry `index` of `list` under `container` from record `index`: named prefix + index,
-    // tagged, at scale 1, its widgets filled from the record as the list shows it, every text
-    // in `fuenteFin`, and the container 100 layout units taller. This is the one way entries
-    // are built: adding, opening a character and finishing the wizard all come through here.
-    // Nothing (nullptr) when the record does not exist or the list has no template.
-    ui::Node* addListEntry(lists::ListId list, std::size_t index, ui::Node& container);
-    // Entry `index` of `list`, found by name through the tree's index (never a walk), or
-    // nullptr when there is none.
-    ui::Node* listEntry(lists::ListId list, int index) const;
-    // Record `index` of `list`, or nullptr when there is none or it is narrower than the
-    // list's width (a record handlers cannot trust).
-    Record* listRecord(lists::ListId list, int index);
-    // The layout nodes of a list, bound by bindLayout (nullptr where the layout lacks one).
-    struct ListLayout {
-        ui::Node* entryTemplate = nullptr;
-        ui::Node* sheetContainer = nullptr;
-        ui::Node* listPanel = nullptr;
-        ui::Node* editorPanel = nullptr;
-        std::array<ui::Node*, 2> wizardPanels{};
-        std::array<ui::Node*, 2> wizardContainers{};
-    };
-    const ListLayout& listLayout(lists::ListId list) const;
-    ui::Tree& tree() { return tree_; }
-
-    // Skills (lists/skill_handlers.cpp).
-    void crearNuevaSkill();
-    void abrirModificarSkill(int x);
-    void modificarSkill();
-    void lanzarSkill(int x);
-    void abrirActivarEspeSkill(int x);
-    // Qualities and contacts (lists/quality_contact_handlers.cpp).
-    void crearNuevaCualidad();
-    void abrirModificarCualidad(int x);
-    void modificarCualidad();
-    void crearNuevaContacto();
-    void abrirModificarContacto(int x);
-    void modificarContacto();
-    // Ranged and melee weapons (lists/weapon_handlers.cpp).
-    void crearNuevaRangedWeapon();
-    void abrirModificarRangedWeapon(int x);
-    void modificarRangedWeapon();
-    void lanzarRangedWeapon(int x);
-    void crearNuevaMeleeWeapon();
-    void abrirModificarMeleedWeapon(int x);
-    void modificarMeleedWeapon();
-    void lanzarMeleeWeapon(int x);
-    // Spells (lists/spell_handlers.cpp).
-    void crearNuevaSpell();
-    void abrirModificarSpell(int x);
-    void modificarSpell();
-    void lanzarSpell(int x);
-    // The wizard budgets the list handlers charge: skill points on the skill allocation step,
-    // karma on the karma step. Neither is bounded; arithmetic on them wraps, never overflows.
-    std::int32_t puntosSkill = 0;
-    std::int32_t puntosKarma2 = 0;
-    // --- End of item lists ---
-
-    // The wizard's steps and the sheet's panels, in the order the font refit walks them.
-    static const std::vector<std::string>& wizardPanelNames();
-    static const std::vector<std::string>& sheetPanelNames();
 
   private:
     void registerHandlers();

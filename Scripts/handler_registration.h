@@ -21,9 +21,8 @@ class HandlerRegistrar {
     }
     void text(const char* name, void (GameManager::*fn)(const std::string&)) {
         GameManager* self = &owner_;
-        table_.add(name, ui::ArgKind::Text, [self, fn](const ui::Argument& a) {
-            (self->*fn)(std::get<std::string>(a));
-        });
+        table_.add(name, ui::ArgKind::Text,
+                   [self, fn](const ui::Argument& a) { (self->*fn)(std::get<std::string>(a)); });
     }
 
   private:

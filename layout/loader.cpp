@@ -274,19 +274,29 @@ std::unique_ptr<ui::Node> makeNode(const json& raw, const std::string& where,
         if ((key == "name" || key == "text" || key == "hint") && it.value().is_string() &&
             val.is_number_integer())
             val = val.dump();
-        if (key == "name") node->name = str(val, at);
-        else if (key == "tag") node->tag = str(val, at);
-        else if (key == "shown") node->shown = boolean(val, at);
+        if (key == "name")
+            node->name = str(val, at);
+        else if (key == "tag")
+            node->tag = str(val, at);
+        else if (key == "shown")
+            node->shown = boolean(val, at);
         else if (key == "rect") {
             auto r = numbers(val, 4, at);
             node->rect = ui::Rect{r[0], r[1], r[2], r[3]};
-        } else if (key == "scale") node->scale = num(val, at);
-        else if (key == "style") node->style = str(val, at);
-        else if (key == "text") node->text = str(val, at);
-        else if (key == "font") node->font = str(val, at);
-        else if (key == "hint") node->hint = str(val, at);
-        else if (key == "editable") node->editable = boolean(val, at);
-        else if (key == "multiline") node->multiline = boolean(val, at);
+        } else if (key == "scale")
+            node->scale = num(val, at);
+        else if (key == "style")
+            node->style = str(val, at);
+        else if (key == "text")
+            node->text = str(val, at);
+        else if (key == "font")
+            node->font = str(val, at);
+        else if (key == "hint")
+            node->hint = str(val, at);
+        else if (key == "editable")
+            node->editable = boolean(val, at);
+        else if (key == "multiline")
+            node->multiline = boolean(val, at);
         else if (key == "options") {
             if (!val.is_array()) fail(at, "expected a list of texts");
             for (std::size_t i = 0; i < val.size(); ++i)
@@ -295,18 +305,27 @@ std::unique_ptr<ui::Node> makeNode(const json& raw, const std::string& where,
             if (!val.is_array()) fail(at, "expected a list of texts");
             for (std::size_t i = 0; i < val.size(); ++i)
                 node->captions.push_back(str(val[i], at + "/" + std::to_string(i)));
-        } else if (key == "value") node->value = integer(val, at);
-        else if (key == "on") node->on = boolean(val, at);
+        } else if (key == "value")
+            node->value = integer(val, at);
+        else if (key == "on")
+            node->on = boolean(val, at);
         else if (key == "colour") {
             auto c = numbers(val, 4, at);
             node->colour = ui::Colour{c[0], c[1], c[2], c[3]};
-        } else if (key == "picture") node->picture = str(val, at);
-        else if (key == "cell") node->cell = integer(val, at);
-        else if (key == "height") node->height = num(val, at);
-        else if (key == "bind") node->binding = binding(val, at);
-        else if (key == "long_press") node->longPress = binding(val, at);
-        else if (key == "relay") node->relay = str(val, at);
-        else fail(at, "unknown property \"" + key + "\"");
+        } else if (key == "picture")
+            node->picture = str(val, at);
+        else if (key == "cell")
+            node->cell = integer(val, at);
+        else if (key == "height")
+            node->height = num(val, at);
+        else if (key == "bind")
+            node->binding = binding(val, at);
+        else if (key == "long_press")
+            node->longPress = binding(val, at);
+        else if (key == "relay")
+            node->relay = str(val, at);
+        else
+            fail(at, "unknown property \"" + key + "\"");
     }
     if (node->kind == ui::Kind::Dropdown && !node->options.empty() &&
         (node->value < 0 || static_cast<std::size_t>(node->value) >= node->options.size()))

@@ -12,7 +12,7 @@
 namespace layout {
 
 struct LayoutFile {
-    std::string name;     // for error messages, e.g. "main_menu.json"
+    std::string name; // for error messages, e.g. "main_menu.json"
     std::string_view text;
 };
 

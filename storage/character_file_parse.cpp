@@ -1,16 +1,16 @@
 #include "storage/character_file.h"
 
 #include "storage/character_file_lists.h"
-#include "text/numbers.h"
-#include "text/lines.h"
 #include "storage/whole_file.h"
+#include "text/lines.h"
+#include "text/numbers.h"
 
 namespace storage {
 
 using plaintext::countLines;
-using plaintext::parseWholeNumber;
 using plaintext::LineScanner;
 using plaintext::parseNumber;
+using plaintext::parseWholeNumber;
 
 namespace {
 

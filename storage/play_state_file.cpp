@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <system_error>
 
-#include "text/numbers.h"
-#include "text/lines.h"
 #include "storage/whole_file.h"
+#include "text/lines.h"
+#include "text/numbers.h"
 
 namespace storage {
 
-using plaintext::parseWholeNumber;
 using plaintext::LineScanner;
+using plaintext::parseWholeNumber;
 
 namespace {
 

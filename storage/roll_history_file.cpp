@@ -9,8 +9,8 @@
 
 namespace storage {
 
-using plaintext::LineScanner;
 using plaintext::asSingleLine;
+using plaintext::LineScanner;
 
 namespace {
 

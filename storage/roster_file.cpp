@@ -1,15 +1,15 @@
 #include "storage/roster_file.h"
 
-#include "text/lines.h"
 #include "storage/whole_file.h"
+#include "text/lines.h"
 
 #include <cerrno>
 
 namespace storage {
 
+using plaintext::asSingleLine;
 using plaintext::countLines;
 using plaintext::splitLines;
-using plaintext::asSingleLine;
 
 std::vector<std::string> parseRoster(std::string_view text) {
     return splitLines(text);

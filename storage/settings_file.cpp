@@ -1,13 +1,13 @@
 #include "storage/settings_file.h"
 
-#include "text/numbers.h"
-#include "text/lines.h"
 #include "storage/whole_file.h"
+#include "text/lines.h"
+#include "text/numbers.h"
 
 namespace storage {
 
-using plaintext::parseWholeNumber;
 using plaintext::LineScanner;
+using plaintext::parseWholeNumber;
 
 std::optional<Settings> parseSettings(std::string_view text) {
     LineScanner lines(text);

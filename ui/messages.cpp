@@ -14,7 +14,8 @@ const HandlerTable::Handler* HandlerTable::lookup(std::string_view name) const {
 std::vector<std::string> HandlerTable::names() const {
     std::vector<std::string> out;
     out.reserve(handlers_.size());
-    for (const auto& [name, handler] : handlers_) out.push_back(name);
+    for (const auto& [name, handler] : handlers_)
+        out.push_back(name);
     return out;
 }
 

@@ -58,12 +58,12 @@ struct Node {
     // Dropdown: what option i stands for, shown before its text ("Attributes · 24") where the
     // text itself is a bare amount that the controller reads; empty for none. Display only.
     std::vector<std::string> captions;
-    int value = 0;                    // dropdown
-    bool on = false;                  // toggle
-    Colour colour{1, 1, 1, 1};        // image and button
-    std::string picture;              // image and button: a picture name such as d1 or an icon
-    int cell = 0;                     // grid: side of its square cells
-    double height = 0;                // container: its height in layout units
+    int value = 0;             // dropdown
+    bool on = false;           // toggle
+    Colour colour{1, 1, 1, 1}; // image and button
+    std::string picture;       // image and button: a picture name such as d1 or an icon
+    int cell = 0;              // grid: side of its square cells
+    double height = 0;         // container: its height in layout units
 
     // The press of a button, the change of a toggle or dropdown, the confirm of an input.
     Binding binding;

@@ -34,25 +34,30 @@ bool Scheduler::running(TaskHandle handle) const {
 std::optional<double> Scheduler::nextDue() const {
     if (tasks_.empty()) return std::nullopt;
     double due = tasks_.front().due;
-    for (const Task& t : tasks_) due = std::min(due, t.due);
+    for (const Task& t : tasks_)
+        due = std::min(due, t.due);
     return due;
 }
 
-void Scheduler::advance(double seconds) { advanceTo(now_ + (seconds > 0 ? seconds : 0)); }
+void Scheduler::advance(double seconds) {
+    advanceTo(now_ + (seconds > 0 ? seconds : 0));
+}
 
 void Scheduler::advanceTo(double time) {
     for (;;) {
         // The earliest due task; ids break ties, so tasks started first run first.
         const Task* next = nullptr;
         for (const Task& t : tasks_)
-            if (t.due <= time && (!next || t.due < next->due || (t.due == next->due && t.id < next->id)))
+            if (t.due <= time &&
+                (!next || t.due < next->due || (t.due == next->due && t.id < next->id)))
                 next = &t;
         if (!next) break;
         now_ = std::max(now_, next->due);
         const std::uint64_t id = next->id;
         // Copy the function: the task may stop itself or start others while it runs.
         std::function<void()> run = next->run;
-        auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.id == id; });
+        auto it =
+            std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.id == id; });
         if (it->period > 0)
             it->due += it->period;
         else

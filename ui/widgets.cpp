@@ -10,7 +10,8 @@ bool isInside(const Node& node, const Node& ancestor) {
 
 void forEachOfKind(Node& within, Kind kind, const std::function<void(Node&)>& visit) {
     if (within.kind == kind) visit(within);
-    for (auto& child : within.children) forEachOfKind(*child, kind, visit);
+    for (auto& child : within.children)
+        forEachOfKind(*child, kind, visit);
 }
 
 } // namespace ui

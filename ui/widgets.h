@@ -14,15 +14,29 @@ namespace ui {
 inline Node* widgetOf(Node* within, Kind kind, int k) {
     return within ? Tree::widget(*within, kind, k) : nullptr;
 }
-inline Node* labelOf(Node* within, int k) { return widgetOf(within, Kind::Label, k); }
-inline Node* inputOf(Node* within, int k) { return widgetOf(within, Kind::Input, k); }
-inline Node* dropdownOf(Node* within, int k) { return widgetOf(within, Kind::Dropdown, k); }
-inline Node* toggleOf(Node* within, int k) { return widgetOf(within, Kind::Toggle, k); }
-inline Node* buttonOf(Node* within, int k) { return widgetOf(within, Kind::Button, k); }
-inline int countOf(const Node* within, Kind kind) { return within ? Tree::count(*within, kind) : 0; }
+inline Node* labelOf(Node* within, int k) {
+    return widgetOf(within, Kind::Label, k);
+}
+inline Node* inputOf(Node* within, int k) {
+    return widgetOf(within, Kind::Input, k);
+}
+inline Node* dropdownOf(Node* within, int k) {
+    return widgetOf(within, Kind::Dropdown, k);
+}
+inline Node* toggleOf(Node* within, int k) {
+    return widgetOf(within, Kind::Toggle, k);
+}
+inline Node* buttonOf(Node* within, int k) {
+    return widgetOf(within, Kind::Button, k);
+}
+inline int countOf(const Node* within, Kind kind) {
+    return within ? Tree::count(*within, kind) : 0;
+}
 
 // The text of a widget that may be missing: a missing one reads as empty.
-inline std::string textOf(const Node* node) { return node ? node->text : std::string(); }
+inline std::string textOf(const Node* node) {
+    return node ? node->text : std::string();
+}
 
 // Whether `node` is `ancestor` or lies in its subtree.
 bool isInside(const Node& node, const Node& ancestor);

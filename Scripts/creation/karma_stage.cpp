@@ -175,8 +175,8 @@ void GameManager::restarAtributo2(int x) {
     if (i >= 0 && at < puntAtt.size() && at < karmaEntry.attributes.size() &&
         puntAtt[at] > karmaEntry.attributes[at]) {
         const std::int32_t lowered = plaintext::wrappingSubtract(puntAtt[at], 1);
-        puntosKarma2 =
-            plaintext::wrappingSubtract(puntosKarma2, creation::karmaForChange(puntAtt[at], lowered));
+        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2,
+                                                   creation::karmaForChange(puntAtt[at], lowered));
         puntAtt[at] = lowered;
         if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
             tree_.setText(*l, std::to_string(puntAtt[at]));
@@ -190,7 +190,7 @@ void GameManager::sumarSkill2(int y) {
         const auto at = static_cast<std::size_t>(*k);
         const std::int32_t raised = plaintext::wrappingAdd(puntSkill[at], 1);
         puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2,
-                                                 creation::karmaForChange(puntSkill[at], raised));
+                                                   creation::karmaForChange(puntSkill[at], raised));
         puntSkill[at] = raised;
         showCounter(at);
     }

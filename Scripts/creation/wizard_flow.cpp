@@ -136,7 +136,8 @@ void GameManager::siguienteDefinirRole() {
     if (!roleConcept || !words) return;
     // The role's two texts are the list's first entries, whatever came before; a line break
     // typed into either becomes a blank, as the file keeps one value a line.
-    personajeLista = {plaintext::asSingleLine(roleConcept->text), plaintext::asSingleLine(words->text)};
+    personajeLista = {plaintext::asSingleLine(roleConcept->text),
+                      plaintext::asSingleLine(words->text)};
     switchStep(canvasDefineRole2, canvasCrearHistoria);
 }
 

@@ -9,16 +9,16 @@
 namespace {
 
 // The field of each row of the wizard's panel table, in the table's order.
-constexpr std::array<ui::Node* GameManager::*, creation::kWizardPanels.size()> kPanelFields{
-    &GameManager::canvasDefineRole2,    &GameManager::canvasCrearHistoria,
-    &GameManager::canvasPrioridades,    &GameManager::canvasResume,
-    &GameManager::canvasCrearSkill,     &GameManager::canvasCrearSpell,
-    &GameManager::canvasCualidades,     &GameManager::canvasCrearCosteAdv,
-    &GameManager::canvasCrearGear,      &GameManager::canvasCrearContacto,
-    &GameManager::canvasCrearAtri2,     &GameManager::canvasCualidades2,
-    &GameManager::canvasCrearSpell2,    &GameManager::canvasCrearSkill2,
-    &GameManager::canvasCrearGearRange, &GameManager::canvasCrearGearMelee,
-    &GameManager::canvasCrearGearArmor, &GameManager::canvasCrearGearAugmentations,
+constexpr std::array<ui::Node * GameManager::*, creation::kWizardPanels.size()> kPanelFields{
+    &GameManager::canvasDefineRole2,      &GameManager::canvasCrearHistoria,
+    &GameManager::canvasPrioridades,      &GameManager::canvasResume,
+    &GameManager::canvasCrearSkill,       &GameManager::canvasCrearSpell,
+    &GameManager::canvasCualidades,       &GameManager::canvasCrearCosteAdv,
+    &GameManager::canvasCrearGear,        &GameManager::canvasCrearContacto,
+    &GameManager::canvasCrearAtri2,       &GameManager::canvasCualidades2,
+    &GameManager::canvasCrearSpell2,      &GameManager::canvasCrearSkill2,
+    &GameManager::canvasCrearGearRange,   &GameManager::canvasCrearGearMelee,
+    &GameManager::canvasCrearGearArmor,   &GameManager::canvasCrearGearAugmentations,
     &GameManager::canvasCrearGearVehicle, &GameManager::canvasCrearGearOthers,
 };
 

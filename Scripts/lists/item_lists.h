@@ -241,9 +241,9 @@ static_assert(tableIsInOrder());
 // no more fields than its record has.
 constexpr bool widthsMatchTheFile() {
     constexpr std::array<std::size_t, GameManager::kItemListCount> file{
-        storage::kSkillFields,  storage::kQualityFields,      storage::kContactFields,
+        storage::kSkillFields,        storage::kQualityFields,     storage::kContactFields,
         storage::kRangedWeaponFields, storage::kMeleeWeaponFields, storage::kArmorFields,
-        storage::kAugmentationFields, storage::kOtherGearFields, storage::kSpellFields,
+        storage::kAugmentationFields, storage::kOtherGearFields,   storage::kSpellFields,
         storage::kQuickRollFields};
     for (std::size_t i = 0; i < kLists.size(); ++i)
         if (kLists[i].width != file[i] || kLists[i].editorFields > kLists[i].width) return false;

@@ -143,7 +143,8 @@ GameManager::EntryDestination GameManager::destinationOf(lists::ListId list) con
     const ListLayout& bound = listLayout(list);
     for (std::size_t s = 0; s < bound.wizardPanels.size(); ++s)
         if (onScreen(bound.wizardPanels[s]))
-            return {bound.wizardContainers[s], s == 0 ? ListPlace::WizardStep : ListPlace::KarmaTab};
+            return {bound.wizardContainers[s],
+                    s == 0 ? ListPlace::WizardStep : ListPlace::KarmaTab};
     return {bound.sheetContainer, ListPlace::Sheet};
 }
 

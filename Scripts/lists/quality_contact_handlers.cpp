@@ -13,7 +13,8 @@ constexpr int kContactEditorFields = lists::editorFields(ListId::Contacts);
 
 void GameManager::crearNuevaCualidad() {
     // Qualities have no wizard container: the wizard makes their records from its toggles.
-    appendNewEntry(ListId::Qualities, {listLayout(ListId::Qualities).sheetContainer, ListPlace::Sheet});
+    appendNewEntry(ListId::Qualities,
+                   {listLayout(ListId::Qualities).sheetContainer, ListPlace::Sheet});
 }
 
 void GameManager::abrirModificarCualidad(int x) {

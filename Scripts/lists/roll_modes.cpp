@@ -7,8 +7,7 @@
 namespace lists {
 
 std::optional<int> rollMode(ui::Node* panel) {
-    const ui::Node* mode =
-        ui::dropdownOf(panel, kModeDropdown);
+    const ui::Node* mode = ui::dropdownOf(panel, kModeDropdown);
     if (!mode) return std::nullopt;
     return mode->value;
 }

@@ -119,7 +119,8 @@ void GameManager::abrirActivarEspeSkill(int x) {
         std::int32_t& budget = step == ListPlace::WizardStep ? puntosSkill : puntosKarma2;
         for (int t = 0; t < 2; ++t) {
             // On the karma tab a toggle that was on when the stage began costs nothing.
-            const std::int32_t price = step == ListPlace::WizardStep ? 1 : karmaEntryTogglePrice(x, t);
+            const std::int32_t price =
+                step == ListPlace::WizardStep ? 1 : karmaEntryTogglePrice(x, t);
             const std::string& was = (*record)[kFirstToggleField + static_cast<std::size_t>(t)];
             if (was == toggleText(toggles[t]->on)) continue;
             // Switching off gives the price back; switching on charges it.

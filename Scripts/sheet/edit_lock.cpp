@@ -1,7 +1,7 @@
 #include "Scripts/sheet/edit_lock.h"
 
-#include <algorithm>
 #include "ui/widgets.h"
+#include <algorithm>
 
 namespace edit_lock {
 

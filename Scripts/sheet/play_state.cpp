@@ -11,8 +11,8 @@
 
 #include "Scripts/sheet/condition_monitor.h"
 #include "Scripts/sheet/save_notice.h"
-#include "text/numbers.h"
 #include "storage/play_state_file.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {

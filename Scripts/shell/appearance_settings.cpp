@@ -1,7 +1,7 @@
 // Appearance settings: the background colour and the font, kept in the settings file.
 #include "Scripts/GameManager.h"
-#include "Scripts/handler_registration.h"
 #include "Scripts/creation/wizard_steps.h"
+#include "Scripts/handler_registration.h"
 #include "Scripts/sheet/sheet_panels.h"
 
 #include "storage/settings_file.h"
@@ -20,7 +20,8 @@ const std::vector<std::string>& GameManager::wizardPanelNames() {
 const std::vector<std::string>& GameManager::sheetPanelNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const sheet::SheetPanel& p : sheet::kSheetPanels) out.emplace_back(p.name);
+        for (const sheet::SheetPanel& p : sheet::kSheetPanels)
+            out.emplace_back(p.name);
         return out;
     }();
     return names;
@@ -118,9 +119,9 @@ void GameManager::cambiarTextoFuente(int x) {
     numFuente = x;
     // The tree reaches hidden widgets directly, so panels need not be shown for their refit;
     // each ends in the visibility the refit leaves: the main menu shown, the rest hidden.
-    for (ui::Node* panel : {canvasMenuPrincipal, canvasCrearPersonaje, canvasMensaje,
-                            canvasMenuPersonaje, tree_.find("canvasConfirmar"),
-                            tree_.find("canvasConfirmarCopia")}) {
+    for (ui::Node* panel :
+         {canvasMenuPrincipal, canvasCrearPersonaje, canvasMensaje, canvasMenuPersonaje,
+          tree_.find("canvasConfirmar"), tree_.find("canvasConfirmarCopia")}) {
         if (!panel) continue;
         refitFonts(*panel, fuenteFin);
         show(panel, panel == canvasMenuPrincipal);
@@ -133,8 +134,10 @@ void GameManager::cambiarTextoFuente(int x) {
     if (canvasPersonaje) refitFonts(*canvasPersonaje, fuenteFin);
     // The list editors are overlays of their own, outside the sheet's frame.
     for (ui::Node* panel : sheetPanels_)
-        if (!canvasPersonaje || !ui::isInside(*panel, *canvasPersonaje)) refitFonts(*panel, fuenteFin);
-    for (ui::Node* panel : sheetPanels_) show(panel, false);
+        if (!canvasPersonaje || !ui::isInside(*panel, *canvasPersonaje))
+            refitFonts(*panel, fuenteFin);
+    for (ui::Node* panel : sheetPanels_)
+        show(panel, false);
     show(canvasPersonaje, false);
     writeSettings();
     markSettingsChoices();

@@ -21,7 +21,8 @@ void GameManager::crearBotonesPersonajes() {
         if (ui::Node* name = label(&button, 0)) tree_.setText(*name, listaPersonajes6[i]);
         // Buttons rebuilt after a font change keep the chosen font, like every other entry.
         const int labels = ui::Tree::count(button, ui::Kind::Label);
-        for (int k = 0; k < labels; ++k) tree_.setFont(*label(&button, k), fuenteFin);
+        for (int k = 0; k < labels; ++k)
+            tree_.setFont(*label(&button, k), fuenteFin);
     }
 }
 

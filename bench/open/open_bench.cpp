@@ -7,8 +7,8 @@
 #include "bench/app/allocation_counter.h"
 #include "bench/common/app_with_character.h"
 #include "bench/common/large_character.h"
-#include "text/lines.h"
 #include "storage/whole_file.h"
+#include "text/lines.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "app/app_context.h"
-#include "text/lines.h"
 #include "storage/whole_file.h"
+#include "text/lines.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ std::filesystem::path rosterDir(int names) {
                      ("pocketsheet-bench-roster-" + std::to_string(names));
     std::filesystem::create_directories(dir);
     std::ofstream roster(dir / "personajes.data", std::ios::binary | std::ios::trunc);
-    for (int i = 0; i < names; ++i) roster << "Character number " << i << "\n";
+    for (int i = 0; i < names; ++i)
+        roster << "Character number " << i << "\n";
     std::ofstream(dir / "info.data", std::ios::binary | std::ios::trunc) << "x\n1\n2\n";
     return dir;
 }
@@ -97,7 +98,8 @@ void BM_FontChangeFloor_WalkTree(benchmark::State& state) {
             const ui::Node* n = stack.back();
             stack.pop_back();
             labels += n->kind == ui::Kind::Label;
-            for (const auto& c : n->children) stack.push_back(c.get());
+            for (const auto& c : n->children)
+                stack.push_back(c.get());
         }
         benchmark::DoNotOptimize(labels);
     }
@@ -106,7 +108,11 @@ void BM_FontChangeFloor_WalkTree(benchmark::State& state) {
 
 BENCHMARK(BM_StartUp)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpHandler)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpFloor_ReadRoster)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpFloor_ReadRoster)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FontChange)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FontChangeFloor_WalkTree)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -2,8 +2,8 @@
 // (the same bytes written and synced by hand; the same file read and split into lines).
 
 #include "storage/character_file.h"
-#include "text/lines.h"
 #include "storage/whole_file.h"
+#include "text/lines.h"
 
 #include "bench/common/bench_dir.h"
 #include "bench/common/large_character.h"

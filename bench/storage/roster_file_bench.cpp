@@ -1,8 +1,8 @@
 // Loading the roster, beside its floor: the same file read whole and split into lines.
 
 #include "storage/roster_file.h"
-#include "text/lines.h"
 #include "storage/whole_file.h"
+#include "text/lines.h"
 
 #include "bench/common/bench_dir.h"
 

@@ -2,8 +2,8 @@
 // strings and records hold.
 
 #include "storage/character_file.h"
-#include "text/lines.h"
 #include "storage/whole_file.h"
+#include "text/lines.h"
 
 #include "tests/storage/sample_character.h"
 #include "tests/storage/temp_dir.h"

@@ -10,8 +10,9 @@ using CharacterSave = AppFixture;
 TEST_F(CharacterSave, WritesEveryListAndTableSoTheyReadBackIdentical) {
     start();
     gm().nombreArchivo = "Ann";
-    gm().personajeLista = {"Ann", "Medic", "Elf", "Adept: 2 Magic", "1500", "0", "", "",
-                           "", "role: line\nbreak", "", "", "6"};
+    gm().personajeLista = {"Ann", "Medic", "Elf", "Adept: 2 Magic",    "1500", "0",
+                           "",    "",      "",    "role: line\nbreak", "",     "",
+                           "6"};
     gm().puntosAtributos[0] = {3.5, 4};
     gm().puntosAtributos[20] = {-2.25, 123456789012345};
     gm().iniciativas = {{{1, 6}, {2, 6}, {3, 6}}};

@@ -10,9 +10,9 @@
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/creation/skill_counters.h"
 #include "storage/character_file.h"
-#include "text/numbers.h"
 #include "tests/unit/creation_wizard_fixture.h"
 #include "tests/unit/lists_fixture.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {

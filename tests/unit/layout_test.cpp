@@ -157,13 +157,14 @@ TEST_F(BuiltinLayout, EveryBindingNamesAHandlerThatTakesItsArgument) {
                     faults.push_back("argument of " + b->method);
             } else if (b->target == ui::Binding::Target::Relay) {
                 ui::Node* carrier = ui::relayCarrier(n);
-                const auto methods = carrier ? relays::methodsOf(carrier->relay)
-                                             : std::vector<std::string_view>{};
+                const auto methods =
+                    carrier ? relays::methodsOf(carrier->relay) : std::vector<std::string_view>{};
                 if (std::find(methods.begin(), methods.end(), b->method) == methods.end())
                     faults.push_back("no relay method " + b->method);
             }
         }
-        for (auto& child : n.children) check(*child);
+        for (auto& child : n.children)
+            check(*child);
     };
     check(app.tree.root());
     EXPECT_TRUE(faults.empty()) << faults.front();
@@ -176,9 +177,12 @@ TEST_F(BuiltinLayout, EveryPositionTheHandlersTouchExistsWithItsKind) {
         ui::Kind kind;
         int index;
     } positions[] = {
-        {"canvasMensaje", ui::Kind::Label, 0},       {"canvasMensaje", ui::Kind::Button, 0},
-        {"canvasCrearPersonaje", ui::Kind::Input, 0}, {"canvasMenuPersonaje", ui::Kind::Label, 0},
-        {"botonPersonaje", ui::Kind::Label, 0},       {"canvasMenuPrincipal", ui::Kind::Container, 0},
+        {"canvasMensaje", ui::Kind::Label, 0},
+        {"canvasMensaje", ui::Kind::Button, 0},
+        {"canvasCrearPersonaje", ui::Kind::Input, 0},
+        {"canvasMenuPersonaje", ui::Kind::Label, 0},
+        {"botonPersonaje", ui::Kind::Label, 0},
+        {"canvasMenuPrincipal", ui::Kind::Container, 0},
         {"imageFondo", ui::Kind::Image, 0},
     };
     for (const Position& p : positions)
@@ -202,7 +206,8 @@ TEST_F(BuiltinLayout, TouchTargetsAreAtLeastAThumbHigh) {
         if (n.kind == ui::Kind::Button || n.kind == ui::Kind::Input) {
             EXPECT_GE(n.rect.h, 72) << n.name << " " << n.text;
         }
-        for (const auto& child : n.children) check(*child);
+        for (const auto& child : n.children)
+            check(*child);
     };
     check(app.tree.root());
 }
@@ -217,20 +222,55 @@ TEST_F(BuiltinLayout, EveryPanelAndWidgetGroupOfTheControllerExists) {
     std::vector<std::string> names = GameManager::wizardPanelNames();
     const auto& sheet = GameManager::sheetPanelNames();
     names.insert(names.end(), sheet.begin(), sheet.end());
-    for (const char* name :
-         {"canvasCrearPersonaje2", "spell", "padreCom", "padreSpell2", "padreSkillCrear",
-          "padreSkillCrear2", "padreSpellCrear", "padreSpellCrear2", "padreRanged", "padreMelee",
-          "padreArmor", "padreAugmentation", "padreOtherGear", "padreContactosCrear",
-          "canvasMenuPrincipal", "canvasCrearPersonaje", "canvasMensaje", "canvasMenuPersonaje",
-          "botonPersonaje", "padrePersonajes", "contacto", "canvasPersonaje", "condicionFisica",
-          "condicionStun", "condicionMatrix", "padreSkillPersonaje", "skill",
-          "padreCualidadesPersonaje", "cualidades", "padreWeaponRanged", "weaponRanged",
-          "padreWeaponMelee", "weaponMelee", "padreArmorPersonaje", "armorPersonaje", "padreSpell",
-          "spellPersonaje", "padreAugmentationPersonaje", "augmentationPersonaje",
-          "padreContactosPersonaje", "accesoRapido", "padreAccesoRapido",
-          "padreOtherGearPersonaje", "otherGearPersonaje", "canvasAjustes", "imageFondo"})
+    for (const char* name : {"canvasCrearPersonaje2",
+                             "spell",
+                             "padreCom",
+                             "padreSpell2",
+                             "padreSkillCrear",
+                             "padreSkillCrear2",
+                             "padreSpellCrear",
+                             "padreSpellCrear2",
+                             "padreRanged",
+                             "padreMelee",
+                             "padreArmor",
+                             "padreAugmentation",
+                             "padreOtherGear",
+                             "padreContactosCrear",
+                             "canvasMenuPrincipal",
+                             "canvasCrearPersonaje",
+                             "canvasMensaje",
+                             "canvasMenuPersonaje",
+                             "botonPersonaje",
+                             "padrePersonajes",
+                             "contacto",
+                             "canvasPersonaje",
+                             "condicionFisica",
+                             "condicionStun",
+                             "condicionMatrix",
+                             "padreSkillPersonaje",
+                             "skill",
+                             "padreCualidadesPersonaje",
+                             "cualidades",
+                             "padreWeaponRanged",
+                             "weaponRanged",
+                             "padreWeaponMelee",
+                             "weaponMelee",
+                             "padreArmorPersonaje",
+                             "armorPersonaje",
+                             "padreSpell",
+                             "spellPersonaje",
+                             "padreAugmentationPersonaje",
+                             "augmentationPersonaje",
+                             "padreContactosPersonaje",
+                             "accesoRapido",
+                             "padreAccesoRapido",
+                             "padreOtherGearPersonaje",
+                             "otherGearPersonaje",
+                             "canvasAjustes",
+                             "imageFondo"})
         names.emplace_back(name);
-    for (const auto& name : names) EXPECT_TRUE(app.tree.exists(name)) << name;
+    for (const auto& name : names)
+        EXPECT_TRUE(app.tree.exists(name)) << name;
 }
 
 } // namespace

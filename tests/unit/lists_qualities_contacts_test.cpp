@@ -27,7 +27,8 @@ TEST_F(TextLists, AQualityIsNamedQuaAndTaggedCualidadAndItsEditorWritesEveryFiel
     apply("canvasPersonajeCualidadesMod");
     EXPECT_FALSE(node("canvasPersonajeCualidadesMod").shown);
     EXPECT_EQ(labels("Qua1", 3), (Texts{"Butterfingers", "Quirk", "level 2"}));
-    EXPECT_EQ(records(ListId::Qualities)[1], (GameManager::Record{"Butterfingers", "Quirk", "level 2"}));
+    EXPECT_EQ(records(ListId::Qualities)[1],
+              (GameManager::Record{"Butterfingers", "Quirk", "level 2"}));
     EXPECT_EQ(records(ListId::Qualities)[0], (GameManager::Record{"", "", ""}));
 }
 

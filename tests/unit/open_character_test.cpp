@@ -8,17 +8,19 @@ namespace {
 // A small character file written by hand, line by line, as the file layout gives it.
 std::string handWritten(const std::string& version = "1") {
     std::string t = version + "\n11\n";
-    for (int i = 0; i < 11; ++i) t += "g" + std::to_string(i) + "\n";
+    for (int i = 0; i < 11; ++i)
+        t += "g" + std::to_string(i) + "\n";
     t += "21\n";
-    for (int r = 0; r < 21; ++r) t += std::to_string(r) + "\n" + (r == 3 ? "4.5" : std::to_string(r)) + "\n";
+    for (int r = 0; r < 21; ++r)
+        t += std::to_string(r) + "\n" + (r == 3 ? "4.5" : std::to_string(r)) + "\n";
     t += "1\n6\n2\n6\n3\n6\n";
-    t += "1\nVest\n9\n\n";          // armor
-    t += "0\n0\n0\n0\n";            // augmentations, contacts, qualities, other gear
+    t += "1\nVest\n9\n\n";                  // armor
+    t += "0\n0\n0\n0\n";                    // augmentations, contacts, qualities, other gear
     t += "1\nPistols\n4\n8\nFalse\nTrue\n"; // skills
-    t += "0\n0\n0\n";               // spells, melee, ranged
-    t += "6\nBike\n\n\n\n\n\n";     // vehicle: one line per field of the vehicle section
-    t += "0\n";                     // quick rolls
-    t += "6\nm0\nm1\nm2\nm3\nm4\nm5\n"; // matrix
+    t += "0\n0\n0\n";                       // spells, melee, ranged
+    t += "6\nBike\n\n\n\n\n\n";             // vehicle: one line per field of the vehicle section
+    t += "0\n";                             // quick rolls
+    t += "6\nm0\nm1\nm2\nm3\nm4\nm5\n";     // matrix
     return t;
 }
 

@@ -48,7 +48,7 @@ TEST_F(ScriptRunner, AFailedCheckEndsTheRunWithOneAndSaysWhatItGot) {
 }
 
 class ScriptLineThatCannotRun : public ScriptRunner,
-                                 public ::testing::WithParamInterface<const char*> {};
+                                public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ScriptLineThatCannotRun, EndsTheRunWithTwoNamingTheLine) {
     EXPECT_EQ(run(std::string(GetParam()) + "\nexpect canvasMensaje shown\n"), 2);

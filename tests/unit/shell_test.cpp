@@ -50,8 +50,8 @@ TEST_F(Shell, AFontChoiceRefitsEveryPanelButTheSettingsAndLeavesTheMainMenuShown
     gm().mostrarMensaje("open");
     press("canvasAjustes", 4); // mono
     EXPECT_EQ(gm().fuenteFin, "fuente3");
-    for (const char* panel : {"canvasMenuPrincipal", "canvasCrearPersonaje", "canvasMensaje",
-                              "canvasMenuPersonaje"})
+    for (const char* panel :
+         {"canvasMenuPrincipal", "canvasCrearPersonaje", "canvasMensaje", "canvasMenuPersonaje"})
         EXPECT_EQ(widget(panel, ui::Kind::Label, 0).font, "fuente3") << panel;
     // Every label of every overlay, wizard panel and sheet panel, the editors that stand
     // outside the sheet's frame among them.
@@ -95,7 +95,8 @@ TEST_F(Shell, TheNameOverlayOpensEmptiedAndClosesWithoutChanges) {
     start();
     press("canvasMenuPrincipal", 0);
     EXPECT_TRUE(node("canvasCrearPersonaje").shown);
-    ASSERT_TRUE(ui::input::type(app.tree, widget("canvasCrearPersonaje", ui::Kind::Input, 0), "Ann"));
+    ASSERT_TRUE(
+        ui::input::type(app.tree, widget("canvasCrearPersonaje", ui::Kind::Input, 0), "Ann"));
     press("canvasCrearPersonaje", 0);
     EXPECT_FALSE(node("canvasCrearPersonaje").shown);
     press("canvasMenuPrincipal", 0);

@@ -72,7 +72,8 @@ TEST(TreeClone, CopiesTheSubtreeUnderItsParentWithNameTagAndScale) {
     ui::Node& templ = add(tree, tree.root(), ui::Kind::Group, "template");
     add(tree, templ, ui::Kind::Label).text = "caption";
     ui::Node& list = add(tree, tree.root(), ui::Kind::Container, "list");
-    for (int i = 0; i < 3; ++i) tree.clone(templ, list, "E" + std::to_string(i), "Entry", 1.0);
+    for (int i = 0; i < 3; ++i)
+        tree.clone(templ, list, "E" + std::to_string(i), "Entry", 1.0);
     ASSERT_EQ(list.children.size(), 3u);
     ui::Node* e2 = tree.find("E2");
     ASSERT_NE(e2, nullptr);

@@ -11,7 +11,8 @@ namespace {
 TEST(Scheduler, RunsDueTasksInOrderAndStopsThemByHandle) {
     ui::Scheduler clock;
     std::vector<std::string> ran;
-    auto every60 = clock.every(60, [&] { ran.push_back("save@" + std::to_string(int(clock.now()))); });
+    auto every60 =
+        clock.every(60, [&] { ran.push_back("save@" + std::to_string(int(clock.now()))); });
     clock.after(90, [&] { ran.push_back("once@" + std::to_string(int(clock.now()))); });
     clock.advance(125);
     EXPECT_EQ(ran, (std::vector<std::string>{"save@60", "once@90", "save@120"}));
@@ -50,7 +51,8 @@ TEST(RandomSource, GivesQueuedValuesFirstClampedIntoTheRangeThenUniformOnes) {
         ASSERT_LE(v, 6);
         seen[v] = true;
     }
-    for (int v = 1; v <= 6; ++v) EXPECT_TRUE(seen[v]) << v;
+    for (int v = 1; v <= 6; ++v)
+        EXPECT_TRUE(seen[v]) << v;
 }
 
 TEST(HandlerTable, DeliversByNameWithTheArgumentItsHandlerTakes) {

@@ -49,7 +49,8 @@ Tokens tokenize(std::string_view line) {
                 return out;
             }
         } else {
-            while (i < line.size() && !blank(line[i])) word.text += line[i++];
+            while (i < line.size() && !blank(line[i]))
+                word.text += line[i++];
         }
         out.words.push_back(std::move(word));
     }
