@@ -80,13 +80,13 @@ TEST_F(Gear, AnArmorsValueChangesTheArmorTotalByItsDifference) {
         SCOPED_TRACE(s.value);
         relay("Armor0", "modificarArmor");
         EXPECT_TRUE(node(kArmorEditor).shown);
-        type(kArmorEditor, {"Lined coat", s.value, "Fire resistant"});
+        type(kArmorEditor, {"Quilted coat", s.value, "Fire resistant"});
         apply(kArmorEditor);
         EXPECT_FALSE(node(kArmorEditor).shown);
         EXPECT_EQ(effective(20), s.total);
         EXPECT_EQ(shown(20), plaintext::formatNumber(s.total));
-        EXPECT_EQ(records(ListId::Armor)[0], (Texts{"Lined coat", s.value, "Fire resistant"}));
-        EXPECT_EQ(labels("Armor0", 3), (Texts{"Lined coat", s.value, "Fire resistant"}));
+        EXPECT_EQ(records(ListId::Armor)[0], (Texts{"Quilted coat", s.value, "Fire resistant"}));
+        EXPECT_EQ(labels("Armor0", 3), (Texts{"Quilted coat", s.value, "Fire resistant"}));
     }
     EXPECT_EQ(effective(0), 10); // nothing but the armor total moved
 }

@@ -309,7 +309,7 @@ TEST_F(ListsCommon, AnEditorAppliedAfterItsEntryIsGoneChangesNothing) {
     gm().crearNuevaSpell();
     relay("Spell0", "modificarSpell");
     ASSERT_TRUE(node("canvasPersonajeSpellMod").shown);
-    type("canvasPersonajeSpellMod", {"Fireball"});
+    type("canvasPersonajeSpellMod", {"Ember Burst"});
     // The sheet is emptied while the editor is open (another character is opened).
     gm().limpiarPersonaje();
     apply("canvasPersonajeSpellMod");

@@ -22,7 +22,7 @@ class OpenCharacterLists : public AppFixture {
                               {"Taser", "9 stun", "-5", "3", "11", "0", "0", "cartridge"}};
         c.listaWeaponMelee = {{"Knife", "3P", "7", "0"}};
         c.listaArmor = {{"Vest", "9", ""}};
-        c.listaSpell = {{"Heal", "Health", "4", "6", "0", "0"}};
+        c.listaSpell = {{"Mending Touch", "Health", "4", "6", "0", "0"}};
         c.listaAumentos = {{"Reaction enhancer", "2", "", "", "7"}};
         c.listaOtherGear = {{"Goggles", "1", "8"}};
         c.listaAccesoRapido = {{"Dodge", "6", "0", "0", "0", "2"}};

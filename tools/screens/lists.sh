@@ -26,8 +26,8 @@ for background in 0 1; do
         printf '%s\n' Pistols 5 9 True False Sneaking 3 7 False True \
                       Perception 4 8 False False "Con" 2 5 True True
         echo 3                                              # spells
-        printf '%s\n' "Spark Lance" "Combat, M, instant" 9 8 0 0 Heal "Health, instant" 8 6 0 0 \
-                      Invisibility "Illusion, sustained" 7 7 6 0
+        printf '%s\n' "Spark Lance" "Combat, instant" 9 8 0 0 "Mending Touch" "Health, instant" 8 6 0 0 \
+                      "Veil of Dusk" "Illusion, sustained" 7 7 6 0
         echo 2                                              # melee
         printf '%s\n' Sword 7 9 11 "Combat knife" 4 8 9
         echo 3                                              # ranged

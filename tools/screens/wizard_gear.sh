@@ -95,7 +95,7 @@ press canvasPersonajeContactoMod button 0
 press padreContactosCrearAdd button 0
 press Contacto1 button 0
 type canvasPersonajeContactoMod input 0 "Old Brannock"
-type canvasPersonajeContactoMod input 1 "Talismonger"
+type canvasPersonajeContactoMod input 1 "Charm trader"
 type canvasPersonajeContactoMod input 2 "2"
 press canvasPersonajeContactoMod button 0
 shot $out/wizard_contacts_$name.png
