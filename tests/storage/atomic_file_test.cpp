@@ -1,6 +1,7 @@
 #include "storage/atomic_file.h"
 #include "storage/whole_file.h"
 
+#include "tests/storage/file_size_limit.h"
 #include "tests/storage/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -88,27 +89,6 @@ TEST(WriteFileAtomically, ReportsWhyItCannotWrite) {
     }
 }
 
-// Makes writes to regular files past `bytes` fail with EFBIG for as long as it lives. This
-// stops a write half way even for root, the case a non-atomic save would get wrong.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
-
 TEST(WriteFileAtomically, FailedWriteLeavesTheOldFileByteForByte) {
     test_support::TempDir dir;
     const auto target = dir / "sheet.data";
@@ -117,7 +97,7 @@ TEST(WriteFileAtomically, FailedWriteLeavesTheOldFileByteForByte) {
 
     WriteResult result;
     {
-        FileSizeLimit limit(16);
+        ::test_support::FileSizeLimit limit(16);
         result = writeFileAtomically(target, std::string(64 * 1024, 'n'));
     }
 

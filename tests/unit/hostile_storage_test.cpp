@@ -1,6 +1,7 @@
 // The app on storage that turns against it: saves that fail are told on the sheet until one
 // succeeds, files that are not plain files never stop start-up or get copied, and start-up
 // clears what interrupted saves left.
+#include "tests/storage/file_size_limit.h"
 #include "tests/unit/app_fixture.h"
 
 #include <csignal>
@@ -12,29 +13,6 @@
 #include "storage/roster_file.h"
 
 namespace {
-
-// Makes writes past `bytes` fail with EFBIG for as long as it lives, whatever the user's
-// rights: the nearest a test gets to a full storage.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
 
 class HostileStorage : public AppFixture {
   protected:
@@ -72,9 +50,10 @@ struct SaveFailure {
 };
 
 TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds) {
-    std::unique_ptr<FileSizeLimit> limit;
+    std::unique_ptr<test_support::FileSizeLimit> limit;
     const SaveFailure failures[] = {
-        {"storage full", [&](const auto&) { limit = std::make_unique<FileSizeLimit>(16); },
+        {"storage full",
+         [&](const auto&) { limit = std::make_unique<test_support::FileSizeLimit>(16); },
          [&](const auto&) { limit.reset(); }, "Not saved: the storage is full"},
         {"a directory in the way",
          [](const auto& file) {
