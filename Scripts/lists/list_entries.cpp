@@ -68,6 +68,15 @@ void showRecord(ui::Tree& tree, ui::Node& entry, const lists::ListDescriptor& li
     }
 }
 
+// A roll button of an entry is bound to its relay's lanzar... method.
+void hideRollButtons(ui::Tree& tree, ui::Node& entry) {
+    ui::forEachOfKind(entry, ui::Kind::Button, [&tree](ui::Node& button) {
+        if (button.binding.target == ui::Binding::Target::Relay &&
+            button.binding.method.rfind("lanzar", 0) == 0)
+            tree.setShown(button, false);
+    });
+}
+
 bool onScreen(const ui::Node* panel) {
     return panel && ui::Tree::onScreen(*panel);
 }
@@ -115,6 +124,9 @@ ui::Node* GameManager::addListEntry(lists::ListId list, std::size_t index, ui::N
     // Every text of the entry, labels first among them, takes the chosen font, as a font
     // change gives every panel.
     refitFonts(entry, fuenteFin);
+    // The wizard's entries are for choosing: their dice are rolled on the sheet, where the dice
+    // panel is, so a roll button there would do nothing a player can see.
+    if (&container != listLayout(list).sheetContainer) hideRollButtons(tree_, entry);
     tree_.setHeight(container, container.height + kEntrySlot);
     return &entry;
 }

@@ -442,6 +442,24 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
         ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 0).colour, ui::Colour{1, 1, 1, 1}));
 }
 
+// The wizard's entries show no roll button (their dice are rolled on the sheet), also when a
+// step rebuilds them from their list.
+TEST_F(Spending, WizardEntriesShowNoRollButton) {
+    auto rollButtonShown = [this](const std::string& entry) {
+        bool shown = false;
+        ui::forEachOfKind(node(entry), ui::Kind::Button, [&](ui::Node& b) {
+            if (b.binding.method == "lanzarSkill") shown = b.shown;
+        });
+        return shown;
+    };
+    enterSkillStep(5);
+    tap(kSkillStep, "crearNuevaSkill");
+    EXPECT_FALSE(rollButtonShown("Skill0"));
+    tap(kSkillStep, "siguienteSkill");
+    tap(kSpellStep, "atrasSpell");
+    EXPECT_FALSE(rollButtonShown("Skill0"));
+}
+
 TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
     enterSkillStep(5);
     tap(kSkillStep, "crearNuevaSkill");
