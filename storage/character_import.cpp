@@ -1,11 +1,6 @@
 #include "storage/character_import.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "storage/character_file.h"
 #include "storage/character_file_lists.h"
@@ -19,19 +14,6 @@ using plaintext::LineScanner;
 using plaintext::parseWholeNumber;
 
 namespace {
-
-ImportReadResult failed(ImportRead status, const std::filesystem::path& path, const char* what,
-                        int errorNumber) {
-    return {
-        status, {}, std::string(what) + " " + path.string() + ": " + std::strerror(errorNumber)};
-}
-
-struct Fd {
-    int fd;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
@@ -113,42 +95,6 @@ class LayoutWalk {
 };
 
 } // namespace
-
-ImportReadResult readImportFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; O_NOCTTY: a terminal picked by
-    // mistake never becomes the app's.
-    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-    if (file.fd < 0) {
-        const int errorNumber = errno;
-        return failed(errorNumber == ENXIO ? ImportRead::NotRegularFile : ImportRead::CannotRead,
-                      path, "cannot open", errorNumber);
-    }
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0)
-        return failed(ImportRead::CannotRead, path, "cannot stat", errno);
-    if (!S_ISREG(info.st_mode))
-        return {ImportRead::NotRegularFile, {}, path.string() + " is not a regular file"};
-    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes)
-        return {ImportRead::TooLarge, {}, path.string() + " is larger than the cap"};
-
-    ImportReadResult result{ImportRead::Ok, {}, {}};
-    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[64 * 1024];
-    for (;;) {
-        // One byte more than the cap tells a file that grew past it since fstat.
-        const std::size_t room = maxBytes + 1 - result.bytes.size();
-        const ssize_t got = ::read(file.fd, buffer, std::min(sizeof buffer, room));
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return failed(ImportRead::CannotRead, path, "cannot read", errno);
-        }
-        result.bytes.append(buffer, static_cast<std::size_t>(got));
-        if (result.bytes.size() > maxBytes)
-            return {ImportRead::TooLarge, {}, path.string() + " grew larger than the cap"};
-    }
-    return result;
-}
 
 ImportCheck checkCharacterText(std::string_view text) {
     if (!isText(text)) return ImportCheck::NotText;

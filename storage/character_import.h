@@ -16,23 +16,14 @@ namespace storage {
 // What the app opens, it takes in: a larger file could be imported but never opened.
 inline constexpr std::size_t kImportMaxBytes = kCharacterFileMaxBytes;
 
-enum class ImportRead {
-    Ok,
-    NotRegularFile, // a directory, a FIFO, a device: nothing a character could be in
-    TooLarge,       // more than the cap (checked before reading, and again while reading)
-    CannotRead,     // missing, not permitted, or an error while reading
-};
-
-struct ImportReadResult {
-    ImportRead status = ImportRead::CannotRead;
-    std::string bytes; // the whole file when status is Ok
-    std::string error; // the system's reason, for the debug log
-};
-
-// Reads at most `maxBytes` of the file at `path`. Opening never blocks (a FIFO with no writer is
-// refused, not waited on), and nothing beyond `maxBytes` + 1 bytes is ever read or kept.
-ImportReadResult readImportFile(const std::filesystem::path& path,
-                                std::size_t maxBytes = kImportMaxBytes);
+// A picked file is read as any file of the app is (storage/whole_file.h), following a link
+// wherever it leads: the player chose it.
+using ImportRead = ReadStatus;
+using ImportReadResult = BoundedRead;
+inline ImportReadResult readImportFile(const std::filesystem::path& path,
+                                       std::size_t maxBytes = kImportMaxBytes) {
+    return readBounded(path, maxBytes, Links::Anywhere);
+}
 
 enum class ImportCheck {
     Ok,

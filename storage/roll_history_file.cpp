@@ -4,7 +4,7 @@
 #include <optional>
 #include <system_error>
 
-#include "storage/character_import.h"
+#include "storage/whole_file.h"
 #include "text/lines.h"
 
 namespace storage {
@@ -99,9 +99,10 @@ std::vector<RollRecord> parseRollHistory(std::string_view text) {
 }
 
 std::vector<RollRecord> readRollHistoryFile(const std::filesystem::path& path) {
-    const ImportReadResult read = readImportFile(path, kRollHistoryMaxBytes);
-    if (read.status != ImportRead::Ok) return {};
-    return parseRollHistory(read.bytes);
+    // A file of the app's own: a link out of its directory is refused as any other file's is.
+    const auto bytes = readWholeFile(path, kRollHistoryMaxBytes);
+    if (!bytes) return {};
+    return parseRollHistory(*bytes);
 }
 
 WriteResult writeRollHistoryFile(const std::filesystem::path& path,

@@ -32,6 +32,11 @@ int openNoFollow(const std::filesystem::path& path) {
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
 }
 
+// O_NOCTTY: a terminal picked by mistake never becomes the app's.
+int openFollowing(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+}
+
 bool isWithin(const std::filesystem::path& path, const std::filesystem::path& directory) {
     auto p = path.begin();
     for (auto d = directory.begin(); d != directory.end(); ++d, ++p)
@@ -77,54 +82,56 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error,
                                          std::size_t maxBytes) {
-    Descriptor file{openNoFollow(path)};
+    BoundedRead read = readBounded(path, maxBytes, Links::WithinTheirDirectory);
+    error = std::move(read.error);
+    if (read.status != ReadStatus::Ok) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+BoundedRead readBounded(const std::filesystem::path& path, std::size_t maxBytes, Links links) {
+    auto fail = [](ReadStatus status, std::string why) {
+        return BoundedRead{status, {}, std::move(why)};
+    };
+    Descriptor file{links == Links::Anywhere ? openFollowing(path) : openNoFollow(path)};
     if (file.fd < 0) {
-        if (errno != ELOOP) {
-            error = describeErrno("cannot open", path, errno);
-            return std::nullopt;
-        }
+        const int errorNumber = errno;
+        // ENXIO: a socket or a device without a driver behind it.
+        if (errorNumber == ENXIO)
+            return fail(ReadStatus::NotRegularFile, describeErrno("cannot open", path, ENXIO));
+        if (errorNumber != ELOOP || links == Links::Anywhere)
+            return fail(ReadStatus::CannotRead, describeErrno("cannot open", path, errorNumber));
+        std::string error;
         file.fd = openLinkTarget(path, error);
-        if (file.fd < 0) return std::nullopt;
+        if (file.fd < 0) return fail(ReadStatus::CannotRead, std::move(error));
     }
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) {
-        error = describeErrno("cannot read", path, errno);
-        return std::nullopt;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        error = describeErrno("cannot read", path, EISDIR);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = describe("cannot read", path, kindOf(info.st_mode));
-        return std::nullopt;
-    }
+    if (::fstat(file.fd, &info) != 0)
+        return fail(ReadStatus::CannotRead, describeErrno("cannot read", path, errno));
+    if (S_ISDIR(info.st_mode))
+        return fail(ReadStatus::NotRegularFile, describeErrno("cannot read", path, EISDIR));
+    if (!S_ISREG(info.st_mode))
+        return fail(ReadStatus::NotRegularFile,
+                    describe("cannot read", path, kindOf(info.st_mode)));
     const std::string tooLong = "longer than " + std::to_string(maxBytes) + " bytes";
     // A sparse file may claim a terabyte it does not hold: refused before any allocation.
-    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        error = describe("cannot read", path, tooLong);
-        return std::nullopt;
-    }
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return fail(ReadStatus::TooLarge, describe("cannot read", path, tooLong));
     // The content grows with what is actually read, never with what the size said; a file
     // that grows meanwhile is cut off once it passes the limit.
-    std::string content;
+    BoundedRead read{ReadStatus::Ok, {}, {}};
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            error = describeErrno("cannot read", path, errno);
-            return std::nullopt;
+            return fail(ReadStatus::CannotRead, describeErrno("cannot read", path, errno));
         }
-        if (static_cast<std::size_t>(got) > maxBytes - content.size()) {
-            error = describe("cannot read", path, tooLong);
-            return std::nullopt;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) > maxBytes - read.bytes.size())
+            return fail(ReadStatus::TooLarge, describe("cannot read", path, tooLong));
+        read.bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    error.clear();
-    return content;
+    return read;
 }
 
 } // namespace storage

@@ -18,6 +18,29 @@ inline constexpr std::size_t kCharacterFileMaxBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kRosterFileMaxBytes = std::size_t{16} << 20;
 inline constexpr std::size_t kSettingsFileMaxBytes = std::size_t{4} << 10;
 
+// What a bounded read found.
+enum class ReadStatus {
+    Ok,
+    NotRegularFile, // a directory, a FIFO, a device, a socket
+    TooLarge,       // more than the limit (checked before reading, and again while reading)
+    CannotRead,     // missing, not permitted, a link leading where it may not, a read error
+};
+
+struct BoundedRead {
+    ReadStatus status = ReadStatus::CannotRead;
+    std::string bytes; // the whole file when status is Ok
+    std::string error; // why not, with the system's reason; empty when Ok
+};
+
+// Which links a read follows: the app's own files only to a regular file inside the link's own
+// directory; a file the player picked from anywhere, wherever it leads.
+enum class Links { WithinTheirDirectory, Anywhere };
+
+// The one bounded read every reader of the app goes through. Opening never blocks (a FIFO with
+// no writer is refused, not waited on); the size a file claims is never trusted for an
+// allocation, and reading stops once more than maxBytes have come.
+BoundedRead readBounded(const std::filesystem::path& path, std::size_t maxBytes, Links links);
+
 // The file's bytes, or nullopt when it is missing, cannot be read, is not a regular file, is a
 // link that leads out of its directory or is longer than maxBytes. On failure `error` says why
 // ("cannot open <path>: No such file or directory", "cannot read <path>: not a regular file (a

@@ -70,5 +70,20 @@ TEST(RollHistoryFile, GarbageIsNoHistoryAndABadLineIsSkipped) {
     EXPECT_TRUE(readRollHistoryFile(dir / "big.history").empty());
 }
 
+// A history is a file of the app's own: a link leading out of its folder is refused as every
+// other file of the data directory is, while a picked import follows a link wherever it goes.
+TEST(RollHistoryFile, ALinkOutOfItsFolderIsNoHistory) {
+    TempDir outside;
+    TempDir dir;
+    const auto elsewhere = outside / "Ann.history";
+    ASSERT_TRUE(writeRollHistoryFile(elsewhere, {roll(RollKind::Plain, "kept")}).ok);
+    std::filesystem::create_directories(dir / "play");
+    std::filesystem::create_symlink(elsewhere, dir / "play" / "Ann.history");
+    EXPECT_TRUE(readRollHistoryFile(dir / "play" / "Ann.history").empty());
+    EXPECT_EQ(
+        readBounded(dir / "play" / "Ann.history", kRollHistoryMaxBytes, Links::Anywhere).status,
+        ReadStatus::Ok);
+}
+
 } // namespace
 } // namespace storage
