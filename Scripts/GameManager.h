@@ -57,6 +57,8 @@ class GameManager {
     ui::Node* canvasMensaje = nullptr;
     ui::Node* canvasMenuPersonaje = nullptr;
     ui::Node* botonPersonaje = nullptr;
+    // The hidden group of every entry template (list entries, roster buttons, history rows).
+    ui::Node* plantillas_ = nullptr;
     ui::Node* padrePersonajes = nullptr;
     ui::Node* canvasCrearPersonaje2 = nullptr;
     ui::Node* canvasPersonaje = nullptr;
@@ -357,12 +359,22 @@ class GameManager {
     // The common mechanism of the ten lists. Entry i of a list is a clone of the list's
     // template named prefix + i, tagged, under one of the list's containers, showing record i.
     static constexpr std::size_t kItemListCount = 10;
-    // Adds entry `index` of `list` under `container` from record `index`: named prefix + index,
-    // tagged, at scale 1, its widgets filled from the record as the list shows it, every text
-    // in `fuenteFin`, and the container 100 layout units taller. This is the one way entries
-    // are built: adding, opening a character and finishing the wizard all come through here.
-    // Nothing (nullptr) when the record does not exist or the list has no template.
+    // Adds entry `index` of `list` under `container` from record `index`, and makes the
+    // container 100 layout units taller. On a container whose entries are deferred (the
+    // sheet's, see deferSheetEntries) the entries before it are made first. Nothing (nullptr)
+    // when the record does not exist or the list has no template.
     ui::Node* addListEntry(lists::ListId list, std::size_t index, ui::Node& container);
+    // Builds entry `index` of `list` as the last child of `container` from record `index`:
+    // named prefix + index, tagged, at scale 1, its widgets filled from the record as the list
+    // shows it, its texts in the template's font (kept in `fuenteFin` by refitTemplates). This
+    // is the one way entries are built: adding, opening a character and finishing the wizard
+    // all come through here. The container's height is the caller's.
+    ui::Node* buildListEntry(lists::ListId list, std::size_t index, ui::Node& container);
+    // The sheet's list containers make their entries only when they are needed (shown, or
+    // looked up): each is as tall as all of its records, and none is made now.
+    void deferSheetEntries();
+    // Every entry template takes the chosen font, so that the entries cloned from it have it.
+    void refitTemplates();
     // Entry `index` of `list`, found by name through the tree's index (never a walk), or
     // nullptr when there is none.
     ui::Node* listEntry(lists::ListId list, int index) const;

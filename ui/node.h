@@ -13,6 +13,8 @@
 
 namespace ui {
 
+struct DeferredEntries;
+
 enum class Kind { Panel, Group, Label, Input, Dropdown, Toggle, Button, Image, Grid, Container };
 
 std::string_view kindName(Kind kind);
@@ -71,6 +73,10 @@ struct Node {
     Binding longPress;
     // The relay component that sits on this node, if any ("character", "skillScript", ...).
     std::string relay;
+
+    // A list container whose later entries are made only when needed (ui::Tree::deferEntries);
+    // owned by the tree, never copied with a clone.
+    DeferredEntries* deferred = nullptr;
 };
 
 // Deep copy of a subtree; the copy has no parent.

@@ -1,6 +1,9 @@
 #include "ui/tree.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
 #include <unordered_set>
 
 namespace ui {
@@ -23,8 +26,46 @@ void eraseOne(std::unordered_map<std::string, std::vector<Node*>>& map, const st
     if (nodes.empty()) map.erase(it);
 }
 
+constexpr std::size_t kEveryEntry = std::numeric_limits<std::size_t>::max();
+
+// Makes a deferring container's entries, in order, up to `count` of them.
+void buildDeferred(DeferredEntries& deferred, std::size_t count) {
+    if (deferred.building) return;
+    const std::size_t total = std::min(count, deferred.source.count());
+    std::vector<std::unique_ptr<Node>>& entries = deferred.container->children;
+    if (entries.size() >= total) return;
+    struct Building {
+        bool& flag;
+        explicit Building(bool& f) : flag(f) { flag = true; }
+        ~Building() { flag = false; }
+    } building(deferred.building);
+    while (entries.size() < total) {
+        const std::size_t before = entries.size();
+        deferred.source.build(before);
+        if (entries.size() == before) break; // a source that made nothing is not asked forever
+    }
+}
+
+void buildAllDeferred(const Node& node) {
+    if (node.deferred) buildDeferred(*node.deferred, kEveryEntry);
+}
+
+// The index of the entry that `name` names under `prefix`: the prefix and the index written as
+// entries are named (decimal, no sign, no leading zero); nothing for any other name.
+std::optional<std::size_t> entryIndex(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return {};
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 1 && digits[0] == '0') return {};
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size()) return {};
+    return index;
+}
+
 // Pre-order search that stops as soon as the k-th match is found.
 Node* kth(Node& node, Kind kind, int& remaining) {
+    buildAllDeferred(node);
     if (node.kind == kind) {
         if (remaining == 0) return &node;
         --remaining;
@@ -130,7 +171,44 @@ bool Tree::precedes(const Node& a, const Node& b) {
     return false;
 }
 
+void Tree::deferEntries(Node& container, EntrySource source) {
+    auto deferred = std::make_unique<DeferredEntries>();
+    deferred->container = &container;
+    deferred->source = std::move(source);
+    container.deferred = deferred.get();
+    deferrals_[&container] = std::move(deferred);
+}
+
+void Tree::stopDeferring(Node& container) {
+    container.deferred = nullptr;
+    deferrals_.erase(&container);
+}
+
+void Tree::buildEntries(const Node& container, std::size_t count) {
+    if (container.deferred) buildDeferred(*container.deferred, count);
+}
+
+std::size_t Tree::entryCount(const Node& container) {
+    if (!container.deferred) return container.children.size();
+    return std::max(container.children.size(), container.deferred->source.count());
+}
+
 Node* Tree::find(std::string_view name) const {
+    if (!deferrals_.empty()) {
+        // An entry not made yet is made before the lookup, so that the lookup answers as if
+        // every entry were there; a list looked up by its own name is read whole (a scripted
+        // check, a test), so all of its entries are. The app's own code holds its lists
+        // bound, and asks for none of that. Collected first: making entries changes no
+        // deferral, but the map must not be walked while anything might.
+        std::vector<std::pair<DeferredEntries*, std::size_t>> wanted;
+        for (const auto& [container, deferred] : deferrals_)
+            if (container->name == name)
+                wanted.emplace_back(deferred.get(), kEveryEntry);
+            else if (const auto index = entryIndex(name, deferred->source.prefix))
+                wanted.emplace_back(deferred.get(), *index + 1);
+        for (const auto& [deferred, count] : wanted)
+            buildDeferred(*deferred, count);
+    }
     auto it = byName_.find(std::string(name));
     if (it == byName_.end() || it->second.empty()) return nullptr;
     const auto& nodes = it->second;
@@ -155,6 +233,7 @@ Node* Tree::widget(Node& within, Kind kind, int index) {
 }
 
 int Tree::count(const Node& within, Kind kind) {
+    buildAllDeferred(within);
     int n = within.kind == kind ? 1 : 0;
     for (const auto& child : within.children)
         n += count(*child, kind);
@@ -256,6 +335,7 @@ void Tree::index(Node& node) {
 }
 
 void Tree::unindex(Node& node) {
+    if (node.deferred) stopDeferring(node);
     if (!node.name.empty()) eraseOne(byName_, node.name, &node);
     if (!node.tag.empty()) eraseOne(byTag_, node.tag, &node);
 }

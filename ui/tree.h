@@ -5,6 +5,7 @@
 // that finding an entry stays cheap however long a list grows, and it tells observers (the Qt
 // renderer) what changed.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,25 @@ class TreeObserver {
     virtual void revealRequested(Node& /*node*/) {}
 };
 
+// The entries of a list container that are made only when something needs them, so that a
+// list of thousands costs what its shown entries cost. While a container defers, its children
+// are entries 0 to n-1 of count(), entry i named prefix + i; the others are made in order, by
+// build(i) adding entry i as the container's last child, when a lookup by name (find), a walk
+// through the container (widget, count) or the renderer (buildEntries, for what comes into
+// view) reaches them. To everything that reads the tree through these, the entries are there.
+struct EntrySource {
+    std::string prefix;
+    std::function<std::size_t()> count;
+    std::function<void(std::size_t index)> build;
+};
+
+// What the tree keeps of a deferring container.
+struct DeferredEntries {
+    Node* container = nullptr;
+    EntrySource source;
+    bool building = false; // an entry being made may look itself up: that makes no other
+};
+
 class Tree {
   public:
     Tree();
@@ -48,14 +68,25 @@ class Tree {
     // Removes one node with its subtree (not the root).
     void remove(Node& node);
 
+    // Makes the container's entries beyond those it has as they are needed (see EntrySource),
+    // replacing any source it had.
+    void deferEntries(Node& container, EntrySource source);
+    // The container's entries not yet made are gone with the source; those made stay.
+    void stopDeferring(Node& container);
+    // Makes the container's entries up to `count` of them (or as many as its source has).
+    static void buildEntries(const Node& container, std::size_t count);
+    // How many entries the container holds, made or not.
+    static std::size_t entryCount(const Node& container);
+
     // The object of that name: one on screen (itself and every ancestor shown) first, then the
-    // first in tree order; nullptr when there is none.
+    // first in tree order; nullptr when there is none. A deferred entry of that name is made;
+    // a deferring list found by its own name makes all of its entries.
     Node* find(std::string_view name) const;
     bool exists(std::string_view name) const;
     static bool onScreen(const Node& node);
 
     // The k-th node of kind K met in a pre-order walk of within's subtree (within itself first),
-    // counted from 0; nullptr when there are fewer.
+    // counted from 0; nullptr when there are fewer. Deferred entries the walk reaches are made.
     static Node* widget(Node& within, Kind kind, int index);
     static int count(const Node& within, Kind kind);
 
@@ -89,6 +120,7 @@ class Tree {
     std::unordered_map<std::string, std::vector<Node*>> byName_;
     std::unordered_map<std::string, std::vector<Node*>> byTag_;
     std::vector<TreeObserver*> observers_;
+    std::unordered_map<const Node*, std::unique_ptr<DeferredEntries>> deferrals_;
 };
 
 } // namespace ui

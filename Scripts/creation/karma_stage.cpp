@@ -266,17 +266,15 @@ void GameManager::inputCualidad2(int x) {
 
 void GameManager::crearSpell2() {
     if (!stepShown(canvasCrearCosteAdv) || !spell || !padreSpell2) return;
-    ui::Node& card = tree_.clone(*spell, *padreSpell2, kBlankCardTag, kBlankCardTag, 1.0);
+    tree_.clone(*spell, *padreSpell2, kBlankCardTag, kBlankCardTag, 1.0);
     puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kBlankCardKarma);
     showKarmaPoints();
-    refitFonts(card, fuenteFin);
     tree_.setHeight(*padreSpell2, padreSpell2->height + 100);
 }
 
 void GameManager::annadirSpellCombat() {
     if (!stepShown(canvasCrearCosteAdv) || !spell || !padreCom) return;
-    ui::Node& card = tree_.clone(*spell, *padreCom, kBlankCardTag, kBlankCardTag, 1.0);
-    refitFonts(card, fuenteFin);
+    tree_.clone(*spell, *padreCom, kBlankCardTag, kBlankCardTag, 1.0);
     tree_.setHeight(*padreCom, padreCom->height + 100);
 }
 

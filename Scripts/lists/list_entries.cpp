@@ -113,7 +113,7 @@ const GameManager::ListLayout& GameManager::listLayout(lists::ListId list) const
     return lists_[lists::position(list)];
 }
 
-ui::Node* GameManager::addListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
+ui::Node* GameManager::buildListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
     const lists::ListDescriptor& d = lists::descriptor(list);
     const Records& records = this->*d.records;
     ui::Node* templ = listLayout(list).entryTemplate;
@@ -121,14 +121,38 @@ ui::Node* GameManager::addListEntry(lists::ListId list, std::size_t index, ui::N
     ui::Node& entry = tree_.clone(*templ, container, std::string(d.prefix) + std::to_string(index),
                                   std::string(d.tag), 1.0);
     showRecord(tree_, entry, d, records[index]);
-    // Every text of the entry, labels first among them, takes the chosen font, as a font
-    // change gives every panel.
-    refitFonts(entry, fuenteFin);
     // The wizard's entries are for choosing: their dice are rolled on the sheet, where the dice
     // panel is, so a roll button there would do nothing a player can see.
     if (&container != listLayout(list).sheetContainer) hideRollButtons(tree_, entry);
-    tree_.setHeight(container, container.height + kEntrySlot);
     return &entry;
+}
+
+ui::Node* GameManager::addListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
+    if (index >= (this->*lists::descriptor(list).records).size() || !listLayout(list).entryTemplate)
+        return nullptr;
+    ui::Node* entry = nullptr;
+    if (container.deferred) {
+        ui::Tree::buildEntries(container, index + 1);
+        if (index < container.children.size()) entry = container.children[index].get();
+    } else {
+        entry = buildListEntry(list, index, container);
+    }
+    if (entry) tree_.setHeight(container, container.height + kEntrySlot);
+    return entry;
+}
+
+void GameManager::deferSheetEntries() {
+    for (const lists::ListDescriptor& d : lists::kLists) {
+        ui::Node* container = listLayout(d.id).sheetContainer;
+        if (!container) continue;
+        const Records& records = this->*d.records;
+        tree_.setHeight(*container, kEntrySlot * static_cast<double>(records.size()));
+        tree_.deferEntries(*container,
+                           {.prefix = std::string(d.prefix),
+                            .count = [&records] { return records.size(); },
+                            .build = [this, list = d.id, container](
+                                         std::size_t i) { buildListEntry(list, i, *container); }});
+    }
 }
 
 ui::Node* GameManager::listEntry(lists::ListId list, int index) const {

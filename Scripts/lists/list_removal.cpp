@@ -41,9 +41,9 @@ bool GameManager::removeListItem(lists::ListId list, int index) {
         }
     }
 
-    // The entry and every later one leave; the later ones come back one index lower.
+    // The entry and every later one made leave; as many come back one index lower, and on a
+    // deferring container the rest are made when needed, as before.
     const std::size_t first = static_cast<std::size_t>(index);
-    const std::size_t count = records.size();
     // Only the sheet's own entries: a wizard step may hold entries of the same names.
     std::vector<ui::Node*> leaving;
     for (const auto& child : container->children) {
@@ -52,12 +52,17 @@ bool GameManager::removeListItem(lists::ListId list, int index) {
             plaintext::parseWholeNumber(std::string_view(child->name).substr(d.prefix.size()));
         if (at && *at >= index) leaving.push_back(child.get());
     }
+    // The removed entry is among them.
+    const std::size_t madeAfter = leaving.empty() ? 0 : leaving.size() - 1;
     for (ui::Node* entry : leaving)
         tree_.remove(*entry);
-    tree_.setHeight(*container, std::max(0.0, container->height -
-                                                  kEntrySlot * static_cast<double>(count - first)));
+    tree_.setHeight(*container, std::max(0.0, container->height - kEntrySlot));
     records.erase(records.begin() + static_cast<std::ptrdiff_t>(first));
-    for (std::size_t i = first; i < records.size(); ++i)
-        addListEntry(list, i, *container);
+    if (container->deferred) {
+        ui::Tree::buildEntries(*container, first + madeAfter);
+    } else {
+        for (std::size_t i = first; i < records.size(); ++i)
+            buildListEntry(list, i, *container);
+    }
     return true;
 }

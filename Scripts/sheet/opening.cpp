@@ -24,6 +24,10 @@ void GameManager::limpiarPersonaje() {
         for (int k = 0; k < inputs; ++k)
             tree_.setText(*ui::Tree::widget(*panel, ui::Kind::Input, k), "");
     }
+    // The entries not made yet go with their deferral, the made ones with their tags.
+    for (std::size_t l = 0; l < kItemListCount; ++l)
+        if (ui::Node* container = listLayout(static_cast<lists::ListId>(l)).sheetContainer)
+            tree_.stopDeferring(*container);
     for (const lists::ListDescriptor& list : lists::kLists)
         tree_.removeTagged(std::string(list.tag));
     // The emptied lists take no room: each entry added later makes its container taller again.
@@ -58,18 +62,9 @@ void fillInputs(ui::Tree& tree, ui::Node* panel, std::vector<std::string>& items
 void GameManager::cargarDatos() {
     mostrarAtributos();
 
-    // The entries of every list, record i as entry i, in this order.
-    using lists::ListId;
-    for (ListId list : {ListId::Skills, ListId::Qualities, ListId::Ranged, ListId::Melee,
-                        ListId::Armor, ListId::Spells, ListId::Augmentations, ListId::OtherGear,
-                        ListId::Contacts, ListId::QuickRolls}) {
-        ui::Node* container = listLayout(list).sheetContainer;
-        if (list == ListId::Contacts) platform_.log.write(std::to_string(listaContactos.size()));
-        if (!container) continue;
-        const std::size_t count = (this->*lists::descriptor(list).records).size();
-        for (std::size_t i = 0; i < count; ++i)
-            addListEntry(list, i, *container);
-    }
+    // The entries of every list, record i as entry i: made when they are first needed.
+    platform_.log.write(std::to_string(listaContactos.size()));
+    deferSheetEntries();
     // The physical and stun monitors from base Body and Willpower, with no box marked.
     paintMonitorsFromAttributes();
 

@@ -108,10 +108,7 @@ void GameManager::abrirHistorial() {
             when = counted(r.rerolls, "re-roll", "re-rolls") + " \u00b7 " + when;
         const std::string texts[] = {r.title, rollFigures(r), when};
         for (int k = 0; k < 3; ++k)
-            if (ui::Node* l = label(&entry, k)) {
-                tree_.setText(*l, texts[k]);
-                tree_.setFont(*l, fuenteFin);
-            }
+            if (ui::Node* l = label(&entry, k)) tree_.setText(*l, texts[k]);
     }
     tree_.setHeight(*container, kRowHeight * static_cast<double>(historial.size()));
     if (ui::Node* summary = label(panel, 1))

@@ -114,9 +114,16 @@ void GameManager::refitFonts(ui::Node& panel, const std::string& font) {
         refitFonts(*child, font);
 }
 
+void GameManager::refitTemplates() {
+    // Fitted here once, not on every clone: a list of thousands then copies its entries'
+    // fonts with them.
+    if (plantillas_) refitFonts(*plantillas_, fuenteFin);
+}
+
 void GameManager::cambiarTextoFuente(int x) {
     fuenteFin = x == 0 ? "fuente1" : x == 2 ? "fuente3" : "fuente2";
     numFuente = x;
+    refitTemplates();
     // The tree reaches hidden widgets directly, so panels need not be shown for their refit;
     // each ends in the visibility the refit leaves: the main menu shown, the rest hidden.
     for (ui::Node* panel :

@@ -5,6 +5,11 @@
 #include "storage/roster_file.h"
 
 namespace {
+// Roster button i is named "Per" + i and tagged "Character"; each takes one list slot.
+constexpr std::string_view kRosterPrefix = "Per";
+const std::string kRosterTag = "Character";
+constexpr double kRosterSlot = 100;
+
 // A first-time player sees a word on what to do instead of an empty screen.
 void showEmptyRosterHint(ui::Tree& tree, bool empty) {
     if (ui::Node* hint = tree.find("rosterEmptyHint")) tree.setShown(*hint, empty);
@@ -15,19 +20,29 @@ void GameManager::crearBotonesPersonajes() {
     showEmptyRosterHint(tree_, listaPersonajes6.empty() && padrePersonajes &&
                                    padrePersonajes->children.empty());
     if (!botonPersonaje || !padrePersonajes) return;
-    for (std::size_t i = 0; i < listaPersonajes6.size(); ++i) {
-        ui::Node& button = tree_.clone(*botonPersonaje, *padrePersonajes, "Per" + std::to_string(i),
-                                       "Character", 1.0);
-        if (ui::Node* name = label(&button, 0)) tree_.setText(*name, listaPersonajes6[i]);
-        // Buttons rebuilt after a font change keep the chosen font, like every other entry.
-        const int labels = ui::Tree::count(button, ui::Kind::Label);
-        for (int k = 0; k < labels; ++k)
-            tree_.setFont(*label(&button, k), fuenteFin);
-    }
+    // A roster of thousands makes only the buttons that come into view (or are looked up by
+    // name); the list is as tall as all of them. Each is a clone of the template, in its font.
+    tree_.setHeight(*padrePersonajes, kRosterSlot * static_cast<double>(listaPersonajes6.size()));
+    tree_.deferEntries(*padrePersonajes,
+                       {.prefix = std::string(kRosterPrefix),
+                        .count = [this] { return listaPersonajes6.size(); },
+                        .build =
+                            [this](std::size_t i) {
+                                ui::Node& button =
+                                    tree_.clone(*botonPersonaje, *padrePersonajes,
+                                                std::string(kRosterPrefix) + std::to_string(i),
+                                                kRosterTag, 1.0);
+                                if (ui::Node* name = label(&button, 0))
+                                    tree_.setText(*name, listaPersonajes6[i]);
+                            }});
 }
 
 void GameManager::eliminarBotonesPersonajes() {
-    tree_.removeTagged("Character");
+    if (padrePersonajes) {
+        tree_.stopDeferring(*padrePersonajes);
+        tree_.setHeight(*padrePersonajes, 0);
+    }
+    tree_.removeTagged(kRosterTag);
     showEmptyRosterHint(tree_, true);
 }
 

@@ -29,6 +29,7 @@ std::vector<std::string> GameManager::bindLayout() {
     bind(canvasMensaje, "canvasMensaje");
     bind(canvasMenuPersonaje, "canvasMenuPersonaje");
     bind(botonPersonaje, "botonPersonaje");
+    bind(plantillas_, "plantillas");
     bind(padrePersonajes, "padrePersonajes");
     bind(canvasCrearPersonaje2, "canvasCrearPersonaje2");
     bind(canvasPersonaje, "canvasPersonaje");
@@ -54,6 +55,8 @@ std::vector<std::string> GameManager::bindLayout() {
     bindLists();
     // --- Condition monitors and the sheet's frame ---
     bindSheetFrame(missing);
+    // Clones take their fonts from their templates, which start in the chosen one.
+    refitTemplates();
     return missing;
 }
 

@@ -79,8 +79,9 @@ void Renderer::shownChanged(Node& node) {
 }
 
 void Renderer::childAdded(Node& parent, Node& child) {
-    if (!background_) schedule();       // sync looks for the background again
-    if (!views_.count(&parent)) return; // made with its parent, when that comes on screen
+    if (&parent == buildingFor_) return; // windowList, making it, gives it its widgets
+    if (!background_) schedule();        // sync looks for the background again
+    if (!views_.count(&parent)) return;  // made with its parent, when that comes on screen
     visit(child);
     if (laysOutChildren(parent)) toLayout_.insert(&parent);
 }

@@ -85,6 +85,8 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
 
     // The entries of a list that have widgets (renderer_lists.cpp).
     void windowList(const Node& list);
+    // Makes the deferred entries of a list that reach down to `bottom` (layout units).
+    void buildEntriesInView(const Node& list, double bottom);
     void makeEntry(Node& entry, const QRect& slot);
     void dropEntry(Node& entry);
     void relayoutEntries(const Node& list);
@@ -122,6 +124,8 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     // Per list, the entry last asked to be seen: scrolled into view at the next sync.
     std::unordered_map<const Node*, const Node*> reveal_;
     Node* background_ = nullptr;
+    // The list whose deferred entries windowList is making: it places them itself.
+    const Node* buildingFor_ = nullptr;
     bool themeDirty_ = true;
     bool scheduled_ = false;
     bool syncing_ = false;

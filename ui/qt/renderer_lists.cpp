@@ -21,18 +21,34 @@ constexpr double kMakeScreens = 1;
 constexpr double kKeepScreens = 2;
 } // namespace
 
+void Renderer::buildEntriesInView(const Node& list, double bottom) {
+    if (!list.deferred) return;
+    const double end = listSlots(list).end();
+    if (end >= bottom) return;
+    // Each entry takes at least a slot: this many more reach the bottom, or all there are.
+    const auto more = static_cast<std::size_t>(std::ceil((bottom - end) / kListSlot));
+    const Node* outer = buildingFor_;
+    buildingFor_ = &list;
+    Tree::buildEntries(list, list.children.size() + more);
+    buildingFor_ = outer;
+}
+
 void Renderer::windowList(const Node& list) {
     auto* scroll = dynamic_cast<ListView*>(views_.at(&list).outer);
     const double unit = unit_ * scaleFactor(list);
-    const ListSlots placed = listSlots(list);
-    if (scroll) scroll->setEmpty(list.children.empty());
-    // The content covers every entry, made or not, so the scroll range is the list's own.
+    if (scroll) scroll->setEmpty(Tree::entryCount(list) == 0);
+    // The content covers every entry, made or not (in the tree or only in its records), so
+    // the scroll range is the list's own.
     if (scroll)
         scroll->setContentHeight(
-            static_cast<int>(std::lround(listContentHeight(list, placed) * unit)));
+            static_cast<int>(std::lround(listContentHeight(list, listSlots(list)) * unit)));
     // Read after the content has its height: a shorter content may have pulled the view up.
     const double offset = scroll ? scroll->verticalScrollBar()->value() / unit : 0;
     const double view = std::max(list.rect.h, scroll ? scroll->height() / unit : 0);
+    // A hidden list makes none: it gets them when it is shown, from the tree as it is then.
+    const bool onScreen = Tree::onScreen(list);
+    if (onScreen) buildEntriesInView(list, offset + view + kMakeScreens * view);
+    const ListSlots placed = listSlots(list);
     const IndexRange keep = listWindow(placed, offset, view, kKeepScreens * view);
     const IndexRange make = listWindow(placed, offset, view, kMakeScreens * view);
 
@@ -47,8 +63,6 @@ void Renderer::windowList(const Node& list) {
     for (Node* entry : far)
         dropEntry(*entry);
 
-    // A hidden list makes none: it gets them when it is shown, from the tree as it is then.
-    const bool onScreen = Tree::onScreen(list);
     for (int i = keep.first; i < keep.last; ++i) {
         Node& entry = *list.children[static_cast<std::size_t>(i)];
         const QRect slot = toPixels(listSlot(entry, placed, i), unit);
