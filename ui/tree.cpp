@@ -204,7 +204,8 @@ Node* Tree::find(std::string_view name) const {
         for (const auto& [container, deferred] : deferrals_)
             if (container->name == name)
                 wanted.emplace_back(deferred.get(), kEveryEntry);
-            else if (const auto index = entryIndex(name, deferred->source.prefix))
+            else if (const auto index = entryIndex(name, deferred->source.prefix);
+                     index && *index < deferred->source.count())
                 wanted.emplace_back(deferred.get(), *index + 1);
         for (const auto& [deferred, count] : wanted)
             buildDeferred(*deferred, count);

@@ -194,3 +194,55 @@ TEST_F(WindowScroll, WhatIsAddedToAMadeEntryWhileItsPanelIsHiddenShowsWithThePan
 
 } // namespace
 } // namespace ui::qt::test
+
+namespace ui::qt::test {
+namespace {
+
+// The same list, its entries made only when needed: the tree holds none until the list shows.
+class WindowDeferredList : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Node& list = *screen.hiddenList;
+        screen.tree.setHeight(list, kEntries * 100.0);
+        screen.tree.deferEntries(
+            list, {.prefix = "Big",
+                   .count = [] { return std::size_t{kEntries}; },
+                   .build =
+                       [this, &list](std::size_t i) {
+                           Node& e = screen.tree.clone(*screen.entryTemplate, list,
+                                                       "Big" + std::to_string(i), "Big", 1);
+                           screen.tree.setText(*Tree::widget(e, Kind::Label, 0),
+                                               "Big" + std::to_string(i));
+                           screen.tree.setShown(e, true);
+                       }});
+        window.sync();
+    }
+    QScrollBar* bar() { return widget<QScrollArea>(screen.hiddenList)->verticalScrollBar(); }
+    std::size_t made() const { return screen.hiddenList->children.size(); }
+};
+
+TEST_F(WindowDeferredList, MakesTheEntriesThatComeIntoViewAndNoMore) {
+    EXPECT_EQ(made(), 0u); // hidden: none
+    screen.tree.setShown(*screen.hidden, true);
+    window.sync();
+    // The 700-unit view and one screen below it.
+    EXPECT_GE(made(), 14u);
+    EXPECT_LE(made(), 16u);
+    ASSERT_NE(widget(screen.hiddenList->children.front().get()), nullptr);
+    auto* list = widget<QScrollArea>(screen.hiddenList);
+    EXPECT_EQ(list->widget()->height(),
+              static_cast<int>(std::lround(kEntries * 100 * window.pixelsPerUnit())));
+
+    bar()->setValue(bar()->maximum());
+    window.sync();
+    EXPECT_EQ(made(), static_cast<std::size_t>(kEntries)); // made in order, up to the last
+    Node& last = *screen.hiddenList->children.back();
+    ASSERT_NE(widget(&last), nullptr);
+    EXPECT_EQ(widget<LabelView>(Tree::widget(last, Kind::Label, 0))->text(), "Big999");
+    EXPECT_EQ(widget(&last)->geometry().top(),
+              static_cast<int>(std::lround((kEntries - 1) * 100 * window.pixelsPerUnit())));
+}
+
+} // namespace
+} // namespace ui::qt::test

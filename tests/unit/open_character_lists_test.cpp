@@ -1,6 +1,7 @@
 // Opening a character builds the entries of every list; opening another leaves none behind.
 #include "tests/unit/app_fixture.h"
 
+#include "Scripts/lists/item_lists.h"
 #include "storage/character_file.h"
 
 namespace {
@@ -107,6 +108,71 @@ TEST_F(OpenCharacterLists, TheTimedSaveWritesAnOpenedFileBackByteForByte) {
     app.platform.scheduler.advance(60);
     EXPECT_EQ(app.platform.log.count("Guardando"), 1);
     EXPECT_EQ(readFile("Ann.data"), before);
+}
+
+} // namespace
+
+namespace {
+
+// A character with many skills: the sheet makes the entries it needs, and every way of reaching
+// one answers as if all were there.
+class OpenLargeList : public OpenCharacterLists {
+  protected:
+    void SetUp() override {
+        OpenCharacterLists::SetUp();
+        storage::CharacterFile c = everyList();
+        c.listaSkills.clear();
+        for (int i = 0; i < 200; ++i)
+            c.listaSkills.push_back({"Skill " + std::to_string(i), "1", "2", "False", "False"});
+        writeFile("personajes.data", "Ann\n");
+        writeCharacter("Ann", c);
+        start();
+        press("Per0", 0);
+    }
+    ui::Node& skills() { return *gm().listLayout(lists::ListId::Skills).sheetContainer; }
+};
+
+TEST_F(OpenLargeList, OpensWithoutItsEntriesAndMakesThemAsTheyAreReached) {
+    EXPECT_TRUE(skills().children.empty());
+    EXPECT_EQ(skills().height, 20000); // the whole list's room, made or not
+    EXPECT_EQ(labelText("Skill150", 0), "Skill 150");
+    EXPECT_EQ(skills().children.size(), 151u);
+    EXPECT_EQ(gm().listEntry(lists::ListId::Skills, 160), &node("Skill160"));
+    EXPECT_FALSE(app.tree.exists("Skill200"));
+    EXPECT_EQ(skills().children.size(), 161u);
+    // Leaving makes none and keeps none; the next open starts over.
+    gm().atrasPersonaje();
+    EXPECT_TRUE(skills().children.empty());
+    EXPECT_FALSE(app.tree.exists("Skill0"));
+    EXPECT_EQ(skills().height, 0);
+}
+
+TEST_F(OpenLargeList, RemovingAddingAndAFontChangeKeepEntryIShowingRecordI) {
+    labelText("Skill9", 0); // ten made
+    ASSERT_TRUE(gm().removeListItem(lists::ListId::Skills, 3));
+    EXPECT_EQ(skills().children.size(), 9u);
+    EXPECT_EQ(labelText("Skill3", 0), "Skill 4");
+    EXPECT_EQ(labelText("Skill198", 0), "Skill 199");
+    EXPECT_FALSE(app.tree.exists("Skill199"));
+    EXPECT_EQ(skills().height, 19900);
+
+    // Entries made after a font change show it like those made before.
+    gm().cambiarTextoFuente(2);
+    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, "fuente3");
+    gm().atrasPersonaje();
+    press("Per0", 0);
+    EXPECT_EQ(widget("Skill50", ui::Kind::Label, 0).font, "fuente3");
+
+    // A new skill comes after every record (199 since the removal, saved on leaving), with its
+    // editor open.
+    for (ui::Node* n = &node("canvasPersonajeSkill"); n; n = n->parent)
+        app.tree.setShown(*n, true);
+    gm().crearNuevaSkill();
+    EXPECT_EQ(skills().children.size(), 200u);
+    EXPECT_EQ(skills().height, 20000);
+    EXPECT_EQ(labelText("Skill198", 0), "Skill 199");
+    EXPECT_EQ(labelText("Skill199", 0), "");
+    EXPECT_TRUE(node("canvasPersonajeSkillMod").shown);
 }
 
 } // namespace

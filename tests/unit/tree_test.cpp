@@ -108,3 +108,101 @@ TEST(TreeClone, RemovingATagAlsoUnindexesTaggedNodesNestedInsideIt) {
 }
 
 } // namespace
+
+// A container whose entries "E0", "E1", ... are made on demand from a list of texts; each made
+// entry holds one label showing its text.
+struct DeferredList {
+    explicit DeferredList(ui::Tree& t) : tree(t), list(add(t, t.root(), ui::Kind::Container, "l")) {
+        tree.deferEntries(list, {.prefix = "E",
+                                 .count = [this] { return texts.size(); },
+                                 .build =
+                                     [this](std::size_t i) {
+                                         ++built;
+                                         auto entry =
+                                             node(ui::Kind::Group, "E" + std::to_string(i));
+                                         entry->children.push_back(node(ui::Kind::Label));
+                                         entry->children.back()->text = texts[i];
+                                         entry->children.back()->parent = entry.get();
+                                         tree.addChild(list, std::move(entry));
+                                     }});
+    }
+    ui::Tree& tree;
+    ui::Node& list;
+    std::vector<std::string> texts{"a", "b", "c", "d", "e"};
+    int built = 0;
+};
+
+TEST(TreeDeferredEntries, AreMadeInOrderOnlyAsFarAsALookupReaches) {
+    ui::Tree tree;
+    DeferredList d(tree);
+    EXPECT_TRUE(d.list.children.empty());
+    EXPECT_EQ(ui::Tree::entryCount(d.list), 5u);
+    ASSERT_NE(tree.find("E2"), nullptr);
+    EXPECT_EQ(ui::Tree::widget(*tree.find("E2"), ui::Kind::Label, 0)->text, "c");
+    EXPECT_EQ(d.list.children.size(), 3u); // E0 to E2, in order, so entry i is child i
+    EXPECT_EQ(d.list.children[1]->name, "E1");
+    // Names that are no entry of it make nothing: beyond its records, or not as entries are
+    // written.
+    for (const char* other : {"E5", "E02", "E+3", "E", "E3x", "e3", "F3"})
+        EXPECT_EQ(tree.find(other), nullptr) << other;
+    EXPECT_EQ(d.built, 3);
+    // The renderer's request is bounded by what there is.
+    ui::Tree::buildEntries(d.list, 100);
+    EXPECT_EQ(d.list.children.size(), 5u);
+    EXPECT_EQ(d.built, 5);
+}
+
+TEST(TreeDeferredEntries, AWalkThroughTheListOrItsOwnNameMakesThemAll) {
+    for (int way = 0; way < 3; ++way) {
+        ui::Tree tree;
+        DeferredList d(tree);
+        ui::Node& panel = add(tree, tree.root(), ui::Kind::Panel, "p");
+        add(tree, panel, ui::Kind::Label);
+        if (way == 0) {
+            EXPECT_EQ(ui::Tree::count(d.list, ui::Kind::Label), 5);
+        } else if (way == 1) {
+            EXPECT_EQ(ui::Tree::widget(d.list, ui::Kind::Label, 4)->text, "e");
+        } else {
+            EXPECT_EQ(tree.find("l"), &d.list);
+        }
+        EXPECT_EQ(d.list.children.size(), 5u) << way;
+    }
+    // A walk that stops before the list makes nothing.
+    ui::Tree tree;
+    ui::Node& panel = add(tree, tree.root(), ui::Kind::Panel, "p");
+    ui::Node& first = add(tree, panel, ui::Kind::Label);
+    ui::Node& list = add(tree, panel, ui::Kind::Container, "l");
+    int built = 0;
+    tree.deferEntries(list, {.prefix = "E",
+                             .count = [] { return std::size_t{3}; },
+                             .build = [&](std::size_t) { ++built; }});
+    EXPECT_EQ(ui::Tree::widget(panel, ui::Kind::Label, 0), &first);
+    EXPECT_EQ(built, 0);
+}
+
+TEST(TreeDeferredEntries, EndWithTheirSourceOrTheirListAndNeverLoopOnASourceThatMakesNothing) {
+    ui::Tree tree;
+    DeferredList d(tree);
+    tree.find("E1");
+    tree.stopDeferring(d.list);
+    EXPECT_EQ(tree.find("E3"), nullptr);
+    EXPECT_NE(tree.find("E1"), nullptr); // the made ones stay
+    EXPECT_EQ(ui::Tree::entryCount(d.list), 2u);
+
+    // A source whose build adds nothing, or that looks itself up while building, ends.
+    ui::Node& other = add(tree, tree.root(), ui::Kind::Container, "m");
+    int calls = 0;
+    tree.deferEntries(other, {.prefix = "M",
+                              .count = [] { return std::size_t{4}; },
+                              .build =
+                                  [&](std::size_t) {
+                                      ++calls;
+                                      tree.find("M3");
+                                  }});
+    EXPECT_EQ(tree.find("M3"), nullptr);
+    EXPECT_EQ(calls, 1);
+    // A removed list takes its deferral with it: later lookups reach nothing of it.
+    tree.remove(other);
+    EXPECT_EQ(tree.find("M2"), nullptr);
+    EXPECT_EQ(calls, 1);
+}
