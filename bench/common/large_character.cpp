@@ -7,9 +7,9 @@ namespace bench {
 
 namespace {
 
-storage::CharacterFile::Records records(const char* list, std::size_t fields) {
+storage::CharacterFile::Records records(const char* list, std::size_t fields, int count) {
     storage::CharacterFile::Records out;
-    for (int r = 0; r < kRecordsPerList; ++r) {
+    for (int r = 0; r < count; ++r) {
         std::vector<std::string>& record = out.emplace_back();
         for (std::size_t f = 0; f < fields; ++f)
             record.push_back(std::string(list) + " " + std::to_string(r) + " field " +
@@ -18,24 +18,24 @@ storage::CharacterFile::Records records(const char* list, std::size_t fields) {
     return out;
 }
 
-storage::CharacterFile makeLargeCharacter() {
+storage::CharacterFile makeCharacter(int count) {
     using namespace storage;
     CharacterFile c;
     for (int i = 0; i < 14; ++i)
         c.personajeLista.push_back("general entry " + std::to_string(i));
     for (std::size_t row = 0; row < kAttributeRows; ++row)
         c.puntosAtributos[row] = {static_cast<double>(row) * 1.25, static_cast<double>(row) / 3.0};
-    c.listaArmor = records("armor", kArmorFields);
-    c.listaAumentos = records("augmentation", kAugmentationFields);
-    c.listaContactos = records("contact", kContactFields);
-    c.listaCualidades = records("quality", kQualityFields);
-    c.listaOtherGear = records("gear", kOtherGearFields);
-    c.listaSkills = records("skill", kSkillFields);
-    c.listaSpell = records("spell", kSpellFields);
-    c.listaWeaponMelee = records("melee", kMeleeWeaponFields);
-    c.listaWeaponRange = records("ranged", kRangedWeaponFields);
-    c.listaAccesoRapido = records("roll", kQuickRollFields);
-    for (int i = 0; i < kRecordsPerList; ++i) {
+    c.listaArmor = records("armor", kArmorFields, count);
+    c.listaAumentos = records("augmentation", kAugmentationFields, count);
+    c.listaContactos = records("contact", kContactFields, count);
+    c.listaCualidades = records("quality", kQualityFields, count);
+    c.listaOtherGear = records("gear", kOtherGearFields, count);
+    c.listaSkills = records("skill", kSkillFields, count);
+    c.listaSpell = records("spell", kSpellFields, count);
+    c.listaWeaponMelee = records("melee", kMeleeWeaponFields, count);
+    c.listaWeaponRange = records("ranged", kRangedWeaponFields, count);
+    c.listaAccesoRapido = records("roll", kQuickRollFields, count);
+    for (int i = 0; i < count; ++i) {
         c.listaVehiculo.push_back("vehicle " + std::to_string(i));
         c.listaMatrix.push_back("matrix " + std::to_string(i));
     }
@@ -45,7 +45,12 @@ storage::CharacterFile makeLargeCharacter() {
 } // namespace
 
 const storage::CharacterFile& largeCharacter() {
-    static const storage::CharacterFile c = makeLargeCharacter();
+    static const storage::CharacterFile c = makeCharacter(kRecordsPerList);
+    return c;
+}
+
+const storage::CharacterFile& oneScreenCharacter() {
+    static const storage::CharacterFile c = makeCharacter(kOneScreenRecords);
     return c;
 }
 

@@ -1,47 +1,66 @@
-// Opening a character with 1,000 records in every list in the window, up to the first painted
-// sheet, beside the same open headless (its floor): what the window adds is only what is on
-// screen.
+// Opening the large character (1,000 records in every list) in the window, from the main menu,
+// up to the first painted sheet, beside the same open headless in the same run: what the window
+// adds must fit in one frame.
 #include <benchmark/benchmark.h>
 
-#include "app/app_context.h"
-#include "bench/common/app_with_character.h"
+#include <chrono>
+
+#include "bench/common/goals.h"
 #include "bench/common/large_character.h"
-#include "ui/qt/window.h"
+#include "bench/common/window_app.h"
 
 namespace {
 
-void BM_OpenCharacterInWindow(benchmark::State& state) {
-    bench::AppWithCharacter fixture("open-window", "Big", bench::largeCharacter());
-    AppContext& app = fixture.app;
-    ui::qt::Window window(app.tree, *app.dispatcher, app.platform);
-    window.show();
-    fixture.start();
-    window.sync();
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_OpenInWindowToFirstPaint(benchmark::State& state) {
+    bench::WindowWithCharacter app("open-window", "Big", bench::largeCharacter());
     for (auto _ : state) {
-        app.controller->abrirFicheros("Big");
-        // The first painted sheet: widgets made for what is shown, then one paint.
-        benchmark::DoNotOptimize(window.snapshot());
-        state.PauseTiming();
-        app.controller->atrasPersonaje();
-        window.sync();
-        state.ResumeTiming();
+        const auto start = Clock::now();
+        const bool opened = app.open();
+        app.paint();
+        const double open = secondsSince(start);
+        bench::settle();
+        const bool left = app.leave();
+        app.paint();
+        bench::settle();
+        if (!opened || !left || !app.painted) {
+            state.SkipWithError("the sheet was not opened, painted and left");
+            break;
+        }
+        state.SetIterationTime(open);
     }
 }
 
-// Floor: the same open, with the same steps, headless: the tree alone, without widgets.
-void BM_OpenCharacterFloor_Headless(benchmark::State& state) {
-    bench::AppWithCharacter fixture("open-headless", "Big", bench::largeCharacter());
-    AppContext& app = fixture.app;
-    fixture.start();
+// The same open from the main menu, headless: the tree alone, without widgets.
+void BM_OpenHeadless(benchmark::State& state) {
+    bench::AppWithCharacter app("open-headless", "Big", bench::largeCharacter());
+    app.start();
     for (auto _ : state) {
-        app.controller->abrirFicheros("Big");
-        state.PauseTiming();
-        app.controller->atrasPersonaje();
-        state.ResumeTiming();
+        const auto start = Clock::now();
+        const bool opened = app.open();
+        const double open = secondsSince(start);
+        if (!opened || !app.leave()) {
+            state.SkipWithError("the sheet was not opened and left");
+            break;
+        }
+        state.SetIterationTime(open);
     }
 }
 
-BENCHMARK(BM_OpenCharacterInWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenCharacterFloor_Headless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInWindowToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const bool goals = bench::addGoal({"Open in the window to the first painted sheet",
+                                   bench::Goal::Kind::TimeOver,
+                                   "BM_OpenInWindowToFirstPaint",
+                                   "BM_OpenHeadless",
+                                   bench::kOneFrameNs,
+                                   {},
+                                   {}});
 
 } // namespace
