@@ -48,6 +48,12 @@ std::string time(double ns) {
     return format("%.0f ns", ns);
 }
 
+// How far a ratio goal is missed: by a share of the goal, or a multiple of it.
+std::string missedBy(double overGoal) {
+    if (overGoal < 2) return format("no, %.0f%% over the goal", (overGoal - 1) * 100);
+    return format("no, %.1fx the goal", overGoal);
+}
+
 std::string bytes(double b) {
     if (b >= 1e6) return format("%.2f MB", b / 1e6);
     return format("%.1f KB", b / 1e3);
@@ -118,7 +124,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
             shownFloor = time(floor->nanoseconds);
             shownRatio = format("%.2fx", ratio);
             shownGoal = format("<= %.1fx", g.limit);
-            met = ratio <= g.limit ? "yes" : format("no, %.1fx over the goal", ratio / g.limit);
+            met = ratio <= g.limit ? "yes" : missedBy(ratio / g.limit);
             break;
         }
         case Goal::Kind::TimeOver: {
@@ -151,7 +157,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
             shownFloor = bytes(*b);
             shownRatio = format("%.1fx", ratio);
             shownGoal = format("<= %.1fx", g.limit);
-            met = ratio <= g.limit ? "yes" : format("no, %.1fx over the goal", ratio / g.limit);
+            met = ratio <= g.limit ? "yes" : missedBy(ratio / g.limit);
             break;
         }
         }

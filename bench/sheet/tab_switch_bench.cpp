@@ -1,39 +1,44 @@
-// Switching between the skills and combat tabs in the window, up to the painted sheet, on a
-// character whose lists hold 1,000 entries each, beside the floor of the same switches on a
-// character whose lists are empty: only what is shown may cost, so the two should match.
+// Switching between the skills and combat tabs in the window, up to the painted sheet, on the
+// large character (1,000 records in every list), beside the floor of the same switches on a
+// character whose lists hold one screen of records each: only what is shown may cost, so the two
+// should match.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <chrono>
 
-#include "app/app_context.h"
-#include "bench/common/app_with_character.h"
+#include "bench/common/goals.h"
 #include "bench/common/large_character.h"
-#include "ui/qt/window.h"
+#include "bench/common/window_app.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 void switchTabs(benchmark::State& state, const storage::CharacterFile& character) {
-    bench::AppWithCharacter fixture("tabs", "Bench", character);
-    AppContext& app = fixture.app;
-    ui::qt::Window window(app.tree, *app.dispatcher, app.platform);
-    window.show();
-    fixture.start();
-    app.controller->abrirFicheros("Bench");
-    const auto& handlers = app.controller->handlers();
+    bench::WindowWithCharacter app("tabs", "Bench", character);
+    if (!app.open()) {
+        state.SkipWithError("the character did not open");
+        return;
+    }
     // Both tabs shown once, so that the loop measures switching rather than first showing.
     for (const char* tab : {"abrirMenuSkillQ", "abrirMenuWeapArmor"}) {
-        handlers.deliver(tab, {});
-        benchmark::DoNotOptimize(window.snapshot());
-        QCoreApplication::processEvents();
+        app.deliver(tab);
+        app.paint();
+        bench::settle();
     }
     bool skills = false;
     for (auto _ : state) {
         skills = !skills;
-        handlers.deliver(skills ? "abrirMenuSkillQ" : "abrirMenuWeapArmor", {});
-        benchmark::DoNotOptimize(window.snapshot());
-        // The events the switch posted are handled, as the app's event loop does after each
-        // press; left queued they would pile up as no real run lets them.
-        QCoreApplication::processEvents();
+        const auto start = Clock::now();
+        const bool done = app.deliver(skills ? "abrirMenuSkillQ" : "abrirMenuWeapArmor");
+        app.paint();
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        bench::settle();
+        if (!done || !app.painted) {
+            state.SkipWithError("the tab was not switched and painted");
+            break;
+        }
+        state.SetIterationTime(elapsed);
     }
 }
 
@@ -41,15 +46,20 @@ void BM_SwitchTabsWith1000EntriesPerList(benchmark::State& state) {
     switchTabs(state, bench::largeCharacter());
 }
 
-// Floor: the same switches between two tabs whose lists are empty.
-void BM_SwitchTabsFloor_EmptyLists(benchmark::State& state) {
-    storage::CharacterFile empty;
-    empty.personajeLista = std::vector<std::string>(11);
-    empty.listaMatrix = std::vector<std::string>(6);
-    switchTabs(state, empty);
+// Floor: the same switches between the same tabs, their lists holding one screen of entries.
+void BM_SwitchTabsFloor_OneScreenPerList(benchmark::State& state) {
+    switchTabs(state, bench::oneScreenCharacter());
 }
 
-BENCHMARK(BM_SwitchTabsWith1000EntriesPerList)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SwitchTabsFloor_EmptyLists)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwitchTabsWith1000EntriesPerList)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwitchTabsFloor_OneScreenPerList)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+const bool goals = bench::addGoal({"Tab switch, 1,000 entries per list (beside one screen)",
+                                   bench::Goal::Kind::TimeRatio,
+                                   "BM_SwitchTabsWith1000EntriesPerList",
+                                   "BM_SwitchTabsFloor_OneScreenPerList",
+                                   1.5,
+                                   {},
+                                   {}});
 
 } // namespace
