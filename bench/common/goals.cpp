@@ -105,7 +105,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
                            const std::string& floor, const std::string& ratio,
                            const std::string& goal, const std::string& met) {
         char text[512];
-        std::snprintf(text, sizeof text, "%-58s %11s %11s %10s %10s  %s\n", what.c_str(),
+        std::snprintf(text, sizeof text, "%-60s %11s %11s %10s %10s  %s\n", what.c_str(),
                       figure.c_str(), floor.c_str(), ratio.c_str(), goal.c_str(), met.c_str());
         return text;
     }
@@ -172,6 +172,11 @@ class GoalReporter : public benchmark::ConsoleReporter {
 bool addGoal(Goal goal) {
     goals().push_back(std::move(goal));
     return true;
+}
+
+bool addGoal(std::string what, Goal::Kind kind, std::string figure, std::string floor,
+             double limit) {
+    return addGoal(Goal{std::move(what), kind, std::move(figure), std::move(floor), limit, {}, {}});
 }
 
 bool addChildMode(const std::string& name, ChildMode mode) {

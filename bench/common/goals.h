@@ -37,6 +37,9 @@ inline constexpr double kOneFrameNs = 1e9 / 60;
 // Adds a goal to this binary's table; returns true, so that a file can register its goals with
 // a static initializer beside its benchmarks.
 bool addGoal(Goal goal);
+// A goal on times.
+bool addGoal(std::string what, Goal::Kind kind, std::string figure, std::string floor,
+             double limit);
 
 // A mode in which the binary runs instead of its benchmarks, chosen by the argument
 // "--child=NAME" (the rest of the arguments follow): what a benchmark that needs a fresh process

@@ -165,26 +165,12 @@ BENCHMARK(BM_LeaveSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeaveFloor_SaveAlone)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
-const bool goals = bench::addGoal({"Open from the main menu, later in a process",
-                                   Goal::Kind::TimeRatio,
-                                   "BM_OpenFromMainMenu",
-                                   "BM_OpenFloor_ReadCharacterFile",
-                                   2.0,
-                                   {},
-                                   {}}) &&
-                   bench::addGoal({"Open from the main menu, first in a fresh process",
-                                   Goal::Kind::TimeRatio,
-                                   "BM_FirstOpenInFreshProcess",
-                                   "BM_FirstOpenFloor_ReadInFreshProcess",
-                                   2.0,
-                                   {},
-                                   {}}) &&
-                   bench::addGoal({"Leaving the sheet (beside saving alone)",
-                                   Goal::Kind::TimeRatio,
-                                   "BM_LeaveSheet",
-                                   "BM_LeaveFloor_SaveAlone",
-                                   1.5,
-                                   {},
-                                   {}});
+const bool goals =
+    bench::addGoal("Open from the main menu, later in a process", Goal::Kind::TimeRatio,
+                   "BM_OpenFromMainMenu", "BM_OpenFloor_ReadCharacterFile", 2.0) &&
+    bench::addGoal("Open from the main menu, first in a fresh process", Goal::Kind::TimeRatio,
+                   "BM_FirstOpenInFreshProcess", "BM_FirstOpenFloor_ReadInFreshProcess", 2.0) &&
+    bench::addGoal("Leaving the sheet (beside saving alone)", Goal::Kind::TimeRatio,
+                   "BM_LeaveSheet", "BM_LeaveFloor_SaveAlone", 1.5);
 
 } // namespace

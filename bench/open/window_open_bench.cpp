@@ -55,12 +55,8 @@ void BM_OpenHeadless(benchmark::State& state) {
 BENCHMARK(BM_OpenInWindowToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-const bool goals = bench::addGoal({"Open in the window to the first painted sheet",
-                                   bench::Goal::Kind::TimeOver,
-                                   "BM_OpenInWindowToFirstPaint",
-                                   "BM_OpenHeadless",
-                                   bench::kOneFrameNs,
-                                   {},
-                                   {}});
+const bool goals =
+    bench::addGoal("Open in the window to the first painted sheet", bench::Goal::Kind::TimeOver,
+                   "BM_OpenInWindowToFirstPaint", "BM_OpenHeadless", bench::kOneFrameNs);
 
 } // namespace

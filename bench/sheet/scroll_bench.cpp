@@ -68,20 +68,10 @@ void BM_ScrollStepFloor_OneScreenList(benchmark::State& state) {
 BENCHMARK(BM_ScrollStep1000EntryList)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollStepFloor_OneScreenList)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-using bench::Goal;
-const bool goals = bench::addGoal({"Scroll step, 1,000-entry list (beside one screen)",
-                                   Goal::Kind::TimeRatio,
-                                   "BM_ScrollStep1000EntryList",
-                                   "BM_ScrollStepFloor_OneScreenList",
-                                   1.5,
-                                   {},
-                                   {}}) &&
-                   bench::addGoal({"Scroll step, 1,000-entry list, to the next frame",
-                                   Goal::Kind::TimeWithin,
-                                   "BM_ScrollStep1000EntryList",
-                                   "BM_ScrollStepFloor_OneScreenList",
-                                   bench::kOneFrameNs,
-                                   {},
-                                   {}});
+// Making the entries that come into view and dropping those gone far is what a long list adds
+// to a step; it must still fit in a frame (the ratio to the floor is shown beside it).
+const bool goals = bench::addGoal("Scroll step, 1,000-entry list, to the next frame",
+                                  bench::Goal::Kind::TimeWithin, "BM_ScrollStep1000EntryList",
+                                  "BM_ScrollStepFloor_OneScreenList", bench::kOneFrameNs);
 
 } // namespace

@@ -54,12 +54,8 @@ void BM_SwitchTabsFloor_OneScreenPerList(benchmark::State& state) {
 BENCHMARK(BM_SwitchTabsWith1000EntriesPerList)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SwitchTabsFloor_OneScreenPerList)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-const bool goals = bench::addGoal({"Tab switch, 1,000 entries per list (beside one screen)",
-                                   bench::Goal::Kind::TimeRatio,
-                                   "BM_SwitchTabsWith1000EntriesPerList",
-                                   "BM_SwitchTabsFloor_OneScreenPerList",
-                                   1.5,
-                                   {},
-                                   {}});
+const bool goals = bench::addGoal(
+    "Tab switch, 1,000 entries per list (beside one screen)", bench::Goal::Kind::TimeRatio,
+    "BM_SwitchTabsWith1000EntriesPerList", "BM_SwitchTabsFloor_OneScreenPerList", 1.5);
 
 } // namespace

@@ -69,19 +69,12 @@ BENCHMARK(BM_BackgroundChangeWithLargeCharacterOpen)
 BENCHMARK(BM_BackgroundChangeFloor_NoCharacterOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
-const bool goals = bench::addGoal({"Font change, large character open, to the next frame",
-                                   Goal::Kind::TimeWithin,
-                                   "BM_FontChangeWithLargeCharacterOpen",
-                                   "BM_FontChangeFloor_NoCharacterOpen",
-                                   bench::kOneFrameNs,
-                                   {},
-                                   {}}) &&
-                   bench::addGoal({"Background change, large character open, to the next frame",
-                                   Goal::Kind::TimeWithin,
-                                   "BM_BackgroundChangeWithLargeCharacterOpen",
-                                   "BM_BackgroundChangeFloor_NoCharacterOpen",
-                                   bench::kOneFrameNs,
-                                   {},
-                                   {}});
+const bool goals =
+    bench::addGoal("Font change, large character open, to the next frame", Goal::Kind::TimeWithin,
+                   "BM_FontChangeWithLargeCharacterOpen", "BM_FontChangeFloor_NoCharacterOpen",
+                   bench::kOneFrameNs) &&
+    bench::addGoal("Background change, large character open, to the next frame",
+                   Goal::Kind::TimeWithin, "BM_BackgroundChangeWithLargeCharacterOpen",
+                   "BM_BackgroundChangeFloor_NoCharacterOpen", bench::kOneFrameNs);
 
 } // namespace

@@ -102,19 +102,11 @@ BENCHMARK(BM_StartUpFloor_BuildLayoutAndReadRoster)
     ->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
-const bool goals = bench::addGoal({"Start-up to the painted main menu, 0 names",
-                                   Goal::Kind::TimeRatio,
-                                   "BM_StartUpToFirstPaintedMenu/0",
-                                   "BM_StartUpFloor_BuildLayoutAndReadRoster/0",
-                                   2.0,
-                                   {},
-                                   {}}) &&
-                   bench::addGoal({"Start-up to the painted main menu, 10,000 names",
-                                   Goal::Kind::TimeRatio,
-                                   "BM_StartUpToFirstPaintedMenu/10000",
-                                   "BM_StartUpFloor_BuildLayoutAndReadRoster/10000",
-                                   2.0,
-                                   {},
-                                   {}});
+const bool goals = bench::addGoal("Start-up to the painted main menu, 0 names",
+                                  Goal::Kind::TimeRatio, "BM_StartUpToFirstPaintedMenu/0",
+                                  "BM_StartUpFloor_BuildLayoutAndReadRoster/0", 2.0) &&
+                   bench::addGoal("Start-up to the painted main menu, 10,000 names",
+                                  Goal::Kind::TimeRatio, "BM_StartUpToFirstPaintedMenu/10000",
+                                  "BM_StartUpFloor_BuildLayoutAndReadRoster/10000", 2.0);
 
 } // namespace
