@@ -40,6 +40,18 @@ void BM_WriteCharacterFloor(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
+// The formatting alone, the part of a save that is not the system's.
+void BM_FormatCharacter(benchmark::State& state) {
+    const CharacterFile& c = sharedCharacter();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = formatCharacterFile(c);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+
 void BM_ReadCharacter(benchmark::State& state) {
     BenchDir dir("read-character");
     const auto path = dir / "Large.data";
@@ -68,6 +80,7 @@ void BM_ReadCharacterFloor(benchmark::State& state) {
 // Saving waits on the disk, so wall time is what the user feels; CPU time would hide fsync.
 BENCHMARK(BM_WriteCharacter)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCharacterFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatCharacter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCharacter)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCharacterFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -60,8 +60,10 @@ CharacterFile largeCharacter(int records) {
         c.personajeLista.push_back("general entry " + std::to_string(i));
     for (std::size_t row = 0; row < kAttributeRows; ++row)
         c.puntosAtributos[row] = {static_cast<double>(row) * 1.25, static_cast<double>(row) / -4.0};
-    c.iniciativas = {{{10, 6}, {-3, 0}, {std::numeric_limits<std::int32_t>::min(),
-                                         std::numeric_limits<std::int32_t>::max()}}};
+    c.iniciativas = {
+        {{10, 6},
+         {-3, 0},
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}}};
     struct Visitor {
         int n;
         void records(std::string_view name, CharacterFile::Records& list, std::size_t fields) {
@@ -84,8 +86,9 @@ CharacterFile largeCharacter(int records) {
 // Line breaks of every kind at every place a value can hold one.
 CharacterFile brokenLines() {
     CharacterFile c = largeCharacter(3);
-    c.personajeLista = {"\n", "\r", "\r\n", "a\nb\rc\r\nd", "end\n", "\nstart", "",
-                        std::string(40, '\n') + "long" + std::string(33, '\r')};
+    c.personajeLista = {
+        "\n",    "\r",      "\r\n", "a\nb\rc\r\nd",
+        "end\n", "\nstart", "",     std::string(40, '\n') + "long" + std::string(33, '\r')};
     c.listaArmor = {{"a\rb", "\n", "c"}, {"", "", ""}};
     c.listaVehiculo = {"\r\n\r\n", "plain"};
     c.listaMatrix = {"m\n"};
@@ -109,6 +112,8 @@ CharacterFile oddShapes() {
     c.listaArmor = {{"short"}, {}, {"a", "b", "c", "dropped", "dropped too"}};
     c.listaWeaponRange = {{"gun", "1"}};
     c.personajeLista = {std::string(5000, 'z'), "caf\xc3\xa9 \xe2\x80\x94 na\xc3\xafve"};
+    for (std::size_t n = 0; n <= 40; ++n) // every length a short copy treats differently
+        c.listaVehiculo.push_back(std::string(n, static_cast<char>('a' + n % 26)));
     return c;
 }
 
