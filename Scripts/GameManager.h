@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/sheet/known_file_bytes.h"
 #include "storage/roll_history_file.h"
 #include "ui/messages.h"
 #include "ui/platform.h"
@@ -180,6 +181,11 @@ class GameManager {
     // Writes the open character (`nombreArchivo`) whole and atomically; a failed save leaves
     // the previous file as it was and says why in the debug log. Returns whether it saved.
     bool guardarFicheros();
+    // What the open character's play state and roll history files hold, as far as this run
+    // knows: a save writes each only when its bytes differ. Opening a character or clearing the
+    // sheet forgets them.
+    KnownFileBytes playStateOnDisk;
+    KnownFileBytes historyOnDisk;
 
     // --- Opening a character onto the sheet, and leaving the sheet (opening.cpp) ---
     void limpiarPersonaje();

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace storage {
@@ -179,6 +180,16 @@ WriteResult writeFileAtomically(const std::filesystem::path& target, std::string
     if (const int errorNumber = syncDirectory(target.parent_path()); errorNumber != 0)
         return failure("saved but cannot sync the directory of", target, errorNumber);
     return {true, {}, 0};
+}
+
+WriteResult writeFileAtomicallyInFolder(const std::filesystem::path& target,
+                                        std::string_view content) {
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    if (ec)
+        return {false, "cannot make " + target.parent_path().string() + ": " + ec.message(),
+                ec.value()};
+    return writeFileAtomically(target, content);
 }
 
 bool isLeftoverTemporaryName(std::string_view name) {

@@ -33,6 +33,11 @@ WriteFailure classifyWriteFailure(int errorNumber);
 // the permission bits of the regular file it replaces.
 WriteResult writeFileAtomically(const std::filesystem::path& target, std::string_view content);
 
+// As writeFileAtomically, making the target's folder (and the folders above it) first when it is
+// missing.
+WriteResult writeFileAtomicallyInFolder(const std::filesystem::path& target,
+                                        std::string_view content);
+
 // Whether `name` is a temporary this writer makes for one of the app's files (those named
 // "<something>.data" or "<something>.play"), or made in earlier versions
 // (".<name>.tmp-<pid>-<counter>"). Nothing else matches: a hidden file of the user's own is

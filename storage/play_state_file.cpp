@@ -122,17 +122,14 @@ PlayStateRead readPlayStateFile(const std::filesystem::path& path) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return result;
     result.found = true;
     // Bounded, and only a regular file: a FIFO or a huge file never blocks or fills memory.
-    const auto text = readWholeFile(path, result.error, kPlayStateMaxBytes);
-    if (!text) return result;
-    if (auto state = parsePlayState(*text, result.error)) result.state = std::move(*state);
+    result.bytes = readWholeFile(path, result.error, kPlayStateMaxBytes);
+    if (!result.bytes) return result;
+    if (auto state = parsePlayState(*result.bytes, result.error)) result.state = std::move(*state);
     return result;
 }
 
 WriteResult writePlayStateFile(const std::filesystem::path& path, const PlayState& state) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return {false, "cannot make " + path.parent_path().string() + ": " + ec.message()};
-    return writeFileAtomically(path, formatPlayState(state));
+    return writeFileAtomicallyInFolder(path, formatPlayState(state));
 }
 
 } // namespace storage

@@ -55,6 +55,8 @@ struct PlayStateRead {
     PlayState state;    // empty (no marks) unless the file was read cleanly
     bool found = false; // whether there was a file at all
     std::string error;  // why a file that exists was not taken; empty when it was
+    // The file's bytes whenever it was read whole, the ones that did not parse too.
+    std::optional<std::string> bytes;
 };
 
 // Reads a character's play state. A missing, unreadable, oversized or malformed file gives the

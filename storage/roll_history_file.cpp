@@ -98,19 +98,22 @@ std::vector<RollRecord> parseRollHistory(std::string_view text) {
     return history;
 }
 
-std::vector<RollRecord> readRollHistoryFile(const std::filesystem::path& path) {
+std::vector<RollRecord> readRollHistoryFile(const std::filesystem::path& path,
+                                            std::optional<std::string>& bytes) {
     // A file of the app's own: a link out of its directory is refused as any other file's is.
-    const auto bytes = readWholeFile(path, kRollHistoryMaxBytes);
+    bytes = readWholeFile(path, kRollHistoryMaxBytes);
     if (!bytes) return {};
     return parseRollHistory(*bytes);
 }
 
+std::vector<RollRecord> readRollHistoryFile(const std::filesystem::path& path) {
+    std::optional<std::string> bytes;
+    return readRollHistoryFile(path, bytes);
+}
+
 WriteResult writeRollHistoryFile(const std::filesystem::path& path,
                                  const std::vector<RollRecord>& history) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return {false, "cannot make " + path.parent_path().string() + ": " + ec.message()};
-    return writeFileAtomically(path, formatRollHistory(history));
+    return writeFileAtomicallyInFolder(path, formatRollHistory(history));
 }
 
 } // namespace storage

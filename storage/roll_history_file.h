@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ std::vector<RollRecord> parseRollHistory(std::string_view text);
 
 // A missing, unreadable, oversized or garbage file is an empty history.
 std::vector<RollRecord> readRollHistoryFile(const std::filesystem::path& path);
+// The same, handing out the file's bytes whenever it was read whole (nothing when it was missing,
+// unreadable or oversized).
+std::vector<RollRecord> readRollHistoryFile(const std::filesystem::path& path,
+                                            std::optional<std::string>& bytes);
 // Written atomically, its folder made first when missing.
 WriteResult writeRollHistoryFile(const std::filesystem::path& path,
                                  const std::vector<RollRecord>& history);

@@ -40,6 +40,9 @@ void GameManager::limpiarPersonaje() {
             show(tree_.find(p.name), p.name == kOpeningSection);
     // No marks of the character just left may reach the next one, opened or created.
     clearMonitors();
+    // Nor what its files were known to hold: the next save of a character writes them.
+    playStateOnDisk.forget();
+    historyOnDisk.forget();
 }
 
 namespace {

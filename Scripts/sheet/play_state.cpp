@@ -97,7 +97,8 @@ bool GameManager::savePlayState() {
     state.of(storage::MonitorId::Physical) = marksOf(condicionFisica);
     state.of(storage::MonitorId::Stun) = marksOf(condicionStun);
     state.of(storage::MonitorId::Matrix) = marksOf(condicionMatrix);
-    const auto written = storage::writePlayStateFile(*file, state);
+    // Unchanged marks cost no write: most saves find them as the last one left them.
+    const auto written = playStateOnDisk.write(*file, storage::formatPlayState(state));
     if (!written.ok) {
         platform_.log.write("Could not save the marks of " + nombreArchivo + ": " + written.error);
         // Marks are part of what the player trusts to be kept: a failed save of them is told
@@ -110,7 +111,9 @@ bool GameManager::savePlayState() {
 void GameManager::restorePlayState() {
     const auto file = playStateFile(nombreArchivo);
     if (!file) return;
-    const storage::PlayStateRead read = storage::readPlayStateFile(*file);
+    storage::PlayStateRead read = storage::readPlayStateFile(*file);
+    playStateOnDisk.forget();
+    if (read.bytes) playStateOnDisk.remember(*file, std::move(*read.bytes));
     // A play state that cannot be taken costs the marks, never the character.
     if (!read.error.empty())
         platform_.log.write("No marks for " + nombreArchivo + ": " + read.error);

@@ -80,7 +80,13 @@ void GameManager::recordInitiative(const std::string& title, int dice, std::int6
 
 void GameManager::loadRollHistory() {
     const auto file = historyFile(nombreArchivo);
-    historial = file ? storage::readRollHistoryFile(*file) : std::vector<storage::RollRecord>{};
+    historyOnDisk.forget();
+    historial = {};
+    if (file) {
+        std::optional<std::string> bytes;
+        historial = storage::readRollHistoryFile(*file, bytes);
+        if (bytes) historyOnDisk.remember(*file, std::move(*bytes));
+    }
     // A list left open on the last character's sheet does not open over this one.
     show(tree_.find(kHistoryPanel), false);
     show(tree_.find(kClearPanel), false);
@@ -89,7 +95,9 @@ void GameManager::loadRollHistory() {
 void GameManager::saveRollHistory() {
     const auto file = historyFile(nombreArchivo);
     if (!file) return;
-    if (auto written = storage::writeRollHistoryFile(*file, historial); !written.ok)
+    // A save with no roll since the last one writes nothing here.
+    if (auto written = historyOnDisk.write(*file, storage::formatRollHistory(historial));
+        !written.ok)
         platform_.log.write("Could not save the roll history of " + nombreArchivo + ": " +
                             written.error);
 }
