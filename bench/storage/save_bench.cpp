@@ -4,9 +4,11 @@
 //   - the storage write of the character file;
 //   - the app's timed save of the open character (its file, its marks and its roll history);
 //   - the same save after a mark changed, beside the floor of both files it then writes.
+// A goals table follows the figures.
 #include <benchmark/benchmark.h>
 
 #include "bench/common/app_with_character.h"
+#include "bench/common/goals.h"
 #include "bench/common/large_character.h"
 #include "storage/character_file.h"
 #include "storage/play_state_file.h"
@@ -24,8 +26,7 @@ const std::string& largeCharacterBytes() {
 struct OpenBigCharacter : bench::AppWithCharacter {
     OpenBigCharacter() : AppWithCharacter("save", "Big", bench::largeCharacter()) {
         start();
-        app.controller->abrirFicheros("Big");
-        ok = app.tree.find("canvasPersonaje")->shown && app.controller->guardarFicheros();
+        ok = open() && app.controller->guardarFicheros();
     }
     void pressFirstPhysicalBox() {
         ui::input::press(*app.dispatcher,
@@ -91,6 +92,13 @@ BENCHMARK(BM_AppSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFloor_WithMarks)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppSaveAfterAMark)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+using bench::Goal;
+const bool goals =
+    bench::addGoal("A save of the large character (the timed save)", Goal::Kind::TimeRatio,
+                   "BM_AppSave", "BM_SaveFloor_WriteAndSync", 1.5) &&
+    bench::addGoal("Writing the character file alone", Goal::Kind::TimeRatio,
+                   "BM_StorageWriteCharacter", "BM_SaveFloor_WriteAndSync", 1.5) &&
+    bench::addGoal("A save after a mark changed (beside writing both files)", Goal::Kind::TimeRatio,
+                   "BM_AppSaveAfterAMark", "BM_SaveFloor_WithMarks", 1.5);
 
-BENCHMARK_MAIN();
+} // namespace
