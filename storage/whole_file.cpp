@@ -1,5 +1,6 @@
 #include "storage/whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -27,9 +28,13 @@ struct Descriptor {
 };
 
 // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting for one (it is
-// refused by fstat right after). O_NOFOLLOW: a link is not followed here (ELOOP).
+// refused by fstat right after). O_NOFOLLOW: a link is not followed here (ELOOP). O_NOATIME:
+// reading a file does not make the next save commit its access time too (a file the app does
+// not own refuses it, and is opened without).
 int openNoFollow(const std::filesystem::path& path) {
-    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY;
+    const int fd = ::open(path.c_str(), flags | O_NOATIME);
+    return fd >= 0 || errno != EPERM ? fd : ::open(path.c_str(), flags);
 }
 
 // O_NOCTTY: a terminal picked by mistake never becomes the app's.
@@ -116,21 +121,30 @@ BoundedRead readBounded(const std::filesystem::path& path, std::size_t maxBytes,
     // A sparse file may claim a terabyte it does not hold: refused before any allocation.
     if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         return fail(ReadStatus::TooLarge, describe("cannot read", path, tooLong));
-    // The content grows with what is actually read, never with what the size said; a file
-    // that grows meanwhile is cut off once it passes the limit.
+    // Read straight into the content, sized once by what the size says (already bounded, so a
+    // sparse file claiming a terabyte was refused above) and one byte more, so that a file that
+    // grew meanwhile shows; it grows further only with what is actually read, and a file that
+    // passes the limit is cut off.
     BoundedRead read{ReadStatus::Ok, {}, {}};
-    char buffer[64 * 1024];
+    std::string& bytes = read.bytes;
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t have = 0;
     for (;;) {
-        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (have == bytes.size()) {
+            if (have > maxBytes)
+                return fail(ReadStatus::TooLarge, describe("cannot read", path, tooLong));
+            bytes.resize(std::min(std::max<std::size_t>(2 * have, 64 * 1024), maxBytes + 1));
+        }
+        const ssize_t got = ::read(file.fd, bytes.data() + have, bytes.size() - have);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             return fail(ReadStatus::CannotRead, describeErrno("cannot read", path, errno));
         }
-        if (static_cast<std::size_t>(got) > maxBytes - read.bytes.size())
-            return fail(ReadStatus::TooLarge, describe("cannot read", path, tooLong));
-        read.bytes.append(buffer, static_cast<std::size_t>(got));
+        have += static_cast<std::size_t>(got);
     }
+    if (have > maxBytes) return fail(ReadStatus::TooLarge, describe("cannot read", path, tooLong));
+    bytes.resize(have);
     return read;
 }
 

@@ -75,18 +75,25 @@ void BM_LeaveSheet(benchmark::State& state) {
     openAndLeave(state, Timed::Leave);
 }
 
-// Floor: saving the open character alone, as the timed save does.
+// Floor: saving the character alone, as the leave does: right after it opened, so that the
+// save meets the same caches and the same file on disk as the leave's own save does (a save
+// repeated in a loop finds everything warm and runs a third faster than any save a player
+// makes). The open and the leave around it are not timed.
 void BM_LeaveFloor_SaveAlone(benchmark::State& state) {
     MainMenuWithBigCharacter app;
-    if (!app.open()) {
-        state.SkipWithError("the character did not open");
-        return;
-    }
-    for (auto _ : state)
-        if (!app.app.controller->guardarFicheros()) {
+    for (auto _ : state) {
+        if (!app.open()) {
+            state.SkipWithError("the character did not open");
+            break;
+        }
+        const auto saving = Clock::now();
+        const bool saved = app.app.controller->guardarFicheros();
+        state.SetIterationTime(secondsSince(saving));
+        if (!saved || !app.leave()) {
             state.SkipWithError("the save failed");
             break;
         }
+    }
 }
 
 // The first open in a fresh process: the child builds and starts the app on the data directory
@@ -162,7 +169,7 @@ BENCHMARK(BM_FirstOpenFloor_ReadInFreshProcess)
     ->Unit(benchmark::kMillisecond);
 // Leaving waits on the disk (the save's fsync): wall time is what the player feels.
 BENCHMARK(BM_LeaveSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeaveFloor_SaveAlone)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveFloor_SaveAlone)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
 const bool goals =
