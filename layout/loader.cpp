@@ -260,6 +260,7 @@ std::unique_ptr<ui::Node> makeNode(const json& raw, const std::string& where,
     auto kind = ui::kindFromName(str(kindValue, where + "/kind"));
     if (!kind) fail(where + "/kind", "unknown kind \"" + kindValue.get<std::string>() + "\"");
     node->kind = *kind;
+    ui::NodeTraits& traits = node->ownTraits();
     const json* children = nullptr;
     for (auto it = raw.begin(); it != raw.end(); ++it) {
         const std::string& key = it.key();
@@ -282,55 +283,55 @@ std::unique_ptr<ui::Node> makeNode(const json& raw, const std::string& where,
             node->shown = boolean(val, at);
         else if (key == "rect") {
             auto r = numbers(val, 4, at);
-            node->rect = ui::Rect{r[0], r[1], r[2], r[3]};
+            traits.rect = ui::Rect{r[0], r[1], r[2], r[3]};
         } else if (key == "scale")
             node->scale = num(val, at);
         else if (key == "style")
-            node->style = str(val, at);
+            traits.style = str(val, at);
         else if (key == "text")
             node->text = str(val, at);
         else if (key == "font")
-            node->font = str(val, at);
+            traits.font = str(val, at);
         else if (key == "hint")
-            node->hint = str(val, at);
+            traits.hint = str(val, at);
         else if (key == "editable")
-            node->editable = boolean(val, at);
+            traits.editable = boolean(val, at);
         else if (key == "multiline")
-            node->multiline = boolean(val, at);
+            traits.multiline = boolean(val, at);
         else if (key == "options") {
             if (!val.is_array()) fail(at, "expected a list of texts");
             for (std::size_t i = 0; i < val.size(); ++i)
-                node->options.push_back(str(val[i], at + "/" + std::to_string(i)));
+                traits.options.push_back(str(val[i], at + "/" + std::to_string(i)));
         } else if (key == "captions") {
             if (!val.is_array()) fail(at, "expected a list of texts");
             for (std::size_t i = 0; i < val.size(); ++i)
-                node->captions.push_back(str(val[i], at + "/" + std::to_string(i)));
+                traits.captions.push_back(str(val[i], at + "/" + std::to_string(i)));
         } else if (key == "value")
             node->value = integer(val, at);
         else if (key == "on")
             node->on = boolean(val, at);
         else if (key == "colour") {
             auto c = numbers(val, 4, at);
-            node->colour = ui::Colour{c[0], c[1], c[2], c[3]};
+            traits.colour = ui::Colour{c[0], c[1], c[2], c[3]};
         } else if (key == "picture")
-            node->picture = str(val, at);
+            traits.picture = str(val, at);
         else if (key == "cell")
-            node->cell = integer(val, at);
+            traits.cell = integer(val, at);
         else if (key == "height")
             node->height = num(val, at);
         else if (key == "bind")
-            node->binding = binding(val, at);
+            traits.binding = binding(val, at);
         else if (key == "long_press")
-            node->longPress = binding(val, at);
+            traits.longPress = binding(val, at);
         else if (key == "relay")
-            node->relay = str(val, at);
+            traits.relay = str(val, at);
         else
             fail(at, "unknown property \"" + key + "\"");
     }
-    if (node->kind == ui::Kind::Dropdown && !node->options.empty() &&
-        (node->value < 0 || static_cast<std::size_t>(node->value) >= node->options.size()))
+    if (node->kind == ui::Kind::Dropdown && !traits.options.empty() &&
+        (node->value < 0 || static_cast<std::size_t>(node->value) >= traits.options.size()))
         fail(where + "/value", "no such option");
-    if (node->captions.size() > node->options.size())
+    if (traits.captions.size() > traits.options.size())
         fail(where + "/captions", "more captions than options");
     // The subtree is built detached; Tree::addChild indexes it once it is complete.
     if (children) addNodes(*node, *children, where + "/children", subs, depth);
@@ -412,8 +413,8 @@ void appendRepeat(ui::Node& parent, const json& v, const std::string& where,
         appendExpanded(copies, v.at("node"), where + "[" + std::to_string(i) + "]", inner,
                        depth + 1);
         for (auto& node : copies.children) {
-            node->rect.x += dx * static_cast<double>(i);
-            node->rect.y += dy * static_cast<double>(i);
+            node->ownTraits().rect.x += dx * static_cast<double>(i);
+            node->ownTraits().rect.y += dy * static_cast<double>(i);
             adopt(parent, std::move(node));
         }
     }

@@ -4,7 +4,7 @@ namespace ui {
 
 Node* relayCarrier(Node& source) {
     for (Node* n = &source; n; n = n->parent)
-        if (!n->relay.empty()) return n;
+        if (!n->traits().relay.empty()) return n;
     return nullptr;
 }
 

@@ -40,25 +40,12 @@ std::unique_ptr<Node> cloneSubtree(const Node& node) {
     c.name = node.name;
     c.tag = node.tag;
     c.shown = node.shown;
-    c.rect = node.rect;
     c.scale = node.scale;
-    c.style = node.style;
     c.text = node.text;
-    c.font = node.font;
-    c.hint = node.hint;
-    c.editable = node.editable;
-    c.multiline = node.multiline;
-    c.options = node.options;
-    c.captions = node.captions;
     c.value = node.value;
     c.on = node.on;
-    c.colour = node.colour;
-    c.picture = node.picture;
-    c.cell = node.cell;
     c.height = node.height;
-    c.binding = node.binding;
-    c.longPress = node.longPress;
-    c.relay = node.relay;
+    c.ownTraits() = node.traits();
     c.children.reserve(node.children.size());
     for (const auto& child : node.children) {
         auto childCopy = cloneSubtree(*child);

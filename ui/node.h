@@ -37,21 +37,13 @@ struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
 };
 
-struct Node {
-    Kind kind = Kind::Group;
-    std::string name;
-    std::string tag;
-    bool shown = true;
-    Node* parent = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
-
+// What the layout gives a node and a clone shares with its template: its place, its look and
+// what it invokes. A node reads them through Node::traits(); they change through ui::Tree's
+// setters.
+struct NodeTraits {
     Rect rect;
-    double scale = 1;
     // A free-form look hint for the renderer ("title", "card", "primary", "dim", ...).
     std::string style;
-
-    // Label, input and button caption.
-    std::string text;
     std::string font;       // label: fuente1, fuente2 or fuente3; empty = the layout's default
     std::string hint;       // input: placeholder shown while empty
     bool editable = true;   // input
@@ -60,12 +52,9 @@ struct Node {
     // Dropdown: what option i stands for, shown before its text ("Attributes · 24") where the
     // text itself is a bare amount that the controller reads; empty for none. Display only.
     std::vector<std::string> captions;
-    int value = 0;             // dropdown
-    bool on = false;           // toggle
     Colour colour{1, 1, 1, 1}; // image and button
     std::string picture;       // image and button: a picture name such as d1 or an icon
     int cell = 0;              // grid: side of its square cells
-    double height = 0;         // container: its height in layout units
 
     // The press of a button, the change of a toggle or dropdown, the confirm of an input.
     Binding binding;
@@ -73,10 +62,33 @@ struct Node {
     Binding longPress;
     // The relay component that sits on this node, if any ("character", "skillScript", ...).
     std::string relay;
+};
 
+struct Node {
+    Kind kind = Kind::Group;
+    std::string name;
+    std::string tag;
+    bool shown = true;
+    Node* parent = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+
+    double scale = 1;
+    // Label, input and button caption.
+    std::string text;
+    int value = 0;     // dropdown
+    bool on = false;   // toggle
+    double height = 0; // container: its height in layout units
     // A list container whose later entries are made only when needed (ui::Tree::deferEntries);
     // owned by the tree, never copied with a clone.
     DeferredEntries* deferred = nullptr;
+
+    const NodeTraits& traits() const { return traits_; }
+    // Writable traits, for the layout loader and for nodes built by hand before they join a
+    // tree; everything else changes them through ui::Tree's setters.
+    NodeTraits& ownTraits() { return traits_; }
+
+  private:
+    NodeTraits traits_;
 };
 
 // Deep copy of a subtree; the copy has no parent.

@@ -260,25 +260,25 @@ void Tree::setText(Node& node, std::string text) {
 }
 
 void Tree::setFont(Node& node, std::string font) {
-    if (node.font == font) return;
-    node.font = std::move(font);
+    if (node.traits().font == font) return;
+    node.ownTraits().font = std::move(font);
     notifyChanged(node);
 }
 
 void Tree::setStyle(Node& node, std::string style) {
-    if (node.style == style) return;
-    node.style = std::move(style);
+    if (node.traits().style == style) return;
+    node.ownTraits().style = std::move(style);
     notifyChanged(node);
 }
 
 void Tree::setEditable(Node& node, bool editable) {
-    if (node.editable == editable) return;
-    node.editable = editable;
+    if (node.traits().editable == editable) return;
+    node.ownTraits().editable = editable;
     notifyChanged(node);
 }
 
 void Tree::setOptions(Node& node, std::vector<std::string> options) {
-    node.options = std::move(options);
+    node.ownTraits().options = std::move(options);
     notifyChanged(node);
 }
 
@@ -295,19 +295,19 @@ void Tree::setOn(Node& node, bool on) {
 }
 
 void Tree::setColour(Node& node, Colour colour) {
-    node.colour = colour;
+    node.ownTraits().colour = colour;
     notifyChanged(node);
 }
 
 void Tree::setPicture(Node& node, std::string picture) {
-    if (node.picture == picture) return;
-    node.picture = std::move(picture);
+    if (node.traits().picture == picture) return;
+    node.ownTraits().picture = std::move(picture);
     notifyChanged(node);
 }
 
 void Tree::setCell(Node& node, int cell) {
-    if (node.cell == cell) return;
-    node.cell = cell;
+    if (node.traits().cell == cell) return;
+    node.ownTraits().cell = cell;
     notifyChanged(node);
 }
 

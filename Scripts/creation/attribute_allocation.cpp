@@ -13,9 +13,9 @@ namespace {
 // The text of a dropdown's selected option; nothing when it has none.
 const std::string* selectedOption(const ui::Node* dropdown) {
     if (!dropdown || dropdown->value < 0 ||
-        static_cast<std::size_t>(dropdown->value) >= dropdown->options.size())
+        static_cast<std::size_t>(dropdown->value) >= dropdown->traits().options.size())
         return nullptr;
-    return &dropdown->options[static_cast<std::size_t>(dropdown->value)];
+    return &dropdown->traits().options[static_cast<std::size_t>(dropdown->value)];
 }
 
 } // namespace
@@ -26,9 +26,9 @@ void GameManager::showAttributePoints() {
     const ui::Node* metatype = ui::dropdownOf(canvasResume, 0);
     const ui::Node* magic = ui::dropdownOf(canvasResume, 1);
     if (ui::Node* hint = ui::labelOf(canvasResume, creation::kHintLabel))
-        tree_.setText(*hint,
-                      creation::attributeHint(puntosAtt, metatype && !metatype->options.empty(),
-                                              magic && !magic->options.empty()));
+        tree_.setText(*hint, creation::attributeHint(
+                                 puntosAtt, metatype && !metatype->traits().options.empty(),
+                                 magic && !magic->traits().options.empty()));
 }
 
 void GameManager::sumarAtributo(int x) {

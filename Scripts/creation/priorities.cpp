@@ -21,7 +21,7 @@ std::optional<Rows> readRows(ui::Node* step) {
         const ui::Node* row = ui::dropdownOf(step, static_cast<int>(r));
         if (!row) return std::nullopt;
         rows.ranking[r] = row->value;
-        rows.options[r] = row->options;
+        rows.options[r] = row->traits().options;
     }
     return rows;
 }
@@ -101,11 +101,11 @@ void GameManager::seleccionarRaza() {
     if (!stepShown(canvasResume)) return;
     const ui::Node* metatype = ui::dropdownOf(canvasResume, 0);
     if (!metatype || metatype->value < 0 ||
-        static_cast<std::size_t>(metatype->value) >= metatype->options.size())
+        static_cast<std::size_t>(metatype->value) >= metatype->traits().options.size())
         return;
     // "Select" (or any other text) leaves the limits shown as they are.
-    const auto limits =
-        creation::metatypeLimits(metatype->options[static_cast<std::size_t>(metatype->value)]);
+    const auto limits = creation::metatypeLimits(
+        metatype->traits().options[static_cast<std::size_t>(metatype->value)]);
     if (!limits) return;
     for (std::size_t i = 0; i < creation::kAttributes; ++i)
         if (ui::Node* limit = ui::labelOf(canvasResume, creation::limitLabel(i)))

@@ -27,7 +27,7 @@ void GameManager::showBudget(ui::Node* label, const std::string& prefix, std::in
     tree_.setText(*label, prefix + std::to_string(value));
     // The label's own style words, with "warn" while the budget is below 0.
     std::string style;
-    std::istringstream words(label->style);
+    std::istringstream words(label->traits().style);
     for (std::string w; words >> w;)
         if (w != kWarnStyle) style += (style.empty() ? "" : " ") + w;
     if (value < 0) style += style.empty() ? kWarnStyle : std::string(" ") + kWarnStyle;

@@ -71,8 +71,8 @@ void showRecord(ui::Tree& tree, ui::Node& entry, const lists::ListDescriptor& li
 // A roll button of an entry is bound to its relay's lanzar... method.
 void hideRollButtons(ui::Tree& tree, ui::Node& entry) {
     ui::forEachOfKind(entry, ui::Kind::Button, [&tree](ui::Node& button) {
-        if (button.binding.target == ui::Binding::Target::Relay &&
-            button.binding.method.rfind("lanzar", 0) == 0)
+        if (button.traits().binding.target == ui::Binding::Target::Relay &&
+            button.traits().binding.method.rfind("lanzar", 0) == 0)
             tree.setShown(button, false);
     });
 }
@@ -205,9 +205,11 @@ ui::Node* GameManager::appendNewEntry(lists::ListId list, const EntryDestination
 void GameManager::openEditorOf(ui::Node& entry) {
     ui::Node* card = nullptr;
     ui::forEachOfKind(entry, ui::Kind::Button, [&card](ui::Node& b) {
-        if (!card && b.binding.target == ui::Binding::Target::Relay && b.style == "card") card = &b;
+        if (!card && b.traits().binding.target == ui::Binding::Target::Relay &&
+            b.traits().style == "card")
+            card = &b;
     });
-    if (card) relays::run(tree_, entry, card->binding.method, handlers_);
+    if (card) relays::run(tree_, entry, card->traits().binding.method, handlers_);
 }
 
 bool GameManager::openPlainEditor(lists::ListId list, int x, int fields) {

@@ -56,8 +56,8 @@ void forwardIndex(const Method& self, ui::Tree*, ui::Node& entry,
 void toggleBox(const Method& self, ui::Tree* tree, ui::Node& box,
                const ui::HandlerTable& controller) {
     if (!tree) return;
-    const bool marking = ui::sameColour(box.colour, monitors::kUnmarked);
-    if (!marking && !ui::sameColour(box.colour, monitors::kMarked)) return;
+    const bool marking = ui::sameColour(box.traits().colour, monitors::kUnmarked);
+    if (!marking && !ui::sameColour(box.traits().colour, monitors::kMarked)) return;
     tree->setColour(box, marking ? monitors::kMarked : monitors::kUnmarked);
     controller.deliver(self.message, marking ? 1 : -1);
 }
@@ -102,7 +102,7 @@ constexpr std::array kMethods{
 bool runWith(ui::Tree* tree, ui::Node& entry, std::string_view method,
              const ui::HandlerTable& controller) {
     for (const Method& m : kMethods) {
-        if (m.component == entry.relay && m.method == method) {
+        if (m.component == entry.traits().relay && m.method == method) {
             m.run(m, tree, entry, controller);
             return true;
         }

@@ -29,7 +29,7 @@ void addDieImages(ui::Tree& tree, ui::Node* grid, const std::vector<int>& faces)
         auto image = std::make_unique<ui::Node>();
         image->kind = ui::Kind::Image;
         image->tag = kDiceTag;
-        image->picture = facePicture(face);
+        image->ownTraits().picture = facePicture(face);
         tree.addChild(*grid, std::move(image));
     }
 }

@@ -13,8 +13,9 @@ void collect(ui::Node& node, ui::Kind kind, std::vector<ui::Node*>& out) {
 
 // The panel's button bound to `handler`, nullptr when the layout has none.
 ui::Node* lockButton(ui::Node& node, std::string_view handler) {
-    if (node.kind == ui::Kind::Button && node.binding.target == ui::Binding::Target::Controller &&
-        node.binding.method == handler)
+    if (node.kind == ui::Kind::Button &&
+        node.traits().binding.target == ui::Binding::Target::Controller &&
+        node.traits().binding.method == handler)
         return &node;
     for (auto& child : node.children)
         if (ui::Node* found = lockButton(*child, handler)) return found;

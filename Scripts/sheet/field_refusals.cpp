@@ -35,8 +35,8 @@ std::string range(const Rule& rule, std::int64_t least, std::int64_t greatest) {
 ui::Node* confirmButton(ui::Node& editor) {
     ui::Node* found = nullptr;
     ui::forEachOfKind(editor, ui::Kind::Button, [&](ui::Node& b) {
-        if (!found && b.binding.method != "cerrarEditor" &&
-            b.style.find("primary") != std::string::npos)
+        if (!found && b.traits().binding.method != "cerrarEditor" &&
+            b.traits().style.find("primary") != std::string::npos)
             found = &b;
     });
     return found;

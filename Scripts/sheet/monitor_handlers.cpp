@@ -100,7 +100,7 @@ void GameManager::modificarCondicion() {
     // The two fields are the last two general entries; without them there is nothing to edit.
     const std::size_t n = personajeLista.size();
     if (fields.size() < 2 || n < 2) return;
-    const bool saving = fields[0]->editable;
+    const bool saving = fields[0]->traits().editable;
     if (saving) {
         platform_.log.write(personajeLista[n - 2]);
         platform_.log.write(personajeLista[n - 1]);

@@ -70,8 +70,9 @@ class SheetFrame : public ui::TreeObserver {
 
 // Every button under node bound to a navigation handler, with the panel that handler shows.
 void trackNavigationButtons(ui::Tree& tree, SheetFrame& frame, ui::Node& node) {
-    if (node.kind == ui::Kind::Button && node.binding.target == ui::Binding::Target::Controller)
-        if (const sheet::SheetPanel* shown = sheet::panelShownBy(node.binding.method))
+    if (node.kind == ui::Kind::Button &&
+        node.traits().binding.target == ui::Binding::Target::Controller)
+        if (const sheet::SheetPanel* shown = sheet::panelShownBy(node.traits().binding.method))
             if (ui::Node* panel = tree.find(shown->name)) frame.track(*panel, node);
     for (auto& child : node.children)
         trackNavigationButtons(tree, frame, *child);

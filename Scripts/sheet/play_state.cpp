@@ -29,7 +29,7 @@ std::vector<int> marksOf(ui::Node* monitor) {
     std::vector<int> marks;
     const auto boxes = boxesOf(monitor);
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (ui::sameColour(boxes[i]->colour, monitors::kMarked))
+        if (ui::sameColour(boxes[i]->traits().colour, monitors::kMarked))
             marks.push_back(static_cast<int>(i));
     return marks;
 }
@@ -42,7 +42,7 @@ std::int32_t markBoxes(ui::Tree& tree, ui::Node* monitor, const std::vector<int>
     for (const int i : marks) {
         if (i < 0 || static_cast<std::size_t>(i) >= boxes.size()) continue;
         ui::Node& box = *boxes[static_cast<std::size_t>(i)];
-        if (!ui::sameColour(box.colour, monitors::kUnmarked)) continue;
+        if (!ui::sameColour(box.traits().colour, monitors::kUnmarked)) continue;
         tree.setColour(box, monitors::kMarked);
         ++marked;
     }
@@ -129,7 +129,7 @@ void GameManager::keepTypedTexts(bool all) {
     for (const TextSection& section : kTextSections) {
         ui::Node* panel = tree_.find(section.panel);
         const ui::Node* first = ui::inputOf(panel, 0);
-        if (!first || !first->editable) continue;
+        if (!first || !first->traits().editable) continue;
         if (all || !ui::Tree::onScreen(*panel)) (this->*section.lock)();
     }
 }

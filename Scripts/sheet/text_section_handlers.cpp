@@ -15,7 +15,7 @@ void GameManager::modificarPersonalData() {
     if (!panel) return;
     const auto fields = edit_lock::inputsOf(*panel);
     if (fields.empty()) return;
-    const bool saving = fields[0]->editable;
+    const bool saving = fields[0]->traits().editable;
     if (saving) {
         // The last five entries (description and condition) follow the personal data; a list too
         // short to hold both would have them overwritten.
@@ -32,7 +32,7 @@ void GameManager::modificarDescripcion() {
     auto fields = edit_lock::inputsOf(*panel);
     if (fields.size() < 3) return;
     fields.resize(3);
-    const bool saving = fields[0]->editable;
+    const bool saving = fields[0]->traits().editable;
     if (saving) {
         const std::size_t n = personajeLista.size();
         if (n < 5) return;
@@ -47,7 +47,7 @@ void GameManager::modificarMAtrix() {
     if (!panel) return;
     const auto fields = edit_lock::inputsOf(*panel);
     if (fields.empty()) return;
-    const bool saving = fields[0]->editable;
+    const bool saving = fields[0]->traits().editable;
     if (saving) {
         if (listaMatrix.size() < fields.size()) return;
         for (std::size_t i = 0; i < fields.size(); ++i)
@@ -61,7 +61,7 @@ void GameManager::modificarVehiculo() {
     if (!panel) return;
     const auto fields = edit_lock::inputsOf(*panel);
     if (fields.empty()) return;
-    const bool saving = fields[0]->editable;
+    const bool saving = fields[0]->traits().editable;
     if (saving) {
         // The list is rebuilt to match the section, whatever it held before.
         std::vector<std::string> kept;

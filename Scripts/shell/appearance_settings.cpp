@@ -59,7 +59,7 @@ void GameManager::writeSettings() {
 void GameManager::markSettingsChoices() {
     if (!canvasAjustes) return;
     ui::forEachOfKind(*canvasAjustes, ui::Kind::Button, [this](ui::Node& b) {
-        const ui::Binding& on = b.binding;
+        const ui::Binding& on = b.traits().binding;
         int chosen = 0;
         if (on.method == "cambiarFondo")
             chosen = numFondo;
@@ -68,7 +68,7 @@ void GameManager::markSettingsChoices() {
         else
             return;
         const bool mark = on.arg && *on.arg == chosen;
-        if ((b.picture == kChosen) != mark) tree_.setPicture(b, mark ? kChosen : "");
+        if ((b.traits().picture == kChosen) != mark) tree_.setPicture(b, mark ? kChosen : "");
     });
 }
 

@@ -20,7 +20,8 @@ struct SkillStep {
         step = app.tree.find("canvasCrearSkill");
         // The last counter's plus button: its labels are the furthest into the panels.
         ui::forEachOfKind(*step, ui::Kind::Button, [this](ui::Node& b) {
-            if (b.binding.method == "sumarSkill" && b.binding.arg == 495) plus = &b;
+            if (b.traits().binding.method == "sumarSkill" && b.traits().binding.arg == 495)
+                plus = &b;
         });
     }
     bench::BenchDir dir;

@@ -49,7 +49,7 @@ TEST(ListSlots, AnEntryTallerThanASlotTakesItsOwnHeightAndStaysInTheWindowToItsE
     list.kind = Kind::Container;
     for (const double h : {60.0, 1728.0, 100.0, 250.0}) {
         auto child = std::make_unique<Node>();
-        child->rect = {0, 0, 500, h};
+        child->ownTraits().rect = {0, 0, 500, h};
         list.children.push_back(std::move(child));
     }
     list.children[3]->scale = 0.5;
@@ -235,13 +235,13 @@ TEST(Looks, StyleWordsChooseTheButtonLook) {
     };
     for (const auto& c : cases) {
         Node parent;
-        parent.style = c.parentStyle;
+        parent.ownTraits().style = c.parentStyle;
         Node button;
         button.kind = Kind::Button;
         button.parent = &parent;
-        button.style = c.style;
+        button.ownTraits().style = c.style;
         button.text = c.text;
-        button.picture = c.picture;
+        button.ownTraits().picture = c.picture;
         EXPECT_EQ(buttonLook(button), c.look) << "'" << c.style << "' in '" << c.parentStyle << "'";
     }
 }
@@ -263,7 +263,7 @@ TEST(Looks, StyleWordsChooseTheTextRoleAndPanelLook) {
     };
     for (const auto& c : cases) {
         Node node;
-        node.style = c.style;
+        node.ownTraits().style = c.style;
         EXPECT_EQ(textRole(node), c.role) << c.style;
         EXPECT_EQ(panelLook(node), c.panel) << c.style;
     }

@@ -6,8 +6,8 @@ Node& addNode(Tree& tree, Node& parent, Kind kind, std::string name, Rect rect, 
     auto node = std::make_unique<Node>();
     node->kind = kind;
     node->name = std::move(name);
-    node->rect = rect;
-    node->style = std::move(style);
+    node->ownTraits().rect = rect;
+    node->ownTraits().style = std::move(style);
     return tree.addChild(parent, std::move(node));
 }
 
@@ -26,24 +26,24 @@ SampleScreen::SampleScreen() {
     title->text = "Characters";
     roll = &addNode(tree, *menu, Kind::Button, "roll", {30, 110, 230, 80}, "primary");
     roll->text = "Roll";
-    roll->picture = "roll";
-    roll->binding = call("lanzar", 3);
-    roll->longPress = call("editar");
+    roll->ownTraits().picture = "roll";
+    roll->ownTraits().binding = call("lanzar", 3);
+    roll->ownTraits().longPress = call("editar");
     name = &addNode(tree, *menu, Kind::Input, "name", {280, 110, 230, 80});
-    name->hint = "Name";
-    name->binding = call("cambiarNombre");
+    name->ownTraits().hint = "Name";
+    name->ownTraits().binding = call("cambiarNombre");
     kind = &addNode(tree, *menu, Kind::Dropdown, "kind", {30, 210, 230, 80});
-    kind->options = {"Plain", "Re-roll sixes", "Chain"};
-    kind->binding = call("cambiarTipo");
+    kind->ownTraits().options = {"Plain", "Re-roll sixes", "Chain"};
+    kind->ownTraits().binding = call("cambiarTipo");
     edge = &addNode(tree, *menu, Kind::Toggle, "edge", {280, 210, 230, 80});
     edge->text = "Luck";
-    edge->binding = call("cambiarEdge");
+    edge->ownTraits().binding = call("cambiarEdge");
 
     entryTemplate = &addNode(tree, *menu, Kind::Group, "entry", {0, 0, 480, 90}, "card");
     entryTemplate->shown = false;
-    entryTemplate->relay = "character";
+    entryTemplate->ownTraits().relay = "character";
     Node& press = addNode(tree, *entryTemplate, Kind::Button, "open", {0, 0, 480, 90});
-    press.binding = Binding{Binding::Target::Relay, "abrir", std::nullopt};
+    press.ownTraits().binding = Binding{Binding::Target::Relay, "abrir", std::nullopt};
     addNode(tree, *entryTemplate, Kind::Label, "entryName", {20, 5, 440, 80}).text = "Entry";
 
     list = &addNode(tree, *menu, Kind::Container, "list", {30, 310, 480, 250});
@@ -54,8 +54,8 @@ SampleScreen::SampleScreen() {
     }
 
     notes = &addNode(tree, *menu, Kind::Input, "notes", {30, 790, 480, 80});
-    notes->multiline = true;
-    notes->binding = call("guardarNotas");
+    notes->ownTraits().multiline = true;
+    notes->ownTraits().binding = call("guardarNotas");
 
     dice = &addNode(tree, *menu, Kind::Grid, "Dados", {30, 580, 480, 200});
 
@@ -69,11 +69,11 @@ SampleScreen::SampleScreen() {
     overlay->shown = false;
     Node& ok = addNode(tree, *overlay, Kind::Button, "ok", {20, 260, 420, 80}, "primary");
     ok.text = "OK";
-    ok.binding = call("cerrar");
+    ok.ownTraits().binding = call("cerrar");
 
     Node& footer = addNode(tree, root, Kind::Group, "footer", {0, 880, 540, 80});
     note = &addNode(tree, footer, Kind::Input, "note", {30, 0, 480, 72});
-    note->binding = call("guardarNota");
+    note->ownTraits().binding = call("guardarNota");
 }
 
 } // namespace ui::qt::test

@@ -14,7 +14,7 @@ class WindowDropdownCaption : public WindowTest {};
 TEST_F(WindowDropdownCaption, ShowsEachCaptionBeforeItsOptionAndKeepsTheOptionRead) {
     auto* box = widget<QComboBox>(screen.kind);
     ASSERT_NE(box, nullptr);
-    screen.kind->captions = {"", "Attributes", "", "Resources"};
+    screen.kind->ownTraits().captions = {"", "Attributes", "", "Resources"};
     screen.tree.setOptions(*screen.kind, {"Choose", "24", "Metatype", "\u00a5450,000", "46"});
     ASSERT_EQ(box->count(), 5);
     EXPECT_EQ(box->itemText(0), "Choose");
@@ -24,7 +24,7 @@ TEST_F(WindowDropdownCaption, ShowsEachCaptionBeforeItsOptionAndKeepsTheOptionRe
     EXPECT_EQ(box->itemText(4), "46"); // beyond the captions: the option alone
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(screen.kind->value, 1);
-    EXPECT_EQ(screen.kind->options[1], "24");
+    EXPECT_EQ(screen.kind->traits().options[1], "24");
     EXPECT_EQ(box->currentText(), QString::fromUtf8("Attributes \u00b7 24"));
 }
 

@@ -202,8 +202,8 @@ TEST_F(WindowApp, AnEmptyListSaysHowToAddAndANewEntryIsScrolledIntoViewWithItsEd
     window->sync();
     auto* view = dynamic_cast<ui::qt::ListView*>(window->widgetFor(list));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->emptyHintShown().toStdString(), list->hint);
-    EXPECT_NE(list->hint.find("Add skill"), std::string::npos);
+    EXPECT_EQ(view->emptyHintShown().toStdString(), list->traits().hint);
+    EXPECT_NE(list->traits().hint.find("Add skill"), std::string::npos);
     for (int i = 0; i < 12; ++i) {
         click("addSkill", 0);
         EXPECT_TRUE(app.tree.find("canvasPersonajeSkillMod")->shown);

@@ -49,7 +49,7 @@ TEST_F(Attributes, ThePanelHas71LabelsACaptionForEveryRowAndEachRowsControlsBoun
     EXPECT_EQ(ui::Tree::count(node(kPanel), ui::Kind::Label), 71);
     for (int heading : {0, 1, 2, 3, 31})
         EXPECT_NE(text(heading), "") << heading;
-    EXPECT_EQ(widget(kPanel, ui::Kind::Dropdown, 0).options.size(), 3u);
+    EXPECT_EQ(widget(kPanel, ui::Kind::Dropdown, 0).traits().options.size(), 3u);
     for (int row = 0; row < 21; ++row) {
         SCOPED_TRACE(row);
         const int p = kBase[row];
@@ -57,8 +57,8 @@ TEST_F(Attributes, ThePanelHas71LabelsACaptionForEveryRowAndEachRowsControlsBoun
         EXPECT_NE(text(p - 1), "");
         // Empty until a character is shown, so that a roll before then does nothing.
         EXPECT_EQ(text(p), "");
-        const ui::Binding& edit = widget(kPanel, ui::Kind::Button, 2 * row).binding;
-        const ui::Binding& roll = widget(kPanel, ui::Kind::Button, 2 * row + 1).binding;
+        const ui::Binding& edit = widget(kPanel, ui::Kind::Button, 2 * row).traits().binding;
+        const ui::Binding& roll = widget(kPanel, ui::Kind::Button, 2 * row + 1).traits().binding;
         EXPECT_EQ(edit.method, initiative ? "abrirModificarIniciativa" : "abrirModificarAtributo");
         EXPECT_EQ(edit.arg, p);
         EXPECT_EQ(roll.method, initiative ? "lanzarIniciativa" : "lanzarAtributos");
@@ -328,9 +328,9 @@ TEST_F(Attributes, RowsThatAreNoDicePoolHaveNoRollButtonShownAndKeepTheirPositio
     for (int row = 0; row < 21; ++row) {
         SCOPED_TRACE(row);
         const ui::Node& roll = widget(kPanel, ui::Kind::Button, 2 * row + 1);
-        EXPECT_EQ(roll.picture, "roll");
+        EXPECT_EQ(roll.traits().picture, "roll");
         EXPECT_EQ(roll.shown, row != 9 && row != 10 && row != 18);
-        EXPECT_EQ(widget(kPanel, ui::Kind::Button, 2 * row).picture, "edit");
+        EXPECT_EQ(widget(kPanel, ui::Kind::Button, 2 * row).traits().picture, "edit");
     }
 }
 

@@ -52,7 +52,8 @@ TEST_F(BackKey, OnTheGearStepBackClosesTheOpenTabThenLeavesTheStep) {
         EXPECT_TRUE(node("canvasCrearGear").shown) << tab;
         for (int t = 0; t < 6; ++t)
             EXPECT_TRUE(ui::sameColour(
-                ui::Tree::widget(node("canvasCrearGear"), ui::Kind::Button, t)->colour, ui::kWhite))
+                ui::Tree::widget(node("canvasCrearGear"), ui::Kind::Button, t)->traits().colour,
+                ui::kWhite))
                 << tab << " " << t;
         EXPECT_TRUE(node("gearNoTabHint").shown) << tab;
         back();

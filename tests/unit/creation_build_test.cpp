@@ -47,7 +47,7 @@ class CreationBuild : public WizardFixture {
     int greenBoxes(ui::Node* monitor) {
         int green = 0;
         ui::forEachOfKind(*monitor, ui::Kind::Button, [&](ui::Node& b) {
-            green += ui::sameColour(b.colour, monitors::kUnmarked);
+            green += ui::sameColour(b.traits().colour, monitors::kUnmarked);
         });
         return green;
     }
@@ -127,7 +127,7 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
     EXPECT_EQ(greenBoxes(gm().condicionStun), 10);
     EXPECT_EQ(greenBoxes(gm().condicionMatrix), 0);
     ui::forEachOfKind(*gm().condicionMatrix, ui::Kind::Button, [](ui::Node& b) {
-        EXPECT_TRUE(ui::sameColour(b.colour, monitors::kBeyondSize));
+        EXPECT_TRUE(ui::sameColour(b.traits().colour, monitors::kBeyondSize));
     });
     EXPECT_EQ(gm().penalizadorFisico, 0);
     EXPECT_EQ(gm().penalizadorMatrix, 0);
@@ -202,7 +202,8 @@ TEST_F(CreationBuild, AFailedSaveLeavesEveryListTableAndWidgetAsItWas) {
     EXPECT_EQ(node("padreRanged").children.size(), 1u);
     EXPECT_FALSE(app.tree.exists("Ranged1"));
     EXPECT_TRUE(gm().stepShown(gm().canvasCrearContacto));
-    EXPECT_TRUE(ui::sameColour(ui::buttonOf(gm().condicionMatrix, 0)->colour, monitors::kMarked));
+    EXPECT_TRUE(
+        ui::sameColour(ui::buttonOf(gm().condicionMatrix, 0)->traits().colour, monitors::kMarked));
     EXPECT_THAT(logged, ::testing::Contains(::testing::StartsWith("Could not save Wren.data: ")));
     std::ifstream stand(dir);
     std::string text;

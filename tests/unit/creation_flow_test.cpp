@@ -188,7 +188,7 @@ TEST_F(CreationSteps, RowsHoldingOneValueAreRefusedAndNothingChanges) {
     EXPECT_EQ(labelText("canvasPrioridades", 2), "");
     // A row's amount that does not read keeps the step where it is, with nothing changed.
     ui::Node& rowB = widget("canvasPrioridades", ui::Kind::Dropdown, 1);
-    Strings broken = rowB.options;
+    Strings broken = rowB.traits().options;
     broken[2] = "twenty";
     app.tree.setOptions(rowB, broken);
     next("canvasPrioridades");
@@ -333,7 +333,7 @@ Snapshot snapshot(GameManager& gm, ui::Tree& tree) {
     std::function<void(const ui::Node&)> walk = [&](const ui::Node& n) {
         std::string line =
             n.name + (n.shown ? " shown " : " hidden ") + n.text + " " + std::to_string(n.value);
-        for (const auto& o : n.options)
+        for (const auto& o : n.traits().options)
             line += "|" + o;
         s.widgets.push_back(line);
         for (const auto& child : n.children)
@@ -402,34 +402,35 @@ TEST_F(CreationLayout, TheFirstStepsHoldThePositionsTheirHandlersUse) {
                  {"canvasResume", "Attributes \u00b7 4 of 10"}};
     for (const auto& s : steps) {
         ui::Node& step = node(s.step);
-        EXPECT_EQ(step.rect.w, 540);
-        EXPECT_EQ(step.rect.h, 960);
+        EXPECT_EQ(step.traits().rect.w, 540);
+        EXPECT_EQ(step.traits().rect.h, 960);
         EXPECT_EQ(labelText(s.step, 0), s.header);
         const ui::Node& backButton = buttonCalled(s.step, "Back");
         const ui::Node& nextButton = buttonCalled(s.step, "Next");
-        EXPECT_EQ(backButton.rect.x, 20);
-        EXPECT_EQ(backButton.rect.y, 864);
-        EXPECT_EQ(backButton.rect.w, 240);
-        EXPECT_EQ(nextButton.rect.x, 280);
-        EXPECT_EQ(nextButton.rect.y, 864);
-        EXPECT_EQ(nextButton.style, "primary");
+        EXPECT_EQ(backButton.traits().rect.x, 20);
+        EXPECT_EQ(backButton.traits().rect.y, 864);
+        EXPECT_EQ(backButton.traits().rect.w, 240);
+        EXPECT_EQ(nextButton.traits().rect.x, 280);
+        EXPECT_EQ(nextButton.traits().rect.y, 864);
+        EXPECT_EQ(nextButton.traits().style, "primary");
         const creation::WizardPanel* row = nullptr;
         for (const auto& p : creation::kWizardPanels)
             if (p.panel == s.step) row = &p;
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(nextButton.binding.method, row->next) << s.step;
-        EXPECT_EQ(backButton.binding.method, row->back) << s.step;
+        EXPECT_EQ(nextButton.traits().binding.method, row->next) << s.step;
+        EXPECT_EQ(backButton.traits().binding.method, row->back) << s.step;
     }
-    EXPECT_FALSE(widget("canvasDefineRole2", ui::Kind::Input, 0).multiline);
-    EXPECT_TRUE(widget("canvasDefineRole2", ui::Kind::Input, 1).multiline);
+    EXPECT_FALSE(widget("canvasDefineRole2", ui::Kind::Input, 0).traits().multiline);
+    EXPECT_TRUE(widget("canvasDefineRole2", ui::Kind::Input, 1).traits().multiline);
     EXPECT_EQ(ui::countOf(&node("canvasDefineRole2"), ui::Kind::Input), 2);
     // The sheet's personal data holds the history fields and four more.
     const int history = ui::countOf(&node("canvasCrearHistoria"), ui::Kind::Input);
     EXPECT_GE(history, 2);
     EXPECT_EQ(ui::countOf(&node("canvasPersonajePerData"), ui::Kind::Input), history + 4);
     for (int k = 0; k < history; ++k)
-        EXPECT_FALSE(widget("canvasCrearHistoria", ui::Kind::Input, k).multiline);
-    EXPECT_EQ(buttonCalled("canvasCrearPersonaje", "Create").binding.method, "crearPersonaje");
+        EXPECT_FALSE(widget("canvasCrearHistoria", ui::Kind::Input, k).traits().multiline);
+    EXPECT_EQ(buttonCalled("canvasCrearPersonaje", "Create").traits().binding.method,
+              "crearPersonaje");
 }
 
 TEST_F(CreationLayout, PriorityRowsReadAsTheirAmountsAndSayWhatEachGives) {
@@ -437,13 +438,14 @@ TEST_F(CreationLayout, PriorityRowsReadAsTheirAmountsAndSayWhatEachGives) {
     EXPECT_EQ(ui::countOf(&node("canvasPrioridades"), ui::Kind::Dropdown), 5);
     for (int r = 0; r < 5; ++r) {
         const ui::Node& row = widget("canvasPrioridades", ui::Kind::Dropdown, r);
-        rows[static_cast<std::size_t>(r)] = row.options;
-        ASSERT_EQ(row.options.size(), 6u);
-        EXPECT_EQ(row.options[0], "Choose");
-        EXPECT_EQ(row.options[1], "Metatype");
-        EXPECT_EQ(row.options[4], "Magic or resonance");
-        EXPECT_THAT(row.captions, ElementsAre("", "", "Attributes", "Skills", "", "Resources"));
-        EXPECT_EQ(row.binding.method, "comprobarPrioridades");
+        rows[static_cast<std::size_t>(r)] = row.traits().options;
+        ASSERT_EQ(row.traits().options.size(), 6u);
+        EXPECT_EQ(row.traits().options[0], "Choose");
+        EXPECT_EQ(row.traits().options[1], "Metatype");
+        EXPECT_EQ(row.traits().options[4], "Magic or resonance");
+        EXPECT_THAT(row.traits().captions,
+                    ElementsAre("", "", "Attributes", "Skills", "", "Resources"));
+        EXPECT_EQ(row.traits().binding.method, "comprobarPrioridades");
     }
     const struct {
         creation::Ranking ranking;
@@ -461,18 +463,19 @@ TEST_F(CreationLayout, TheAttributesStepHasItsValueLimitAndButtonPositions) {
     const char* names[] = {"Body",  "Agility",   "Reaction", "Strength", "Willpower",
                            "Logic", "Intuition", "Charisma", "Luck"};
     EXPECT_EQ(labelText("canvasResume", 1).rfind("Attributes: ", 0), 0u);
-    EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 0).binding.method, "seleccionarRaza");
-    EXPECT_TRUE(widget("canvasResume", ui::Kind::Dropdown, 1).binding.empty());
+    EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 0).traits().binding.method,
+              "seleccionarRaza");
+    EXPECT_TRUE(widget("canvasResume", ui::Kind::Dropdown, 1).traits().binding.empty());
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(labelText("canvasResume", 4 + 5 * i), "1") << i;
         EXPECT_EQ(labelText("canvasResume", 5 + 5 * i), "- 6") << i;
         EXPECT_EQ(labelText("canvasResume", 6 + 5 * i), names[i]) << i;
         const ui::Node& plusButton = buttonCalled("canvasResume", "+", i);
         const ui::Node& minusButton = buttonCalled("canvasResume", "\u2212", i);
-        EXPECT_EQ(plusButton.binding.method, "sumarAtributo");
-        EXPECT_EQ(plusButton.binding.arg, 4 + 5 * i);
-        EXPECT_EQ(minusButton.binding.method, "restarAtributo");
-        EXPECT_EQ(minusButton.binding.arg, 4 + 5 * i);
+        EXPECT_EQ(plusButton.traits().binding.method, "sumarAtributo");
+        EXPECT_EQ(plusButton.traits().binding.arg, 4 + 5 * i);
+        EXPECT_EQ(minusButton.traits().binding.method, "restarAtributo");
+        EXPECT_EQ(minusButton.traits().binding.arg, 4 + 5 * i);
     }
     // Nothing else takes a value's place: the labels after the nine rows are captions.
     EXPECT_EQ(labelText("canvasResume", 49), "Magic");
@@ -496,7 +499,8 @@ TEST(DropdownCaptions, AreTextsAndNeverMoreThanTheOptions) {
     // A cloned dropdown keeps its captions.
     ui::Tree tree;
     ASSERT_TRUE(layout::load(tree, {{"t.json", cases[0].text}}).ok);
-    EXPECT_THAT(ui::cloneSubtree(*tree.root().children[0])->captions, ElementsAre("", "B"));
+    EXPECT_THAT(ui::cloneSubtree(*tree.root().children[0])->traits().captions,
+                ElementsAre("", "B"));
 }
 
 } // namespace

@@ -141,8 +141,8 @@ TEST_F(GearSteps, EachTabShowsItsPanelMarksItsButtonAndTakesTheNewEntriesOfItsLi
         press("canvasCrearGear", tab);
         for (int t = 0; t < 6; ++t) {
             const ui::Colour expected = t == tab ? ui::Colour{1, 0, 0, 1} : ui::kWhite;
-            EXPECT_TRUE(
-                ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, t).colour, expected))
+            EXPECT_TRUE(ui::sameColour(
+                widget("canvasCrearGear", ui::Kind::Button, t).traits().colour, expected))
                 << c.handler << " button " << t;
             EXPECT_EQ(shown(cases[t].panel), t == tab) << c.handler << " " << cases[t].panel;
         }
@@ -307,8 +307,9 @@ TEST_F(GearSteps, HandlersOutsideTheirStepChangeNothing) {
             EXPECT_EQ(records(ListId::Armor).size(), 1u) << c.handler;
             EXPECT_EQ(node("padreArmor").children.size(), 1u) << c.handler;
             EXPECT_EQ(gm().personajeLista, general) << c.handler;
-            EXPECT_TRUE(ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, 2).colour,
-                                       ui::Colour{1, 0, 0, 1}))
+            EXPECT_TRUE(
+                ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, 2).traits().colour,
+                               ui::Colour{1, 0, 0, 1}))
                 << c.handler;
         }
     }
@@ -347,8 +348,8 @@ TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
     EXPECT_EQ(field("canvasCrearGear", 1), "");
     EXPECT_FALSE(node("payRefusedCash").shown);
     for (int t = 0; t < 6; ++t)
-        EXPECT_TRUE(
-            ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, t).colour, ui::kWhite));
+        EXPECT_TRUE(ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, t).traits().colour,
+                                   ui::kWhite));
     EXPECT_FALSE(node("canvasCrearGearRange").shown);
     EXPECT_FALSE(node("canvasCrearGearOthers").shown);
     EXPECT_TRUE(node("gearNoTabHint").shown);
@@ -425,8 +426,8 @@ TEST_F(GearWizard, ASecondCharacterStartsTheGearAndContactsStepsClean) {
     EXPECT_FALSE(node("payRefusedCredit").shown);
     EXPECT_EQ(widget("canvasCrearGearVehicle", ui::Kind::Input, 0).text, "");
     for (int t = 0; t < 6; ++t)
-        EXPECT_TRUE(
-            ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, t).colour, ui::kWhite));
+        EXPECT_TRUE(ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, t).traits().colour,
+                                   ui::kWhite));
     EXPECT_TRUE(node("gearNoTabHint").shown);
     tap("canvasCrearGear", "Next");
     EXPECT_TRUE(node("padreContactosCrear").children.empty());

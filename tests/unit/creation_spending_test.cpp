@@ -108,10 +108,12 @@ class Spending : public ListsFixture {
         // Every button and input of the spending steps, found once by what it is bound to.
         for (const char* panel : {kSkillStep, kSpellStep, kQualityStep, kKarmaStep}) {
             ui::forEachOfKind(node(panel), ui::Kind::Button, [&](ui::Node& b) {
-                controls[{b.binding.method, b.binding.arg.value_or(-1)}].push_back(&b);
+                controls[{b.traits().binding.method, b.traits().binding.arg.value_or(-1)}]
+                    .push_back(&b);
             });
             ui::forEachOfKind(node(panel), ui::Kind::Input, [&](ui::Node& in) {
-                controls[{in.binding.method, in.binding.arg.value_or(-1)}].push_back(&in);
+                controls[{in.traits().binding.method, in.traits().binding.arg.value_or(-1)}]
+                    .push_back(&in);
             });
         }
     }
@@ -166,7 +168,7 @@ class Spending : public ListsFixture {
 
     std::string label(const std::string& panel, int k) { return labelText(panel, k); }
     bool warns(const std::string& panel, int k) {
-        const std::string& style = widget(panel, ui::Kind::Label, k).style;
+        const std::string& style = widget(panel, ui::Kind::Label, k).traits().style;
         return (" " + style + " ").find(" warn ") != std::string::npos;
     }
     std::string karma() { return label(kKarmaStep, 0); }
@@ -180,10 +182,11 @@ TEST_F(Spending, EveryCounterButtonAddressesACounterWhoseLabelIsOnBothSkillPanel
           std::tuple{kSkillsTab, "sumarSkill2", "restarSkill2", SkillPanel::KarmaTab}}) {
         std::set<int> raised, lowered;
         ui::forEachOfKind(node(panel), ui::Kind::Button, [&](ui::Node& b) {
-            const bool isPlus = b.binding.method == plus, isMinus = b.binding.method == minus;
+            const bool isPlus = b.traits().binding.method == plus,
+                       isMinus = b.traits().binding.method == minus;
             if (!isPlus && !isMinus) return;
-            const auto k = creation::counterOfArgument(b.binding.arg.value_or(-1));
-            ASSERT_TRUE(k.has_value()) << panel << " " << b.binding.arg.value_or(-1);
+            const auto k = creation::counterOfArgument(b.traits().binding.arg.value_or(-1));
+            ASSERT_TRUE(k.has_value()) << panel << " " << b.traits().binding.arg.value_or(-1);
             (isPlus ? raised : lowered).insert(*k);
             // Its value label is a counter's on both panels: a number, in the counter's row.
             for (const auto& [other, where] : {std::pair{kSkillStep, SkillPanel::Step},
@@ -201,8 +204,8 @@ TEST_F(Spending, EveryCounterButtonAddressesACounterWhoseLabelIsOnBothSkillPanel
     }
     // Toggle 2k of the step sends k; toggle 2k of the tab sends 2k.
     for (int k : {0, 1, 69}) {
-        EXPECT_EQ(widget(kSkillStep, ui::Kind::Toggle, 2 * k).binding.arg, k);
-        EXPECT_EQ(widget(kSkillsTab, ui::Kind::Toggle, 2 * k).binding.arg, 2 * k);
+        EXPECT_EQ(widget(kSkillStep, ui::Kind::Toggle, 2 * k).traits().binding.arg, k);
+        EXPECT_EQ(widget(kSkillsTab, ui::Kind::Toggle, 2 * k).traits().binding.arg, 2 * k);
     }
 }
 
@@ -214,8 +217,8 @@ TEST_F(Spending, BothQualityPanelsHold78UniquelyNamedTogglesWithTheirTypedFields
         std::set<std::string> names;
         for (int i = 0; i < 78; ++i) {
             ui::Node& t = widget(panel, ui::Kind::Toggle, i);
-            EXPECT_EQ(t.binding.method, handler);
-            EXPECT_EQ(t.binding.arg, i);
+            EXPECT_EQ(t.traits().binding.method, handler);
+            EXPECT_EQ(t.traits().binding.arg, i);
             names.insert(ui::textOf(ui::labelOf(&t, 0)));
         }
         EXPECT_EQ(names.size(), 78u) << panel;
@@ -225,8 +228,8 @@ TEST_F(Spending, BothQualityPanelsHold78UniquelyNamedTogglesWithTheirTypedFields
         const int typed[] = {46, 57, 60};
         for (int f = 0; f < 3; ++f) {
             ui::Node& in = widget(panel, ui::Kind::Input, f);
-            EXPECT_EQ(in.binding.method, input);
-            EXPECT_EQ(in.binding.arg, typed[f]);
+            EXPECT_EQ(in.traits().binding.method, input);
+            EXPECT_EQ(in.traits().binding.arg, typed[f]);
             // In the typed quality's own row.
             EXPECT_EQ(in.parent, widget(panel, ui::Kind::Toggle, typed[f]).parent);
         }
@@ -237,7 +240,7 @@ TEST_F(Spending, BothQualityPanelsHold78UniquelyNamedTogglesWithTheirTypedFields
 TEST_F(Spending, KarmaStepPositionsAndTabs) {
     const char* tabs[] = {"abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2"};
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(widget(kKarmaStep, ui::Kind::Button, b).binding.method, tabs[b]);
+        EXPECT_EQ(widget(kKarmaStep, ui::Kind::Button, b).traits().binding.method, tabs[b]);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(control("sumarAtributo2", 2 + 4 * i).parent,
                   ui::labelOf(&node(kAttributesTab), 2 + 4 * i)->parent);
@@ -436,10 +439,10 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
     EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 45).on) << "a tab in between keeps it";
     EXPECT_EQ(gm().puntosKarma2, 64);
     // The tabs' tints: the open one red.
-    EXPECT_TRUE(
-        ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 1).colour, ui::Colour{1, 0, 0, 1}));
-    EXPECT_TRUE(
-        ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 0).colour, ui::Colour{1, 1, 1, 1}));
+    EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 1).traits().colour,
+                               ui::Colour{1, 0, 0, 1}));
+    EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 0).traits().colour,
+                               ui::Colour{1, 1, 1, 1}));
 }
 
 // The wizard's entries show no roll button (their dice are rolled on the sheet), also when a
@@ -448,7 +451,7 @@ TEST_F(Spending, WizardEntriesShowNoRollButton) {
     auto rollButtonShown = [this](const std::string& entry) {
         bool shown = false;
         ui::forEachOfKind(node(entry), ui::Kind::Button, [&](ui::Node& b) {
-            if (b.binding.method == "lanzarSkill") shown = b.shown;
+            if (b.traits().binding.method == "lanzarSkill") shown = b.shown;
         });
         return shown;
     };
@@ -530,7 +533,7 @@ TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
     EXPECT_EQ(labels("Skill0", 3), (Texts{"Skill 0", "2", "4"}));
     EXPECT_EQ(height("padreSkillCrear"), 200);
     // Rebuilt entries take the display font like added ones.
-    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, gm().fuenteFin);
+    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).traits().font, gm().fuenteFin);
     tap(kSkillStep, "siguienteSkill");
     EXPECT_EQ(gm().listaSpell.size(), 2u) << "going back and forth loses no spell";
     EXPECT_EQ(node("padreSpellCrear").children.size(), 2u);
@@ -605,8 +608,8 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
                           [&](ui::Node& t) { EXPECT_FALSE(t.on) << panel; });
     EXPECT_EQ(widget(kQualityStep, ui::Kind::Input, 0).text, "");
     EXPECT_FALSE(node(kSkillsTab).shown);
-    EXPECT_TRUE(
-        ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 3).colour, ui::Colour{1, 1, 1, 1}));
+    EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 3).traits().colour,
+                               ui::Colour{1, 1, 1, 1}));
     // The next walk charges from nothing: the specialty toggle turned off costs nothing back.
     enterSkillStep(10);
     flip(kSkillStep, 0, true);
@@ -619,11 +622,11 @@ TEST_F(Spending, SectionHeadingsAndRowsFollowTheChosenFont) {
     ui::forEachOfKind(node(kSkillStep), ui::Kind::Group, [&](ui::Node& g) {
         if (g.text.empty()) return;
         ++headings;
-        EXPECT_EQ(g.font, "fuente1") << g.text;
+        EXPECT_EQ(g.traits().font, "fuente1") << g.text;
     });
     EXPECT_EQ(headings, 9);
-    EXPECT_EQ(widget(kSkillsTab, ui::Kind::Label, 8).font, "fuente1");
-    EXPECT_EQ(widget(kQualitiesTab, ui::Kind::Label, 1).font, "fuente1");
+    EXPECT_EQ(widget(kSkillsTab, ui::Kind::Label, 8).traits().font, "fuente1");
+    EXPECT_EQ(widget(kQualitiesTab, ui::Kind::Label, 1).traits().font, "fuente1");
 }
 
 // ---- The invariant: no sequence of taps creates or destroys points or karma ----

@@ -73,6 +73,6 @@ class WizardFixture : public AppFixture {
     }
     bool shown(const std::string& panel) { return node(panel).shown; }
     std::vector<std::string> options(const std::string& target, int k) {
-        return widget(target, ui::Kind::Dropdown, k).options;
+        return widget(target, ui::Kind::Dropdown, k).traits().options;
     }
 };

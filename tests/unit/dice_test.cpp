@@ -21,7 +21,7 @@ class DiceRoller : public AppFixture {
         for (const auto& child : node(grid).children) {
             EXPECT_EQ(child->kind, ui::Kind::Image);
             EXPECT_EQ(child->tag, "Dice");
-            out.push_back(child->picture);
+            out.push_back(child->traits().picture);
         }
         return out;
     }
@@ -41,7 +41,7 @@ TEST_F(DiceRoller, APlainRollCountsHitsAndOnesAndGrantsNothingForASix) {
     EXPECT_EQ(faces("Dados"), (Texts{"d5", "d1", "d6"}));
     EXPECT_TRUE(faces("Dados2").empty());
     EXPECT_EQ(unused(), 1u) << "the 6 of a plain roll drew a re-roll";
-    EXPECT_EQ(node("Dados").cell, 100) << "every roll sizes its cells";
+    EXPECT_EQ(node("Dados").traits().cell, 100) << "every roll sizes its cells";
 }
 
 TEST_F(DiceRoller, SixesGrantRerollsOnceOrInAChainByRollKind) {
@@ -104,8 +104,8 @@ TEST_F(DiceRoller, AChainedRollSizesTheCellsFromThePoolAndTheRerolls) {
         dice.insert(dice.end(), static_cast<std::size_t>(c.firstSix), 3); // the re-rolls
         queue(dice);
         gm().lanzarDados(2, c.pool, "Body");
-        EXPECT_EQ(node("Dados").cell, c.dados);
-        EXPECT_EQ(node("Dados2").cell, c.dados2);
+        EXPECT_EQ(node("Dados").traits().cell, c.dados);
+        EXPECT_EQ(node("Dados2").traits().cell, c.dados2);
         EXPECT_EQ(labelText("canvasLanzarDados", 1),
                   "Rolled " + std::to_string(c.pool) + " dice. Result:");
         EXPECT_EQ(unused(), 0u);
@@ -113,8 +113,8 @@ TEST_F(DiceRoller, AChainedRollSizesTheCellsFromThePoolAndTheRerolls) {
     // Every roll sizes both grids anew: a small roll after a large one shows full-size dice.
     queue({6, 6});
     gm().lanzarDados(1, 1, "Body");
-    EXPECT_EQ(node("Dados").cell, 100);
-    EXPECT_EQ(node("Dados2").cell, 100);
+    EXPECT_EQ(node("Dados").traits().cell, 100);
+    EXPECT_EQ(node("Dados2").traits().cell, 100);
 }
 
 TEST(CellSize, FollowsTheRowsOfTenRuleAtItsEdgesAndForHugeGrids) {

@@ -110,7 +110,7 @@ TEST_F(EditorRefusals, ARefusedValueIsExplainedUnderItsFieldAndNothingChanges) {
         const std::vector<std::string> panel = labels("canvasPersonajeAtributos", 71);
 
         ui::Node& field = widget(c.editor, ui::Kind::Input, c.input);
-        EXPECT_TRUE(field.style.find("number") != std::string::npos) << "no number keypad";
+        EXPECT_TRUE(field.traits().style.find("number") != std::string::npos) << "no number keypad";
         ASSERT_TRUE(ui::input::type(app.tree, field, c.typed));
         app.dispatcher->call(c.apply, {});
 
@@ -121,7 +121,7 @@ TEST_F(EditorRefusals, ARefusedValueIsExplainedUnderItsFieldAndNothingChanges) {
         EXPECT_EQ(field.text, c.typed) << "the value stays for the player to mend";
         ui::Node* confirm = nullptr;
         ui::forEachOfKind(node(c.editor), ui::Kind::Button, [&](ui::Node& b) {
-            if (b.binding.method == c.apply) confirm = &b;
+            if (b.traits().binding.method == c.apply) confirm = &b;
         });
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->text, "Fix the value above");
@@ -169,7 +169,7 @@ TEST_F(EditorRefusals, TheLayoutMarksEveryNumberFieldAndGivesItsRefusalLine) {
     auto check = [&](const std::string& editor, int input) {
         SCOPED_TRACE(editor + " input " + std::to_string(input));
         const ui::Node& field = widget(editor, ui::Kind::Input, input);
-        EXPECT_NE(field.style.find("number"), std::string::npos);
+        EXPECT_NE(field.traits().style.find("number"), std::string::npos);
         ASSERT_NE(refusals::refusalLine(app.tree, node(editor), input), nullptr);
         EXPECT_FALSE(refusals::refusalLine(app.tree, node(editor), input)->shown);
     };
@@ -182,7 +182,7 @@ TEST_F(EditorRefusals, TheLayoutMarksEveryNumberFieldAndGivesItsRefusalLine) {
         const std::string editor(lists::descriptor(id).editorPanel);
         int marked = 0;
         ui::forEachOfKind(node(editor), ui::Kind::Input, [&](ui::Node& in) {
-            marked += in.style.find("number") != std::string::npos;
+            marked += in.traits().style.find("number") != std::string::npos;
         });
         EXPECT_EQ(marked, static_cast<int>(lists::numberFields(id).size())) << editor;
         for (const refusals::Field& f : lists::numberFields(id))

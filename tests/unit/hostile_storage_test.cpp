@@ -93,8 +93,8 @@ TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds)
     }
     // The notice sits on the top bar beside the back button, clear of the tab bar.
     const ui::Node& back = widget("sheetTopBar", ui::Kind::Button, 0);
-    EXPECT_GE(notice().rect.x, back.rect.x + back.rect.w);
-    EXPECT_LE(notice().rect.x + notice().rect.w, 540);
+    EXPECT_GE(notice().traits().rect.x, back.traits().rect.x + back.traits().rect.w);
+    EXPECT_LE(notice().traits().rect.x + notice().traits().rect.w, 540);
     EXPECT_EQ(notice().parent, &node("sheetTopBar"));
 }
 

@@ -50,8 +50,8 @@ TEST(LayoutLoader, RepeatWritesRowsOnceWithSubstitutedNamesNumbersAndSteps) {
     ui::Node* second = tree.find("row1");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->text, "Agility");
-    EXPECT_EQ(second->binding.arg, 8);
-    EXPECT_EQ(second->rect.y, 140);
+    EXPECT_EQ(second->traits().binding.arg, 8);
+    EXPECT_EQ(second->traits().rect.y, 140);
     EXPECT_EQ(tree.find("p")->children.size(), 2u);
 }
 
@@ -88,8 +88,8 @@ TEST(LayoutLoader, RowsComputeTheirNumbersAndAreWrittenOnceForSeveralPanels) {
         ui::Node* n = tree.find(r.name);
         ASSERT_NE(n, nullptr) << r.name;
         EXPECT_EQ(n->text, r.text);
-        EXPECT_EQ(n->binding.arg, r.arg);
-        EXPECT_EQ(n->binding.method, r.handler);
+        EXPECT_EQ(n->traits().binding.arg, r.arg);
+        EXPECT_EQ(n->traits().binding.method, r.handler);
     }
     EXPECT_EQ(ui::Tree::count(*tree.find("q"), ui::Kind::Label), 3);
     EXPECT_EQ(ui::Tree::widget(*tree.find("q"), ui::Kind::Label, 2)->text, "-");
@@ -148,7 +148,7 @@ TEST_F(BuiltinLayout, EveryBindingNamesAHandlerThatTakesItsArgument) {
     start();
     std::vector<std::string> faults;
     std::function<void(ui::Node&)> check = [&](ui::Node& n) {
-        for (const ui::Binding* b : {&n.binding, &n.longPress}) {
+        for (const ui::Binding* b : {&n.traits().binding, &n.traits().longPress}) {
             if (b->target == ui::Binding::Target::Controller) {
                 const auto* h = gm().handlers().lookup(b->method);
                 if (!h)
@@ -157,8 +157,8 @@ TEST_F(BuiltinLayout, EveryBindingNamesAHandlerThatTakesItsArgument) {
                     faults.push_back("argument of " + b->method);
             } else if (b->target == ui::Binding::Target::Relay) {
                 ui::Node* carrier = ui::relayCarrier(n);
-                const auto methods =
-                    carrier ? relays::methodsOf(carrier->relay) : std::vector<std::string_view>{};
+                const auto methods = carrier ? relays::methodsOf(carrier->traits().relay)
+                                             : std::vector<std::string_view>{};
                 if (std::find(methods.begin(), methods.end(), b->method) == methods.end())
                     faults.push_back("no relay method " + b->method);
             }
@@ -197,14 +197,14 @@ TEST_F(BuiltinLayout, EveryPositionTheHandlersTouchExistsWithItsKind) {
     // The settings buttons carry the choices 0 and 1 and 0, 1 and 2.
     const int expected[] = {0, 1, 0, 1, 2};
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(widget("canvasAjustes", ui::Kind::Button, k).binding.arg, expected[k]);
+        EXPECT_EQ(widget("canvasAjustes", ui::Kind::Button, k).traits().binding.arg, expected[k]);
 }
 
 TEST_F(BuiltinLayout, TouchTargetsAreAtLeastAThumbHigh) {
     start();
     std::function<void(const ui::Node&)> check = [&](const ui::Node& n) {
         if (n.kind == ui::Kind::Button || n.kind == ui::Kind::Input) {
-            EXPECT_GE(n.rect.h, 72) << n.name << " " << n.text;
+            EXPECT_GE(n.traits().rect.h, 72) << n.name << " " << n.text;
         }
         for (const auto& child : n.children)
             check(*child);

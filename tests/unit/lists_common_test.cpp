@@ -25,11 +25,11 @@ TEST_F(ListsCommon, EveryListHasItsTemplateContainersAndPanelsInTheLayout) {
         const GameManager::ListLayout& bound = gm().listLayout(d.id);
         ASSERT_NE(bound.entryTemplate, nullptr);
         const ui::Node& templ = *bound.entryTemplate;
-        EXPECT_EQ(templ.relay, d.relay);
+        EXPECT_EQ(templ.traits().relay, d.relay);
         EXPECT_EQ(templ.parent, &node("plantillas"));
         // Child i of a container sits at 100 i: a template must fit its slot.
-        EXPECT_LE(templ.rect.h, 100);
-        EXPECT_LE(templ.rect.w, 500);
+        EXPECT_LE(templ.traits().rect.h, 100);
+        EXPECT_LE(templ.traits().rect.w, 500);
         // A new entry's widgets must agree with its new record: toggles off, dropdowns at 0.
         std::function<void(const ui::Node&)> fresh = [&](const ui::Node& n) {
             if (n.kind == ui::Kind::Toggle) {
@@ -44,7 +44,7 @@ TEST_F(ListsCommon, EveryListHasItsTemplateContainersAndPanelsInTheLayout) {
         fresh(templ);
         ASSERT_NE(bound.listPanel, nullptr);
         ASSERT_NE(bound.editorPanel, nullptr);
-        EXPECT_EQ(bound.editorPanel->style, "overlay");
+        EXPECT_EQ(bound.editorPanel->traits().style, "overlay");
         const bool ours = std::find(laidOut.begin(), laidOut.end(), d.id) != laidOut.end();
         if (ours || !bound.listPanel->children.empty()) {
             ASSERT_NE(bound.sheetContainer, nullptr);
@@ -91,18 +91,19 @@ TEST_F(ListsCommon, EditorsHaveAFieldPerEditedFieldAndPanelsOnlyModesThatHaveAPo
         EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Input), p.inputs);
         // Button 0 applies the editor; button 1 leaves it without applying; button 2 deletes.
         EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Button), 3);
-        EXPECT_EQ(ui::Tree::widget(node(p.editor), ui::Kind::Button, 2)->binding.method,
+        EXPECT_EQ(ui::Tree::widget(node(p.editor), ui::Kind::Button, 2)->traits().binding.method,
                   "eliminarElemento");
-        EXPECT_NE(ui::Tree::widget(node(p.editor), ui::Kind::Button, 0)->binding.method,
+        EXPECT_NE(ui::Tree::widget(node(p.editor), ui::Kind::Button, 0)->traits().binding.method,
                   "cerrarEditor");
-        EXPECT_EQ(ui::Tree::widget(node(p.editor), ui::Kind::Button, 1)->binding.method,
+        EXPECT_EQ(ui::Tree::widget(node(p.editor), ui::Kind::Button, 1)->traits().binding.method,
                   "cerrarEditor");
         ui::Node& panel = node(p.list);
         std::vector<std::size_t> options;
         // The panel's own dropdowns come before its container, whose entries may carry more.
         for (const auto& child : panel.children) {
             if (child->kind == ui::Kind::Container) break;
-            if (child->kind == ui::Kind::Dropdown) options.push_back(child->options.size());
+            if (child->kind == ui::Kind::Dropdown)
+                options.push_back(child->traits().options.size());
         }
         EXPECT_EQ(options, p.options);
     }
@@ -198,7 +199,7 @@ TEST_F(ListsCommon, NewEntriesTakeTheFontChosenLastOnEveryLabel) {
         const int count = ui::Tree::count(node(name), ui::Kind::Label);
         ASSERT_GE(count, 8);
         for (int k = 0; k < count; ++k)
-            EXPECT_EQ(widget(name, ui::Kind::Label, k).font, chosen) << name << " " << k;
+            EXPECT_EQ(widget(name, ui::Kind::Label, k).traits().font, chosen) << name << " " << k;
     }
 }
 

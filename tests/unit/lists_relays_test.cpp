@@ -24,7 +24,7 @@ class Recorder {
 ui::Node entryNamed(const std::string& name, const std::string& component) {
     ui::Node entry;
     entry.name = name;
-    entry.relay = component;
+    entry.ownTraits().relay = component;
     return entry;
 }
 
@@ -118,12 +118,12 @@ TEST(BoxRelays, AGreenBoxTurnsRedAndARedOneGreenAnyOtherBoxDoesNothing) {
         ui::Tree tree;
         auto made = std::make_unique<ui::Node>();
         made->kind = ui::Kind::Button;
-        made->relay = "botonesCondiciona";
-        made->colour = c.before;
+        made->ownTraits().relay = "botonesCondiciona";
+        made->ownTraits().colour = c.before;
         ui::Node& box = tree.addChild(tree.root(), std::move(made));
         Recorder controller({c.message});
         EXPECT_TRUE(relays::run(tree, box, c.method, controller.table));
-        EXPECT_TRUE(ui::sameColour(box.colour, c.after));
+        EXPECT_TRUE(ui::sameColour(box.traits().colour, c.after));
         const std::vector<std::pair<std::string, int>> sent =
             c.sent == 0 ? std::vector<std::pair<std::string, int>>{}
                         : std::vector<std::pair<std::string, int>>{{c.message, c.sent}};

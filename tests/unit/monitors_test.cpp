@@ -39,7 +39,7 @@ class Monitors : public AppFixture {
     std::string colours(const char* group) {
         std::string out;
         for (int i = 0; i < ui::Tree::count(node(group), ui::Kind::Button); ++i) {
-            const ui::Colour c = box(group, i).colour;
+            const ui::Colour c = box(group, i).traits().colour;
             out += ui::sameColour(c, kGreen)  ? 'G'
                    : ui::sameColour(c, kRed)  ? 'R'
                    : ui::sameColour(c, kGrey) ? '-'
@@ -76,10 +76,10 @@ TEST_F(Monitors, EachGroupHoldsEnoughSwatchBoxesForItsLargestSizeEachWithItsRela
         ASSERT_EQ(ui::Tree::count(node(kMonitors[m].group), ui::Kind::Button), monitors::kBoxes);
         for (int i = 0; i < monitors::kBoxes; ++i) {
             const ui::Node& b = box(kMonitors[m].group, i);
-            EXPECT_EQ(b.style, "swatch monitor");
-            EXPECT_EQ(b.relay, "botonesCondiciona");
-            EXPECT_EQ(b.binding.method, relayMethods[m]);
-            EXPECT_GE(b.rect.w, 72);
+            EXPECT_EQ(b.traits().style, "swatch monitor");
+            EXPECT_EQ(b.traits().relay, "botonesCondiciona");
+            EXPECT_EQ(b.traits().binding.method, relayMethods[m]);
+            EXPECT_GE(b.traits().rect.w, 72);
         }
     }
     EXPECT_EQ(monitors::size(2 * monitors::kBoxes - 16), monitors::kBoxes);
@@ -220,14 +220,14 @@ TEST_F(Monitors, TheMatrixMonitorFollowsConditionFieldOneOnlyWhenItHoldsAWholeNu
 TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsTheOldOnes) {
     gm().personajeLista = {"a", "b", "old text", "4"};
     ui::Node& lock = widget("canvasPersonajeCondicion", ui::Kind::Button, 3 * monitors::kBoxes + 1);
-    EXPECT_EQ(lock.binding.method, "modificarCondicion");
-    ASSERT_FALSE(conditionField(0).editable);
+    EXPECT_EQ(lock.traits().binding.method, "modificarCondicion");
+    ASSERT_FALSE(conditionField(0).traits().editable);
 
     // Unlocking fills the fields from the entries and makes both editable.
     app.tree.setText(conditionField(0), "stale");
     ui::input::press(*app.dispatcher, lock);
-    EXPECT_TRUE(conditionField(0).editable);
-    EXPECT_TRUE(conditionField(1).editable);
+    EXPECT_TRUE(conditionField(0).traits().editable);
+    EXPECT_TRUE(conditionField(1).traits().editable);
     EXPECT_EQ(conditionField(0).text, "old text");
     EXPECT_EQ(conditionField(1).text, "4");
     EXPECT_EQ(lock.text, "Save");
@@ -236,8 +236,8 @@ TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsThe
     ASSERT_TRUE(ui::input::type(app.tree, conditionField(1), "6"));
     ui::input::press(*app.dispatcher, lock);
     EXPECT_EQ(gm().personajeLista, (std::vector<std::string>{"a", "b", "Shot in the arm ", "6"}));
-    EXPECT_FALSE(conditionField(0).editable);
-    EXPECT_FALSE(conditionField(1).editable);
+    EXPECT_FALSE(conditionField(0).traits().editable);
+    EXPECT_FALSE(conditionField(1).traits().editable);
     EXPECT_EQ(lock.text, "Edit");
     EXPECT_EQ(app.platform.log.count("old text"), 1);
     EXPECT_EQ(app.platform.log.count("4"), 1);
@@ -248,7 +248,7 @@ TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsThe
 TEST_F(Monitors, TheConditionLockDoesNothingWithoutTheTwoEntries) {
     gm().personajeLista = {"only one"};
     gm().modificarCondicion();
-    EXPECT_FALSE(conditionField(0).editable);
+    EXPECT_FALSE(conditionField(0).traits().editable);
     EXPECT_EQ(gm().personajeLista, (std::vector<std::string>{"only one"}));
 }
 

@@ -116,7 +116,8 @@ class Navigation : public AppFixture {
     ui::Node* buttonFor(const std::string& handler) {
         std::vector<ui::Node*> found;
         std::function<void(ui::Node&)> walk = [&](ui::Node& n) {
-            if (n.kind == ui::Kind::Button && n.binding.method == handler) found.push_back(&n);
+            if (n.kind == ui::Kind::Button && n.traits().binding.method == handler)
+                found.push_back(&n);
             for (auto& child : n.children)
                 walk(*child);
         };
@@ -131,7 +132,7 @@ class Navigation : public AppFixture {
     }
     bool marked(const std::string& handler) {
         const ui::Node* b = buttonFor(handler);
-        return b && !ui::sameColour(b->colour, ui::kWhite);
+        return b && !ui::sameColour(b->traits().colour, ui::kWhite);
     }
     // Every panel that some navigation handler shows or hides.
     std::vector<ui::Node*> allPanels() {
@@ -170,14 +171,14 @@ TEST_F(Navigation, TabsSitInTheBottomBarAndEachSectionButtonInItsOwnTabsRow) {
         SCOPED_TRACE(m.handler);
         ui::Node* button = buttonFor(m.handler);
         ASSERT_NE(button, nullptr);
-        EXPECT_GE(button->rect.h, 72);
+        EXPECT_GE(button->traits().rect.h, 72);
         const ui::Node& row = *button->parent;
         if (m.tab) {
             EXPECT_TRUE(within(*button, node(m.tab)));
-            EXPECT_EQ(row.rect.y, 76); // under the top bar
+            EXPECT_EQ(row.traits().rect.y, 76); // under the top bar
         } else {
             EXPECT_EQ(row.parent, &node("canvasPersonaje"));
-            EXPECT_EQ(row.rect.y, 872); // the bottom tab bar
+            EXPECT_EQ(row.traits().rect.y, 872); // the bottom tab bar
         }
     }
 }

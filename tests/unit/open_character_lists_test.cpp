@@ -84,9 +84,9 @@ TEST_F(OpenCharacterLists, TheNextCharacterOpensWithNoDamageAndNoWoundPenaltyOfT
     start();
     press("Per0", 0);
     ui::Node& firstBox = widget("condicionFisica", ui::Kind::Button, 0);
-    EXPECT_TRUE(ui::sameColour(firstBox.colour, {0, 1, 0, 1}));
-    EXPECT_TRUE(
-        ui::sameColour(widget("condicionFisica", ui::Kind::Button, 10).colour, {0.5, 0.5, 0.5, 1}));
+    EXPECT_TRUE(ui::sameColour(firstBox.traits().colour, {0, 1, 0, 1}));
+    EXPECT_TRUE(ui::sameColour(widget("condicionFisica", ui::Kind::Button, 10).traits().colour,
+                               {0.5, 0.5, 0.5, 1}));
     for (int k = 0; k < 3; ++k)
         ui::input::press(*app.dispatcher, widget("condicionFisica", ui::Kind::Button, k));
     EXPECT_EQ(gm().penalizadorFisico, 3);
@@ -94,8 +94,8 @@ TEST_F(OpenCharacterLists, TheNextCharacterOpensWithNoDamageAndNoWoundPenaltyOfT
     press("Per1", 0);
     EXPECT_EQ(gm().penalizadorFisico, 0);
     EXPECT_EQ(gm().penalizadorStun, 0);
-    EXPECT_TRUE(
-        ui::sameColour(widget("condicionFisica", ui::Kind::Button, 0).colour, {0, 1, 0, 1}));
+    EXPECT_TRUE(ui::sameColour(widget("condicionFisica", ui::Kind::Button, 0).traits().colour,
+                               {0, 1, 0, 1}));
 }
 
 TEST_F(OpenCharacterLists, TheTimedSaveWritesAnOpenedFileBackByteForByte) {
@@ -158,10 +158,10 @@ TEST_F(OpenLargeList, RemovingAddingAndAFontChangeKeepEntryIShowingRecordI) {
 
     // Entries made after a font change show it like those made before.
     gm().cambiarTextoFuente(2);
-    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, "fuente3");
+    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).traits().font, "fuente3");
     gm().atrasPersonaje();
     press("Per0", 0);
-    EXPECT_EQ(widget("Skill50", ui::Kind::Label, 0).font, "fuente3");
+    EXPECT_EQ(widget("Skill50", ui::Kind::Label, 0).traits().font, "fuente3");
 
     // A new skill comes after every record (199 since the removal, saved on leaving), with its
     // editor open.

@@ -23,7 +23,7 @@ std::string colours(ui::Tree& tree, const char* group) {
     std::string out;
     ui::Node& monitor = *tree.find(group);
     for (int i = 0; i < ui::Tree::count(monitor, ui::Kind::Button); ++i) {
-        const ui::Colour c = ui::Tree::widget(monitor, ui::Kind::Button, i)->colour;
+        const ui::Colour c = ui::Tree::widget(monitor, ui::Kind::Button, i)->traits().colour;
         out += ui::sameColour(c, kGreen)  ? 'G'
                : ui::sameColour(c, kRed)  ? 'R'
                : ui::sameColour(c, kGrey) ? '-'

@@ -34,11 +34,11 @@ TEST_F(Shell, BackgroundChoicesPaintAndRewriteTheSettingsKeepingTheFont) {
     press("canvasMenuPrincipal", 1);
     EXPECT_TRUE(node("canvasAjustes").shown);
     press("canvasAjustes", 1);
-    EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, ui::kBlack));
+    EXPECT_TRUE(ui::sameColour(node("imageFondo").traits().colour, ui::kBlack));
     EXPECT_EQ(plaintext::splitLines(readFile("info.data")),
               (std::vector<std::string>{"pocketsheet settings", "1", "2"}));
     press("canvasAjustes", 0);
-    EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, ui::kWhite));
+    EXPECT_TRUE(ui::sameColour(node("imageFondo").traits().colour, ui::kWhite));
     EXPECT_EQ(plaintext::splitLines(readFile("info.data"))[1], "0");
     press("canvasAjustes", 5); // done
     EXPECT_FALSE(node("canvasAjustes").shown);
@@ -52,7 +52,7 @@ TEST_F(Shell, AFontChoiceRefitsEveryPanelButTheSettingsAndLeavesTheMainMenuShown
     EXPECT_EQ(gm().fuenteFin, "fuente3");
     for (const char* panel :
          {"canvasMenuPrincipal", "canvasCrearPersonaje", "canvasMensaje", "canvasMenuPersonaje"})
-        EXPECT_EQ(widget(panel, ui::Kind::Label, 0).font, "fuente3") << panel;
+        EXPECT_EQ(widget(panel, ui::Kind::Label, 0).traits().font, "fuente3") << panel;
     // Every label of every overlay, wizard panel and sheet panel, the editors that stand
     // outside the sheet's frame among them.
     std::vector<std::string> panels{"canvasConfirmar", "canvasConfirmarCopia"};
@@ -60,8 +60,9 @@ TEST_F(Shell, AFontChoiceRefitsEveryPanelButTheSettingsAndLeavesTheMainMenuShown
         panels.insert(panels.end(), names->begin(), names->end());
     for (const std::string& panel : panels)
         for (int k = 0; k < ui::Tree::count(node(panel), ui::Kind::Label); ++k)
-            EXPECT_EQ(widget(panel, ui::Kind::Label, k).font, "fuente3") << panel << " " << k;
-    EXPECT_EQ(widget("canvasAjustes", ui::Kind::Label, 0).font, "");
+            EXPECT_EQ(widget(panel, ui::Kind::Label, k).traits().font, "fuente3")
+                << panel << " " << k;
+    EXPECT_EQ(widget("canvasAjustes", ui::Kind::Label, 0).traits().font, "");
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_TRUE(node("canvasAjustes").shown);
     for (const char* panel : {"canvasMensaje", "canvasCrearPersonaje2", "canvasDefineRole2",
@@ -88,7 +89,7 @@ TEST_F(Shell, RewritingTheRosterRebuildsEveryButtonFromTheList) {
     EXPECT_EQ(labelText("Per1", 0), "Cy");
     EXPECT_FALSE(app.tree.exists("Per2"));
     // Rebuilt buttons keep the chosen font.
-    EXPECT_EQ(widget("Per1", ui::Kind::Label, 0).font, "fuente1");
+    EXPECT_EQ(widget("Per1", ui::Kind::Label, 0).traits().font, "fuente1");
 }
 
 TEST_F(Shell, TheNameOverlayOpensEmptiedAndClosesWithoutChanges) {
@@ -122,7 +123,7 @@ TEST(CharacterRelay, SendsTheNameOnTheButtonAtTheMomentOfThePress) {
             got.emplace_back(method, std::get<std::string>(a));
         });
     ui::Node entry;
-    entry.relay = "character";
+    entry.ownTraits().relay = "character";
     auto name = std::make_unique<ui::Node>();
     name->kind = ui::Kind::Label;
     name->text = "Ann";

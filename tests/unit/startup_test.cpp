@@ -17,8 +17,8 @@ TEST_F(Startup, FirstRunWritesAnEmptyRosterAndDefaultSettingsAndAppliesNothing) 
     EXPECT_TRUE(gm().listaPersonajes6.empty());
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_FALSE(node("canvasMensaje").shown);
-    EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, ui::kWhite));
-    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).font, "");
+    EXPECT_TRUE(ui::sameColour(node("imageFondo").traits().colour, ui::kWhite));
+    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).traits().font, "");
     EXPECT_EQ(device.frameRate(), 60);
     EXPECT_TRUE(device.screenKeptOn());
     EXPECT_EQ(gm().puntosAtributos.size(), 21u);
@@ -75,10 +75,10 @@ TEST_P(StartupSettings, AreReadAndAppliedAsTheirLinesSay) {
                              : c.font == 0 ? "fuente1"
                              : c.font == 2 ? "fuente3"
                                            : "fuente2";
-    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).font, font);
+    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).traits().font, font);
     // Only 1 paints black; 0 and values the app does not know leave white.
-    EXPECT_TRUE(
-        ui::sameColour(node("imageFondo").colour, c.background == 1 ? ui::kBlack : ui::kWhite));
+    EXPECT_TRUE(ui::sameColour(node("imageFondo").traits().colour,
+                               c.background == 1 ? ui::kBlack : ui::kWhite));
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_FALSE(node("canvasCrearPersonaje2").shown);
 }
@@ -102,7 +102,7 @@ TEST_F(Startup, AnUnwritableDataDirectoryStillStartsOnTheMainMenuInMemory) {
     EXPECT_GE(logged.size(), 2u);
     press("canvasMenuPrincipal", 1); // settings
     press("canvasAjustes", 1);       // black: applied though it cannot be written
-    EXPECT_TRUE(ui::sameColour(node("imageFondo").colour, ui::kBlack));
+    EXPECT_TRUE(ui::sameColour(node("imageFondo").traits().colour, ui::kBlack));
     bool saidWhy = false;
     for (const auto& line : logged)
         saidWhy |= line.rfind("Could not write info.data: ", 0) == 0;

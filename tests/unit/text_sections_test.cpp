@@ -43,7 +43,7 @@ class TextSections : public AppFixture {
         ui::Node* found = nullptr;
         for (int k = 0; k < ui::Tree::count(node(s.panel), ui::Kind::Button); ++k) {
             ui::Node& b = widget(s.panel, ui::Kind::Button, k);
-            if (b.binding.method == s.handler) found = &b;
+            if (b.traits().binding.method == s.handler) found = &b;
         }
         EXPECT_NE(found, nullptr) << s.handler;
         return *found;
@@ -65,7 +65,7 @@ TEST_F(TextSections, EachSectionHasItsFieldsReadOnlyAtFirstAndOneLockButton) {
         SCOPED_TRACE(s.panel);
         EXPECT_EQ(ui::Tree::count(node(s.panel), ui::Kind::Input), s.fields);
         for (int k = 0; k < s.fields; ++k)
-            EXPECT_FALSE(field(s, k).editable) << k;
+            EXPECT_FALSE(field(s, k).traits().editable) << k;
         EXPECT_EQ(lock(s).text, "Edit");
     }
     // The personal data mirror the wizard's history fields plus four; the vehicle section the
@@ -83,7 +83,7 @@ TEST_F(TextSections, UnlockingThenLockingKeepsEveryFieldWithLineBreaksAsBlanks) 
         pressLock(s);
         EXPECT_EQ(lock(s).text, "Save");
         for (int k = 0; k < s.fields; ++k) {
-            ASSERT_TRUE(field(s, k).editable) << k;
+            ASSERT_TRUE(field(s, k).traits().editable) << k;
             ASSERT_TRUE(ui::input::type(app.tree, field(s, k),
                                         "line " + std::to_string(k) + "\nand\nmore"));
         }
@@ -94,7 +94,7 @@ TEST_F(TextSections, UnlockingThenLockingKeepsEveryFieldWithLineBreaksAsBlanks) 
         EXPECT_EQ(lock(s).text, "Edit");
         for (int k = 0; k < s.fields; ++k) {
             EXPECT_EQ(keptText(s, k), "line " + std::to_string(k) + " and more") << k;
-            EXPECT_FALSE(field(s, k).editable) << k;
+            EXPECT_FALSE(field(s, k).traits().editable) << k;
             // The field itself keeps the text as typed.
             EXPECT_EQ(field(s, k).text, "line " + std::to_string(k) + "\nand\nmore");
         }
@@ -138,7 +138,7 @@ TEST_F(TextSections, PressingTwiceWithUnchangedFieldsKeepsTheListsAndLeavesThemE
         pressLock(s); // editable
         pressLock(s); // kept, read-only
         pressLock(s); // editable again
-        EXPECT_TRUE(field(s, 0).editable) << s.panel;
+        EXPECT_TRUE(field(s, 0).traits().editable) << s.panel;
     }
     EXPECT_EQ(std::make_tuple(gm().personajeLista, gm().listaMatrix), before);
     EXPECT_EQ(gm().listaVehiculo, (std::vector<std::string>{"v0", "v1", "", "", "", ""}));
@@ -149,10 +149,10 @@ TEST_F(TextSections, BeforeACharacterExistsALockKeepsNothingAndStaysOpen) {
     for (const Section& s : {kSections[0], kSections[1], kSections[2]}) {
         SCOPED_TRACE(s.panel);
         pressLock(s);
-        ASSERT_TRUE(field(s, 0).editable);
+        ASSERT_TRUE(field(s, 0).traits().editable);
         ASSERT_TRUE(ui::input::type(app.tree, field(s, 0), "typed"));
         pressLock(s);
-        EXPECT_TRUE(field(s, 0).editable);
+        EXPECT_TRUE(field(s, 0).traits().editable);
         EXPECT_TRUE(gm().personajeLista.empty());
         EXPECT_TRUE(gm().listaMatrix.empty());
     }
@@ -214,13 +214,13 @@ TEST_F(TypedTextKept, LeavingASectionTheSheetOrTheAppKeepsWhatWasTyped) {
             *std::find_if(std::begin(kSections), std::end(kSections),
                           [&w](const Section& x) { return x.panel == std::string(w.panel); });
         pressLock(s);
-        ASSERT_TRUE(field(s, 0).editable);
+        ASSERT_TRUE(field(s, 0).traits().editable);
         ASSERT_TRUE(ui::input::type(app.tree, field(s, 0), "typed\nhere"));
         for (const char* h : w.leave)
             call(h);
         if (!w.sheetLeft) {
             EXPECT_EQ(keptText(s, 0), "typed here");
-            EXPECT_FALSE(field(s, 0).editable);
+            EXPECT_FALSE(field(s, 0).traits().editable);
             gm().atrasPersonaje();
         }
         // The save on leaving wrote it.
@@ -240,6 +240,6 @@ TEST_F(TypedTextKept, SwitchingInsideTheSectionsTabOfAnotherSectionKeepsNothingO
     pressLock(personal);
     ASSERT_TRUE(ui::input::type(app.tree, field(personal, 0), "half typed"));
     call("abrirMenuPersonalData");
-    EXPECT_TRUE(field(personal, 0).editable);
+    EXPECT_TRUE(field(personal, 0).traits().editable);
     EXPECT_EQ(gm().personajeLista[0], "p0");
 }

@@ -69,7 +69,7 @@ ListSlots listSlots(const Node& container) {
     placed.tops.reserve(container.children.size() + 1);
     double y = 0;
     for (const auto& child : container.children) {
-        y += std::max(kListSlot, child->rect.h * child->scale);
+        y += std::max(kListSlot, child->traits().rect.h * child->scale);
         placed.tops.push_back(y);
     }
     return placed;
@@ -86,7 +86,8 @@ QRectF listSlot(const Node& child, const ListSlots& placed, int index) {
     const double top = index >= 0 && index < placed.count()
                            ? placed.tops[static_cast<std::size_t>(index)]
                            : kListSlot * index;
-    return QRectF(child.rect.x, top, child.rect.w * child.scale, child.rect.h * child.scale);
+    return QRectF(child.traits().rect.x, top, child.traits().rect.w * child.scale,
+                  child.traits().rect.h * child.scale);
 }
 
 double listContentHeight(const Node& container, const ListSlots& placed) {

@@ -28,7 +28,7 @@ ButtonLook buttonLook(const Node& node) {
     if (hasStyle(node, "tab") || (node.parent && hasStyle(*node.parent, "tabbar")))
         return ButtonLook::Tab;
     if (hasStyle(node, "card")) return ButtonLook::Card;
-    if (node.text.empty() && node.picture.empty()) return ButtonLook::HitArea;
+    if (node.text.empty() && node.traits().picture.empty()) return ButtonLook::HitArea;
     if (hasStyle(node, "flat")) return ButtonLook::Flat;
     return ButtonLook::Plain;
 }

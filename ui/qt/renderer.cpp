@@ -238,7 +238,7 @@ void Renderer::followBackground() {
 
 void Renderer::applyTheme() {
     themeDirty_ = false;
-    context_.theme = themeFor(background_ ? background_->colour : kWhite);
+    context_.theme = themeFor(background_ ? background_->traits().colour : kWhite);
     canvas_.setPalette(controlPalette(context_.theme));
     styleSheet_ = controlStyleSheet(context_.theme, unit_);
     canvas_.setStyleSheet(styleSheet_);

@@ -17,7 +17,8 @@ bool Renderer::laysOutChildren(const Node& node) {
 void Renderer::place(const Node& node) {
     const NodeView& view = views_.at(&node);
     const double parentUnit = unit_ * (node.parent ? scaleFactor(*node.parent) : 1.0);
-    const QRectF own(node.rect.x, node.rect.y, node.rect.w * node.scale, node.rect.h * node.scale);
+    const QRectF own(node.traits().rect.x, node.traits().rect.y, node.traits().rect.w * node.scale,
+                     node.traits().rect.h * node.scale);
     const QRect r = toPixels(own, parentUnit);
     if (!isOverlay(node)) {
         view.outer->setGeometry(r);
@@ -41,8 +42,8 @@ void Renderer::layoutChildren(const Node& parent) {
     std::vector<const Node*> shown;
     for (const auto& child : parent.children)
         if (child->shown) shown.push_back(child.get());
-    const auto cells =
-        gridCells(static_cast<int>(shown.size()), parent.cell, parent.rect.w, parent.rect.h);
+    const auto cells = gridCells(static_cast<int>(shown.size()), parent.traits().cell,
+                                 parent.traits().rect.w, parent.traits().rect.h);
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (auto it = views_.find(shown[i]); it != views_.end())
             it->second.outer->setGeometry(toPixels(cells[i], unit));

@@ -44,7 +44,7 @@ void Renderer::windowList(const Node& list) {
             static_cast<int>(std::lround(listContentHeight(list, listSlots(list)) * unit)));
     // Read after the content has its height: a shorter content may have pulled the view up.
     const double offset = scroll ? scroll->verticalScrollBar()->value() / unit : 0;
-    const double view = std::max(list.rect.h, scroll ? scroll->height() / unit : 0);
+    const double view = std::max(list.traits().rect.h, scroll ? scroll->height() / unit : 0);
     // A hidden list makes none: it gets them when it is shown, from the tree as it is then.
     const bool onScreen = Tree::onScreen(list);
     if (onScreen) buildEntriesInView(list, offset + view + kMakeScreens * view);
@@ -117,7 +117,7 @@ void Renderer::revealAdded() {
         const Node* entry = node;
         double offset = 0;
         for (; entry->parent != list; entry = entry->parent)
-            offset += entry->rect.y * scaleFactor(*entry->parent) / scaleFactor(*list);
+            offset += entry->traits().rect.y * scaleFactor(*entry->parent) / scaleFactor(*list);
         const auto& children = list->children;
         int index = -1;
         for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i)
@@ -128,8 +128,9 @@ void Renderer::revealAdded() {
         if (index < 0) continue;
         const double unit = unit_ * scaleFactor(*list);
         const QRectF slot = listSlot(*entry, listSlots(*list), index);
-        const double height =
-            node == entry ? slot.height() : node->rect.h * scaleFactor(*node) / scaleFactor(*list);
+        const double height = node == entry
+                                  ? slot.height()
+                                  : node->traits().rect.h * scaleFactor(*node) / scaleFactor(*list);
         const QRect shown =
             toPixels(QRectF(slot.x(), slot.top() + offset, slot.width(), height), unit);
         QScrollBar* bar = scroll->verticalScrollBar();

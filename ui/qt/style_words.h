@@ -10,7 +10,7 @@ namespace ui::qt {
 
 bool hasStyleWord(std::string_view style, std::string_view word);
 inline bool hasStyle(const Node& node, std::string_view word) {
-    return hasStyleWord(node.style, word);
+    return hasStyleWord(node.traits().style, word);
 }
 
 // A panel that dims the whole canvas under its own card (editors, messages, the dice).

@@ -40,7 +40,7 @@ int pixels(double units, double unit) {
 }
 
 QWidget* makeInput(const Node& node, QWidget* parent, UserActions& actions, const QObject* guard) {
-    if (node.multiline) {
+    if (node.traits().multiline) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setFrameShape(QFrame::NoFrame);
         QObject::connect(edit, &QPlainTextEdit::textChanged, guard,
@@ -75,32 +75,33 @@ void setReadOnly(QWidget* w, bool readOnly, bool current) {
 
 void applyInput(QWidget* w, const Node& node, double unit) {
     const QString text = qs(node.text);
-    const QFont font = makeFont(node.font, pixels(kControlText, unit));
+    const QFont font = makeFont(node.traits().font, pixels(kControlText, unit));
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (line->text() != text) {
             line->setText(text);
             line->setCursorPosition(0); // a long text set by the controller shows its start
         }
-        line->setPlaceholderText(qs(node.hint));
-        setReadOnly(line, !node.editable, line->isReadOnly());
+        line->setPlaceholderText(qs(node.traits().hint));
+        setReadOnly(line, !node.traits().editable, line->isReadOnly());
         line->setFont(font);
     } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
         if (area->toPlainText() != text) area->setPlainText(text);
-        area->setPlaceholderText(qs(node.hint));
-        setReadOnly(area, !node.editable, area->isReadOnly());
+        area->setPlaceholderText(qs(node.traits().hint));
+        setReadOnly(area, !node.traits().editable, area->isReadOnly());
         area->setFont(font);
     }
 }
 
 void applyDropdown(ChoiceBox* box, const Node& node, double unit) {
     const QSignalBlocker quiet(box);
+    const std::vector<std::string>& texts = node.traits().options;
+    const std::vector<std::string>& captions = node.traits().captions;
     QStringList options;
-    options.reserve(static_cast<qsizetype>(node.options.size()));
-    for (std::size_t i = 0; i < node.options.size(); ++i) {
+    options.reserve(static_cast<qsizetype>(texts.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         // A caption says what a bare amount stands for; the option's own text stays as it is.
-        const bool captioned = i < node.captions.size() && !node.captions[i].empty();
-        options.push_back(captioned ? qs(node.captions[i] + " \u00b7 " + node.options[i])
-                                    : qs(node.options[i]));
+        const bool captioned = i < captions.size() && !captions[i].empty();
+        options.push_back(captioned ? qs(captions[i] + " \u00b7 " + texts[i]) : qs(texts[i]));
     }
     bool same = box->count() == options.size();
     for (int i = 0; same && i < box->count(); ++i)
@@ -111,7 +112,7 @@ void applyDropdown(ChoiceBox* box, const Node& node, double unit) {
     }
     const bool inRange = node.value >= 0 && node.value < box->count();
     box->setCurrentIndex(inRange ? node.value : -1);
-    const QFont font = makeFont(node.font, pixels(kControlText, unit));
+    const QFont font = makeFont(node.traits().font, pixels(kControlText, unit));
     box->setFont(font);
     box->view()->setFont(font);
     box->setUnit(unit);
@@ -192,21 +193,21 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
             overlay->setUnit(unit);
         } else if (auto* panel = dynamic_cast<PanelView*>(w)) {
             panel->setLook(panelLook(node));
-            panel->setHeading(qs(node.text), node.font);
+            panel->setHeading(qs(node.text), node.traits().font);
             panel->setUnit(unit);
         }
         break;
     case Kind::Container:
         if (auto* list = dynamic_cast<ListView*>(w)) {
             list->setUnit(unit);
-            list->setEmptyHint(qs(node.hint), node.font);
+            list->setEmptyHint(qs(node.traits().hint), node.traits().font);
             list->setEmpty(node.children.empty());
         }
         break;
     case Kind::Label:
         if (auto* label = dynamic_cast<LabelView*>(w)) {
             label->setText(qs(node.text));
-            label->setFontName(node.font);
+            label->setFontName(node.traits().font);
             label->setRole(textRole(node));
             label->setCentered(hasStyle(node, "center"));
             label->setSingleLine(hasStyle(node, "oneline"));
@@ -216,8 +217,8 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
         break;
     case Kind::Image:
         if (auto* image = dynamic_cast<ImageView*>(w)) {
-            image->setPicture(node.picture);
-            image->setColour(toQColor(node.colour));
+            image->setPicture(node.traits().picture);
+            image->setColour(toQColor(node.traits().colour));
         }
         break;
     case Kind::Input:
@@ -230,16 +231,16 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
         if (auto* toggle = dynamic_cast<ToggleSwitch*>(w)) {
             toggle->setText(qs(node.text));
             toggle->setChecked(node.on);
-            toggle->setFontName(node.font);
+            toggle->setFontName(node.traits().font);
             toggle->setUnit(unit);
         }
         break;
     case Kind::Button:
         if (auto* button = dynamic_cast<TouchButton*>(w)) {
             button->setText(qs(node.text));
-            button->setPicture(node.picture);
-            button->setColour(toQColor(node.colour));
-            button->setFontName(node.font);
+            button->setPicture(node.traits().picture);
+            button->setColour(toQColor(node.traits().colour));
+            button->setFontName(node.traits().font);
             button->setLook(buttonLook(node));
             button->setMonitorBox(hasStyle(node, "monitor"));
             button->setUnit(unit);

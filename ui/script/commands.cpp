@@ -189,7 +189,7 @@ Outcome relay(Line& line, Host& host) {
     ui::Node* carrier = ui::relayCarrier(*target);
     if (!carrier) return cannot(target->name + " carries no relay component");
     if (!host.dispatcher.relay(*carrier, *method))
-        return cannot("relay " + carrier->relay + " has no handler " + *method);
+        return cannot("relay " + carrier->traits().relay + " has no handler " + *method);
     return passed();
 }
 
@@ -317,14 +317,14 @@ Outcome expectWidget(Line& line, ui::Node& widget) {
         if (widget.kind == ui::Kind::Input && (w->text == "editable" || w->text == "readonly")) {
             if (!line.end()) return line.cannotRun();
             const bool wanted = w->text == "editable";
-            return widget.editable == wanted
+            return widget.traits().editable == wanted
                        ? passed()
-                       : failed(w->text, widget.editable ? "editable" : "readonly");
+                       : failed(w->text, widget.traits().editable ? "editable" : "readonly");
         }
         if (widget.kind == ui::Kind::Label && w->text == "font") {
             auto font = line.word("a font name");
             if (!font || !line.end()) return line.cannotRun();
-            return widget.font == *font ? passed() : failed(*font, widget.font);
+            return widget.traits().font == *font ? passed() : failed(*font, widget.traits().font);
         }
         return cannot("cannot check " + w->text + " of a " + what);
     }
@@ -335,8 +335,8 @@ Outcome expectWidget(Line& line, ui::Node& widget) {
             auto text = line.text("the options");
             if (!text || !line.end()) return line.cannotRun();
             std::string joined;
-            for (std::size_t i = 0; i < widget.options.size(); ++i)
-                joined += (i ? "|" : "") + widget.options[i];
+            for (std::size_t i = 0; i < widget.traits().options.size(); ++i)
+                joined += (i ? "|" : "") + widget.traits().options[i];
             return joined == *text ? passed() : failed(quote(*text), quote(joined));
         }
         auto n = w->quoted ? std::nullopt : parseInt(w->text);
@@ -361,13 +361,15 @@ Outcome expectWidget(Line& line, ui::Node& widget) {
             *part = *v;
         }
         if (!line.end()) return line.cannotRun();
-        return ui::sameColour(c, widget.colour) ? passed()
-                                                : failed(colourText(c), colourText(widget.colour));
+        return ui::sameColour(c, widget.traits().colour)
+                   ? passed()
+                   : failed(colourText(c), colourText(widget.traits().colour));
     }
     if (*what2 == "picture") {
         auto name = line.word("a picture name");
         if (!name || !line.end()) return line.cannotRun();
-        return widget.picture == *name ? passed() : failed(*name, quote(widget.picture));
+        return widget.traits().picture == *name ? passed()
+                                                : failed(*name, quote(widget.traits().picture));
     }
     return cannot("cannot check " + *what2 + " of a " + what);
 }
@@ -417,8 +419,9 @@ Outcome expect(Line& line, Host& host) {
     if (*what == "cell") {
         auto n = line.integer("a cell side");
         if (!n || !line.end()) return line.cannotRun();
-        return target->cell == *n ? passed()
-                                  : failed(std::to_string(*n), std::to_string(target->cell));
+        return target->traits().cell == *n
+                   ? passed()
+                   : failed(std::to_string(*n), std::to_string(target->traits().cell));
     }
     if (auto kind = widgetKind(*what)) {
         auto k = line.integer("a widget position");
@@ -461,7 +464,7 @@ Outcome print(Line& line, std::ostream& out) {
         out << (widget->on ? "on" : "off") << "\n";
         break;
     default:
-        out << colourText(widget->colour) << "\n";
+        out << colourText(widget->traits().colour) << "\n";
         break;
     }
     out.flush();
