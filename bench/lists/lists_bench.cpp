@@ -3,12 +3,16 @@
 //   - adding a skill (the add button's handler), beside cloning the skill template alone;
 //   - a press on the last entry's card reaching its editor, beside a direct call of the
 //     editor's handler and beside the tree's look-up of the entry by name;
-//   - a roll from the last entry's die, beside lanzarDados called directly with its pool.
+//   - a roll from the last entry's die, beside lanzarDados called directly with its pool;
+//   - the heap one clone of the skill entry takes, beside the nodes and their own texts.
 // None of them may grow with the list.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include "Scripts/lists/item_lists.h"
 #include "app/app_context.h"
+#include "bench/app/allocation_counter.h"
 #include "bench/common/bench_dir.h"
 #include "ui/user_input.h"
 
@@ -134,6 +138,56 @@ void BM_RollFromEntryFloor_LanzarDados(benchmark::State& state) {
     }
 }
 
+// The heap a text holds of its own: nothing while it fits inside the string object.
+std::int64_t textHeap(const std::string& text) {
+    const char* chars = text.data();
+    const bool inside = chars >= reinterpret_cast<const char*>(&text) &&
+                        chars < reinterpret_cast<const char*>(&text + 1);
+    return inside ? 0 : static_cast<std::int64_t>(malloc_usable_size(const_cast<char*>(chars)));
+}
+
+// What no clone can do without: its nodes and the texts each of them owns.
+std::int64_t ownBytes(const ui::Node& node) {
+    std::int64_t bytes = static_cast<std::int64_t>(sizeof(ui::Node)) + textHeap(node.name) +
+                         textHeap(node.tag) + textHeap(node.text);
+    for (const auto& child : node.children)
+        bytes += ownBytes(*child);
+    return bytes;
+}
+
+int nodeCount(const ui::Node& node) {
+    int n = 1;
+    for (const auto& child : node.children)
+        n += nodeCount(*child);
+    return n;
+}
+
+// The heap one clone of the skill entry allocates (the deep copy the tree makes, named and tagged
+// as an entry), beside its floor: sizeof(Node) per node plus the heap of the nodes' own texts.
+void BM_CloneSkillEntry_Heap(benchmark::State& state) {
+    SheetWithSkills sheet(10);
+    const ui::Node& templ = *sheet.gm().listLayout(ListId::Skills).entryTemplate;
+    std::int64_t bytes = 0;
+    std::int64_t floor = 0;
+    for (auto _ : state) {
+        const std::int64_t before = bench::heapBytesNow();
+        std::unique_ptr<ui::Node> entry = ui::cloneSubtree(templ);
+        entry->name = "Skill10";
+        entry->tag = "Skill";
+        bytes = bench::heapBytesNow() - before;
+        state.PauseTiming();
+        floor = ownBytes(*entry);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(entry.get());
+    }
+    state.counters["nodes"] = nodeCount(templ);
+    state.counters["node_size"] = static_cast<double>(sizeof(ui::Node));
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["floor_bytes"] = static_cast<double>(floor);
+    state.counters["ratio"] =
+        floor > 0 ? static_cast<double>(bytes) / static_cast<double>(floor) : 0;
+}
+
 #define LIST_SIZES ->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_AddSkill) LIST_SIZES;
 BENCHMARK(BM_AddSkillFloor_CloneTemplate) LIST_SIZES;
@@ -142,6 +196,7 @@ BENCHMARK(BM_PressLastEntryFloor_HandlerCall) LIST_SIZES;
 BENCHMARK(BM_PressLastEntryFloor_FindByName) LIST_SIZES;
 BENCHMARK(BM_RollFromEntry) LIST_SIZES;
 BENCHMARK(BM_RollFromEntryFloor_LanzarDados) LIST_SIZES;
+BENCHMARK(BM_CloneSkillEntry_Heap)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
