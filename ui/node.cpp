@@ -32,9 +32,26 @@ std::optional<Kind> kindFromName(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+// The traits of a node that the layout gives nothing, shared by every such node.
+const std::shared_ptr<NodeTraits>& defaultTraits() {
+    static const std::shared_ptr<NodeTraits> traits = std::make_shared<NodeTraits>();
+    return traits;
+}
+} // namespace
+
+Node::Node() : traits_(defaultTraits()) {}
+
+NodeTraits& Node::ownTraits() {
+    // Shared with the default, a template or its other clones: this node takes a copy of its own.
+    if (traits_.use_count() > 1) traits_ = std::make_shared<NodeTraits>(*traits_);
+    return *traits_;
+}
+
 std::unique_ptr<Node> cloneSubtree(const Node& node) {
-    auto copy = std::make_unique<Node>();
-    // Copy every property, then rebuild the children so that parent links point into the copy.
+    std::unique_ptr<Node> copy(new Node(node.traits_));
+    // Copy the node's own data and share its traits, then rebuild the children so that parent
+    // links point into the copy.
     Node& c = *copy;
     c.kind = node.kind;
     c.name = node.name;
@@ -45,7 +62,6 @@ std::unique_ptr<Node> cloneSubtree(const Node& node) {
     c.value = node.value;
     c.on = node.on;
     c.height = node.height;
-    c.ownTraits() = node.traits();
     c.children.reserve(node.children.size());
     for (const auto& child : node.children) {
         auto childCopy = cloneSubtree(*child);

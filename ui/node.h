@@ -3,10 +3,12 @@
 // Nodes are plain data; every change that a front end must see goes through ui::Tree so that it
 // can notify the renderer.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/colour.h"
@@ -15,7 +17,18 @@ namespace ui {
 
 struct DeferredEntries;
 
-enum class Kind { Panel, Group, Label, Input, Dropdown, Toggle, Button, Image, Grid, Container };
+enum class Kind : std::uint8_t {
+    Panel,
+    Group,
+    Label,
+    Input,
+    Dropdown,
+    Toggle,
+    Button,
+    Image,
+    Grid,
+    Container
+};
 
 std::string_view kindName(Kind kind);
 std::optional<Kind> kindFromName(std::string_view name);
@@ -39,7 +52,8 @@ struct Rect {
 
 // What the layout gives a node and a clone shares with its template: its place, its look and
 // what it invokes. A node reads them through Node::traits(); they change through ui::Tree's
-// setters.
+// setters, which copy them first when another node shares them, so a clone of a list entry
+// allocates its nodes and their own texts and nothing more.
 struct NodeTraits {
     Rect rect;
     // A free-form look hint for the renderer ("title", "card", "primary", "dim", ...).
@@ -64,34 +78,44 @@ struct NodeTraits {
     std::string relay;
 };
 
+// A node's own data is what differs between the clones of one template at run time: its name,
+// tag and text, its shown flag, toggle and dropdown state, a container's height and a clone's
+// scale, and its place in the tree.
 struct Node {
-    Kind kind = Kind::Group;
+    Node();
+
     std::string name;
     std::string tag;
-    bool shown = true;
-    Node* parent = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
-
-    double scale = 1;
     // Label, input and button caption.
     std::string text;
-    int value = 0;     // dropdown
-    bool on = false;   // toggle
+    Node* parent = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+    double scale = 1;
     double height = 0; // container: its height in layout units
     // A list container whose later entries are made only when needed (ui::Tree::deferEntries);
     // owned by the tree, never copied with a clone.
     DeferredEntries* deferred = nullptr;
+    int value = 0; // dropdown
+    Kind kind = Kind::Group;
+    bool shown = true;
+    bool on = false; // toggle
 
-    const NodeTraits& traits() const { return traits_; }
+    const NodeTraits& traits() const { return *traits_; }
     // Writable traits, for the layout loader and for nodes built by hand before they join a
-    // tree; everything else changes them through ui::Tree's setters.
-    NodeTraits& ownTraits() { return traits_; }
+    // tree; everything else changes them through ui::Tree's setters. Copies them first when
+    // another node shares them.
+    NodeTraits& ownTraits();
 
   private:
-    NodeTraits traits_;
+    friend std::unique_ptr<Node> cloneSubtree(const Node& node);
+    explicit Node(std::shared_ptr<NodeTraits> traits) : traits_(std::move(traits)) {}
+    // Never null; shared with the template a node was cloned from, or with every node that has
+    // the default traits, until one of them changes.
+    std::shared_ptr<NodeTraits> traits_;
 };
 
-// Deep copy of a subtree; the copy has no parent.
+// Deep copy of a subtree that shares each node's traits with the original; the copy has no
+// parent.
 std::unique_ptr<Node> cloneSubtree(const Node& node);
 
 } // namespace ui

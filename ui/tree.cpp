@@ -278,7 +278,9 @@ void Tree::setEditable(Node& node, bool editable) {
 }
 
 void Tree::setOptions(Node& node, std::vector<std::string> options) {
-    node.ownTraits().options = std::move(options);
+    // Observers hear of every call, even one that changes nothing; the traits are copied only
+    // for options that differ.
+    if (node.traits().options != options) node.ownTraits().options = std::move(options);
     notifyChanged(node);
 }
 
@@ -295,7 +297,11 @@ void Tree::setOn(Node& node, bool on) {
 }
 
 void Tree::setColour(Node& node, Colour colour) {
-    node.ownTraits().colour = colour;
+    // Observers hear of every call, even one that changes nothing; the traits are copied only
+    // for a colour that differs.
+    const Colour& now = node.traits().colour;
+    if (now.r != colour.r || now.g != colour.g || now.b != colour.b || now.a != colour.a)
+        node.ownTraits().colour = colour;
     notifyChanged(node);
 }
 

@@ -61,7 +61,8 @@ class Tree {
 
     // Adds a subtree as the last child of parent and indexes it. Returns the added node.
     Node& addChild(Node& parent, std::unique_ptr<Node> child);
-    // Deep-copies a template under parent with a new name, tag and scale.
+    // Deep-copies a template under parent with a new name, tag and scale; the copy shares each
+    // node's traits with the template.
     Node& clone(const Node& templ, Node& parent, std::string name, std::string tag, double scale);
     // Removes every node tagged so, with its subtree.
     void removeTagged(const std::string& tag);
@@ -90,7 +91,9 @@ class Tree {
     static Node* widget(Node& within, Kind kind, int index);
     static int count(const Node& within, Kind kind);
 
-    // Setters that notify observers. None fires a binding.
+    // Setters that notify observers. None fires a binding. One that changes a node's traits
+    // while another node shares them (a clone and its template) gives that node a copy first,
+    // so the template and the other clones keep theirs.
     void setShown(Node& node, bool shown);
     void setText(Node& node, std::string text);
     void setFont(Node& node, std::string font);

@@ -1,6 +1,9 @@
 // The widget tree: lookup by kind and position, cloning, removal by tag, finding by name.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "ui/tree.h"
 #include "ui/widgets.h"
 
@@ -105,6 +108,147 @@ TEST(TreeClone, RemovingATagAlsoUnindexesTaggedNodesNestedInsideIt) {
     EXPECT_EQ(tree.find("inner"), nullptr);
     tree.removeTagged("Dice"); // must not touch the freed node
     EXPECT_TRUE(tree.root().children.empty());
+}
+
+// Counts the change notifications each node receives.
+struct ChangeCounter : ui::TreeObserver {
+    std::map<const ui::Node*, int> changes;
+    void nodeChanged(ui::Node& node) override { ++changes[&node]; }
+    void shownChanged(ui::Node&) override {}
+    void childAdded(ui::Node&, ui::Node&) override {}
+    void nodeRemoving(ui::Node&) override {}
+};
+
+// A template of one widget of every kind that has traits, cloned twice.
+struct ClonedEntries {
+    ClonedEntries() {
+        auto group = node(ui::Kind::Group, "template");
+        group->ownTraits().relay = "entryScript";
+        auto child = [&](ui::Kind kind, const std::function<void(ui::NodeTraits&)>& look) {
+            auto n = node(kind);
+            look(n->ownTraits());
+            n->parent = group.get();
+            group->children.push_back(std::move(n));
+        };
+        child(ui::Kind::Label, [](ui::NodeTraits& t) {
+            t.font = "fuente1";
+            t.style = "big";
+            t.rect = {16, 4, 222, 38};
+        });
+        child(ui::Kind::Input, [](ui::NodeTraits& t) { t.hint = "Name"; });
+        child(ui::Kind::Dropdown, [](ui::NodeTraits& t) { t.options = {"One", "Two"}; });
+        child(ui::Kind::Button, [](ui::NodeTraits& t) {
+            t.picture = "roll";
+            t.binding = {ui::Binding::Target::Relay, "lanzar", std::nullopt};
+        });
+        child(ui::Kind::Grid, [](ui::NodeTraits& t) { t.cell = 40; });
+        templ = &tree.addChild(tree.root(), std::move(group));
+        ui::Node& list = add(tree, tree.root(), ui::Kind::Container, "list");
+        first = &tree.clone(*templ, list, "E0", "Entry", 1.0);
+        second = &tree.clone(*templ, list, "E1", "Entry", 1.0);
+        tree.addObserver(&counter);
+    }
+    ~ClonedEntries() { tree.removeObserver(&counter); }
+    ui::Tree tree;
+    ChangeCounter counter;
+    ui::Node* templ = nullptr;
+    ui::Node* first = nullptr;
+    ui::Node* second = nullptr;
+};
+
+// Node i of an entry in pre-order (0 the entry itself).
+ui::Node& part(ui::Node& entry, std::size_t i) {
+    return i == 0 ? entry : *entry.children[i - 1];
+}
+
+TEST(TreeClone, ClonesShareTheTemplatesTraitsUntilASetterChangesOneClone) {
+    ClonedEntries e;
+    const std::size_t parts = e.templ->children.size() + 1;
+    for (std::size_t i = 0; i < parts; ++i) {
+        EXPECT_EQ(&part(*e.first, i).traits(), &part(*e.templ, i).traits()) << i;
+        EXPECT_EQ(&part(*e.second, i).traits(), &part(*e.templ, i).traits()) << i;
+    }
+    EXPECT_EQ(e.first->traits().relay, "entryScript");
+    EXPECT_EQ(part(*e.first, 3).traits().options, (std::vector<std::string>{"One", "Two"}));
+    // Own data is copied, not shared.
+    EXPECT_EQ(e.first->name, "E0");
+    EXPECT_EQ(e.templ->name, "template");
+}
+
+TEST(TreeClone, ASetterOnOneCloneLeavesTheTemplateAndTheOtherCloneAsTheyWere) {
+    struct Case {
+        const char* name;
+        std::size_t part; // in pre-order within the entry
+        std::function<void(ui::Tree&, ui::Node&)> set;
+        std::function<bool(const ui::NodeTraits&)> changed;
+    };
+    const std::vector<Case> cases = {
+        {"font", 1, [](ui::Tree& t, ui::Node& n) { t.setFont(n, "fuente3"); },
+         [](const ui::NodeTraits& t) { return t.font == "fuente3"; }},
+        {"style", 1, [](ui::Tree& t, ui::Node& n) { t.setStyle(n, "big warn"); },
+         [](const ui::NodeTraits& t) { return t.style == "big warn"; }},
+        {"editable", 2, [](ui::Tree& t, ui::Node& n) { t.setEditable(n, false); },
+         [](const ui::NodeTraits& t) { return !t.editable; }},
+        {"options", 3, [](ui::Tree& t, ui::Node& n) { t.setOptions(n, {"Three"}); },
+         [](const ui::NodeTraits& t) { return t.options == std::vector<std::string>{"Three"}; }},
+        {"colour", 4, [](ui::Tree& t, ui::Node& n) { t.setColour(n, ui::kBlack); },
+         [](const ui::NodeTraits& t) { return ui::sameColour(t.colour, ui::kBlack); }},
+        {"picture", 4, [](ui::Tree& t, ui::Node& n) { t.setPicture(n, "d6"); },
+         [](const ui::NodeTraits& t) { return t.picture == "d6"; }},
+        {"cell", 5, [](ui::Tree& t, ui::Node& n) { t.setCell(n, 50); },
+         [](const ui::NodeTraits& t) { return t.cell == 50; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClonedEntries e;
+        ui::Node& target = part(*e.first, c.part);
+        const ui::NodeTraits* shared = &target.traits();
+        c.set(e.tree, target);
+        EXPECT_TRUE(c.changed(target.traits()));
+        EXPECT_NE(&target.traits(), shared);
+        EXPECT_EQ(e.counter.changes[&target], 1);
+        // The template and the other clone still read the layout's traits, and share them.
+        EXPECT_FALSE(c.changed(part(*e.templ, c.part).traits()));
+        EXPECT_EQ(&part(*e.templ, c.part).traits(), shared);
+        EXPECT_EQ(&part(*e.second, c.part).traits(), shared);
+        EXPECT_EQ(e.counter.changes.count(&part(*e.templ, c.part)), 0u);
+        // The clone's other nodes keep sharing, and the rest of its traits are the template's.
+        EXPECT_EQ(&part(*e.first, 0).traits(), &e.templ->traits());
+        EXPECT_EQ(target.traits().rect.w, part(*e.templ, c.part).traits().rect.w);
+        // A second change to the same clone writes in place: it owns its copy now.
+        const ui::NodeTraits* own = &target.traits();
+        c.set(e.tree, target);
+        EXPECT_EQ(&target.traits(), own);
+    }
+}
+
+TEST(TreeClone, ASetterThatChangesNothingKeepsTheTraitsShared) {
+    ClonedEntries e;
+    ui::Node& label = *e.first->children[0];
+    ui::Node& dropdown = *e.first->children[2];
+    ui::Node& button = *e.first->children[3];
+    e.tree.setFont(label, "fuente1");
+    e.tree.setStyle(label, "big");
+    e.tree.setPicture(button, "roll");
+    EXPECT_EQ(e.counter.changes.count(&label), 0u);
+    EXPECT_EQ(e.counter.changes.count(&button), 0u);
+    // Options and colour are announced on every call, as always, but stay shared when equal.
+    e.tree.setOptions(dropdown, {"One", "Two"});
+    e.tree.setColour(button, ui::kWhite);
+    EXPECT_EQ(e.counter.changes[&dropdown], 1);
+    EXPECT_EQ(e.counter.changes[&button], 1);
+    for (std::size_t i = 0; i <= e.templ->children.size(); ++i)
+        EXPECT_EQ(&part(*e.first, i).traits(), &part(*e.templ, i).traits()) << i;
+}
+
+TEST(TreeClone, AChangedTemplateGivesLaterClonesTheChangeAndEarlierOnesNot) {
+    ClonedEntries e;
+    ui::Node& label = *e.templ->children[0];
+    e.tree.setFont(label, "fuente2");
+    ui::Node& third = e.tree.clone(*e.templ, *e.first->parent, "E2", "Entry", 1.0);
+    EXPECT_EQ(third.children[0]->traits().font, "fuente2");
+    EXPECT_EQ(&third.children[0]->traits(), &label.traits());
+    EXPECT_EQ(e.first->children[0]->traits().font, "fuente1");
 }
 
 } // namespace
