@@ -291,7 +291,7 @@ std::unique_ptr<ui::Node> makeNode(const json& raw, const std::string& where,
         else if (key == "text")
             node->text = str(val, at);
         else if (key == "font")
-            traits.font = str(val, at);
+            node->font = str(val, at);
         else if (key == "hint")
             traits.hint = str(val, at);
         else if (key == "editable")

@@ -59,6 +59,7 @@ std::unique_ptr<Node> cloneSubtree(const Node& node) {
     c.shown = node.shown;
     c.scale = node.scale;
     c.text = node.text;
+    c.font = node.font;
     c.value = node.value;
     c.on = node.on;
     c.height = node.height;

@@ -58,10 +58,9 @@ struct NodeTraits {
     Rect rect;
     // A free-form look hint for the renderer ("title", "card", "primary", "dim", ...).
     std::string style;
-    std::string font;       // label: fuente1, fuente2 or fuente3; empty = the layout's default
-    std::string hint;       // input: placeholder shown while empty
-    bool editable = true;   // input
-    bool multiline = false; // input
+    std::string hint;                 // input: placeholder shown while empty
+    bool editable = true;             // input
+    bool multiline = false;           // input
     std::vector<std::string> options; // dropdown
     // Dropdown: what option i stands for, shown before its text ("Attributes · 24") where the
     // text itself is a bare amount that the controller reads; empty for none. Display only.
@@ -79,7 +78,7 @@ struct NodeTraits {
 };
 
 // A node's own data is what differs between the clones of one template at run time: its name,
-// tag and text, its shown flag, toggle and dropdown state, a container's height and a clone's
+// tag, text and font, its shown flag, toggle and dropdown state, a container's height and a clone's
 // scale, and its place in the tree.
 struct Node {
     Node();
@@ -88,6 +87,9 @@ struct Node {
     std::string tag;
     // Label, input and button caption.
     std::string text;
+    // Label: fuente1, fuente2 or fuente3; empty = the layout's default. A node's own, since
+    // every clone is fitted to the chosen font as it is made.
+    std::string font;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     double scale = 1;

@@ -260,8 +260,8 @@ void Tree::setText(Node& node, std::string text) {
 }
 
 void Tree::setFont(Node& node, std::string font) {
-    if (node.traits().font == font) return;
-    node.ownTraits().font = std::move(font);
+    if (node.font == font) return;
+    node.font = std::move(font);
     notifyChanged(node);
 }
 

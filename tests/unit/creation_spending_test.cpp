@@ -533,7 +533,7 @@ TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
     EXPECT_EQ(labels("Skill0", 3), (Texts{"Skill 0", "2", "4"}));
     EXPECT_EQ(height("padreSkillCrear"), 200);
     // Rebuilt entries take the display font like added ones.
-    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).traits().font, gm().fuenteFin);
+    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, gm().fuenteFin);
     tap(kSkillStep, "siguienteSkill");
     EXPECT_EQ(gm().listaSpell.size(), 2u) << "going back and forth loses no spell";
     EXPECT_EQ(node("padreSpellCrear").children.size(), 2u);
@@ -622,11 +622,11 @@ TEST_F(Spending, SectionHeadingsAndRowsFollowTheChosenFont) {
     ui::forEachOfKind(node(kSkillStep), ui::Kind::Group, [&](ui::Node& g) {
         if (g.text.empty()) return;
         ++headings;
-        EXPECT_EQ(g.traits().font, "fuente1") << g.text;
+        EXPECT_EQ(g.font, "fuente1") << g.text;
     });
     EXPECT_EQ(headings, 9);
-    EXPECT_EQ(widget(kSkillsTab, ui::Kind::Label, 8).traits().font, "fuente1");
-    EXPECT_EQ(widget(kQualitiesTab, ui::Kind::Label, 1).traits().font, "fuente1");
+    EXPECT_EQ(widget(kSkillsTab, ui::Kind::Label, 8).font, "fuente1");
+    EXPECT_EQ(widget(kQualitiesTab, ui::Kind::Label, 1).font, "fuente1");
 }
 
 // ---- The invariant: no sequence of taps creates or destroys points or karma ----

@@ -10,6 +10,16 @@ using lists::ListId;
 
 class ListsCommon : public ListsFixture {};
 
+// Nodes of an entry whose traits are a copy of their own rather than the template's, by their
+// place in pre-order; an entry shaped unlike its template counts every node.
+int unsharedNodes(const ui::Node& entry, const ui::Node& templ) {
+    if (entry.children.size() != templ.children.size()) return 1000;
+    int unshared = &entry.traits() == &templ.traits() ? 0 : 1;
+    for (std::size_t i = 0; i < entry.children.size(); ++i)
+        unshared += unsharedNodes(*entry.children[i], *templ.children[i]);
+    return unshared;
+}
+
 bool isWithin(const ui::Node& node, const ui::Node& ancestor) {
     for (const ui::Node* n = &node; n; n = n->parent)
         if (n == &ancestor) return true;
@@ -149,6 +159,9 @@ TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
         EXPECT_EQ(container.height, before + 100);
         EXPECT_EQ(labels(entry->name, static_cast<int>(c.labels.size())), c.labels);
         EXPECT_EQ(gm().listEntry(c.list, 1), entry);
+        // Showing the record and fitting the font change only the entry's own data: its looks,
+        // places and bindings stay the template's, shared.
+        EXPECT_EQ(unsharedNodes(*entry, *gm().listLayout(c.list).entryTemplate), 0);
         if (c.list == ListId::Skills) {
             EXPECT_TRUE(widget(entry->name, ui::Kind::Toggle, 0).on);
             EXPECT_FALSE(widget(entry->name, ui::Kind::Toggle, 1).on);
@@ -199,7 +212,7 @@ TEST_F(ListsCommon, NewEntriesTakeTheFontChosenLastOnEveryLabel) {
         const int count = ui::Tree::count(node(name), ui::Kind::Label);
         ASSERT_GE(count, 8);
         for (int k = 0; k < count; ++k)
-            EXPECT_EQ(widget(name, ui::Kind::Label, k).traits().font, chosen) << name << " " << k;
+            EXPECT_EQ(widget(name, ui::Kind::Label, k).font, chosen) << name << " " << k;
     }
 }
 

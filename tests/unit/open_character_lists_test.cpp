@@ -158,10 +158,10 @@ TEST_F(OpenLargeList, RemovingAddingAndAFontChangeKeepEntryIShowingRecordI) {
 
     // Entries made after a font change show it like those made before.
     gm().cambiarTextoFuente(2);
-    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).traits().font, "fuente3");
+    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, "fuente3");
     gm().atrasPersonaje();
     press("Per0", 0);
-    EXPECT_EQ(widget("Skill50", ui::Kind::Label, 0).traits().font, "fuente3");
+    EXPECT_EQ(widget("Skill50", ui::Kind::Label, 0).font, "fuente3");
 
     // A new skill comes after every record (199 since the removal, saved on leaving), with its
     // editor open.

@@ -52,7 +52,7 @@ TEST_F(Shell, AFontChoiceRefitsEveryPanelButTheSettingsAndLeavesTheMainMenuShown
     EXPECT_EQ(gm().fuenteFin, "fuente3");
     for (const char* panel :
          {"canvasMenuPrincipal", "canvasCrearPersonaje", "canvasMensaje", "canvasMenuPersonaje"})
-        EXPECT_EQ(widget(panel, ui::Kind::Label, 0).traits().font, "fuente3") << panel;
+        EXPECT_EQ(widget(panel, ui::Kind::Label, 0).font, "fuente3") << panel;
     // Every label of every overlay, wizard panel and sheet panel, the editors that stand
     // outside the sheet's frame among them.
     std::vector<std::string> panels{"canvasConfirmar", "canvasConfirmarCopia"};
@@ -60,9 +60,8 @@ TEST_F(Shell, AFontChoiceRefitsEveryPanelButTheSettingsAndLeavesTheMainMenuShown
         panels.insert(panels.end(), names->begin(), names->end());
     for (const std::string& panel : panels)
         for (int k = 0; k < ui::Tree::count(node(panel), ui::Kind::Label); ++k)
-            EXPECT_EQ(widget(panel, ui::Kind::Label, k).traits().font, "fuente3")
-                << panel << " " << k;
-    EXPECT_EQ(widget("canvasAjustes", ui::Kind::Label, 0).traits().font, "");
+            EXPECT_EQ(widget(panel, ui::Kind::Label, k).font, "fuente3") << panel << " " << k;
+    EXPECT_EQ(widget("canvasAjustes", ui::Kind::Label, 0).font, "");
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_TRUE(node("canvasAjustes").shown);
     for (const char* panel : {"canvasMensaje", "canvasCrearPersonaje2", "canvasDefineRole2",
@@ -89,7 +88,7 @@ TEST_F(Shell, RewritingTheRosterRebuildsEveryButtonFromTheList) {
     EXPECT_EQ(labelText("Per1", 0), "Cy");
     EXPECT_FALSE(app.tree.exists("Per2"));
     // Rebuilt buttons keep the chosen font.
-    EXPECT_EQ(widget("Per1", ui::Kind::Label, 0).traits().font, "fuente1");
+    EXPECT_EQ(widget("Per1", ui::Kind::Label, 0).font, "fuente1");
 }
 
 TEST_F(Shell, TheNameOverlayOpensEmptiedAndClosesWithoutChanges) {

@@ -18,7 +18,7 @@ TEST_F(Startup, FirstRunWritesAnEmptyRosterAndDefaultSettingsAndAppliesNothing) 
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_FALSE(node("canvasMensaje").shown);
     EXPECT_TRUE(ui::sameColour(node("imageFondo").traits().colour, ui::kWhite));
-    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).traits().font, "");
+    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).font, "");
     EXPECT_EQ(device.frameRate(), 60);
     EXPECT_TRUE(device.screenKeptOn());
     EXPECT_EQ(gm().puntosAtributos.size(), 21u);
@@ -75,7 +75,7 @@ TEST_P(StartupSettings, AreReadAndAppliedAsTheirLinesSay) {
                              : c.font == 0 ? "fuente1"
                              : c.font == 2 ? "fuente3"
                                            : "fuente2";
-    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).traits().font, font);
+    EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).font, font);
     // Only 1 paints black; 0 and values the app does not know leave white.
     EXPECT_TRUE(ui::sameColour(node("imageFondo").traits().colour,
                                c.background == 1 ? ui::kBlack : ui::kWhite));

@@ -131,7 +131,6 @@ struct ClonedEntries {
             group->children.push_back(std::move(n));
         };
         child(ui::Kind::Label, [](ui::NodeTraits& t) {
-            t.font = "fuente1";
             t.style = "big";
             t.rect = {16, 4, 222, 38};
         });
@@ -183,8 +182,6 @@ TEST(TreeClone, ASetterOnOneCloneLeavesTheTemplateAndTheOtherCloneAsTheyWere) {
         std::function<bool(const ui::NodeTraits&)> changed;
     };
     const std::vector<Case> cases = {
-        {"font", 1, [](ui::Tree& t, ui::Node& n) { t.setFont(n, "fuente3"); },
-         [](const ui::NodeTraits& t) { return t.font == "fuente3"; }},
         {"style", 1, [](ui::Tree& t, ui::Node& n) { t.setStyle(n, "big warn"); },
          [](const ui::NodeTraits& t) { return t.style == "big warn"; }},
         {"editable", 2, [](ui::Tree& t, ui::Node& n) { t.setEditable(n, false); },
@@ -227,7 +224,6 @@ TEST(TreeClone, ASetterThatChangesNothingKeepsTheTraitsShared) {
     ui::Node& label = *e.first->children[0];
     ui::Node& dropdown = *e.first->children[2];
     ui::Node& button = *e.first->children[3];
-    e.tree.setFont(label, "fuente1");
     e.tree.setStyle(label, "big");
     e.tree.setPicture(button, "roll");
     EXPECT_EQ(e.counter.changes.count(&label), 0u);
@@ -241,14 +237,27 @@ TEST(TreeClone, ASetterThatChangesNothingKeepsTheTraitsShared) {
         EXPECT_EQ(&part(*e.first, i).traits(), &part(*e.templ, i).traits()) << i;
 }
 
+// Every clone is fitted to the chosen font as it is made, so the font is a node's own: fitting it
+// copies nothing else.
+TEST(TreeClone, FittingAClonesFontKeepsItsTraitsShared) {
+    ClonedEntries e;
+    ui::Node& label = *e.first->children[0];
+    e.tree.setFont(label, "fuente3");
+    EXPECT_EQ(label.font, "fuente3");
+    EXPECT_EQ(e.templ->children[0]->font, "");
+    EXPECT_EQ(e.second->children[0]->font, "");
+    EXPECT_EQ(&label.traits(), &e.templ->children[0]->traits());
+    EXPECT_EQ(e.counter.changes[&label], 1);
+}
+
 TEST(TreeClone, AChangedTemplateGivesLaterClonesTheChangeAndEarlierOnesNot) {
     ClonedEntries e;
     ui::Node& label = *e.templ->children[0];
-    e.tree.setFont(label, "fuente2");
+    e.tree.setStyle(label, "title");
     ui::Node& third = e.tree.clone(*e.templ, *e.first->parent, "E2", "Entry", 1.0);
-    EXPECT_EQ(third.children[0]->traits().font, "fuente2");
+    EXPECT_EQ(third.children[0]->traits().style, "title");
     EXPECT_EQ(&third.children[0]->traits(), &label.traits());
-    EXPECT_EQ(e.first->children[0]->traits().font, "fuente1");
+    EXPECT_EQ(e.first->children[0]->traits().style, "big");
 }
 
 } // namespace

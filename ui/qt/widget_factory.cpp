@@ -75,7 +75,7 @@ void setReadOnly(QWidget* w, bool readOnly, bool current) {
 
 void applyInput(QWidget* w, const Node& node, double unit) {
     const QString text = qs(node.text);
-    const QFont font = makeFont(node.traits().font, pixels(kControlText, unit));
+    const QFont font = makeFont(node.font, pixels(kControlText, unit));
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (line->text() != text) {
             line->setText(text);
@@ -112,7 +112,7 @@ void applyDropdown(ChoiceBox* box, const Node& node, double unit) {
     }
     const bool inRange = node.value >= 0 && node.value < box->count();
     box->setCurrentIndex(inRange ? node.value : -1);
-    const QFont font = makeFont(node.traits().font, pixels(kControlText, unit));
+    const QFont font = makeFont(node.font, pixels(kControlText, unit));
     box->setFont(font);
     box->view()->setFont(font);
     box->setUnit(unit);
@@ -193,21 +193,21 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
             overlay->setUnit(unit);
         } else if (auto* panel = dynamic_cast<PanelView*>(w)) {
             panel->setLook(panelLook(node));
-            panel->setHeading(qs(node.text), node.traits().font);
+            panel->setHeading(qs(node.text), node.font);
             panel->setUnit(unit);
         }
         break;
     case Kind::Container:
         if (auto* list = dynamic_cast<ListView*>(w)) {
             list->setUnit(unit);
-            list->setEmptyHint(qs(node.traits().hint), node.traits().font);
+            list->setEmptyHint(qs(node.traits().hint), node.font);
             list->setEmpty(node.children.empty());
         }
         break;
     case Kind::Label:
         if (auto* label = dynamic_cast<LabelView*>(w)) {
             label->setText(qs(node.text));
-            label->setFontName(node.traits().font);
+            label->setFontName(node.font);
             label->setRole(textRole(node));
             label->setCentered(hasStyle(node, "center"));
             label->setSingleLine(hasStyle(node, "oneline"));
@@ -231,7 +231,7 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
         if (auto* toggle = dynamic_cast<ToggleSwitch*>(w)) {
             toggle->setText(qs(node.text));
             toggle->setChecked(node.on);
-            toggle->setFontName(node.traits().font);
+            toggle->setFontName(node.font);
             toggle->setUnit(unit);
         }
         break;
@@ -240,7 +240,7 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
             button->setText(qs(node.text));
             button->setPicture(node.traits().picture);
             button->setColour(toQColor(node.traits().colour));
-            button->setFontName(node.traits().font);
+            button->setFontName(node.font);
             button->setLook(buttonLook(node));
             button->setMonitorBox(hasStyle(node, "monitor"));
             button->setUnit(unit);

@@ -324,7 +324,7 @@ Outcome expectWidget(Line& line, ui::Node& widget) {
         if (widget.kind == ui::Kind::Label && w->text == "font") {
             auto font = line.word("a font name");
             if (!font || !line.end()) return line.cannotRun();
-            return widget.traits().font == *font ? passed() : failed(*font, widget.traits().font);
+            return widget.font == *font ? passed() : failed(*font, widget.font);
         }
         return cannot("cannot check " + w->text + " of a " + what);
     }
