@@ -87,8 +87,8 @@ struct Node {
     std::string tag;
     // Label, input and button caption.
     std::string text;
-    // Label: fuente1, fuente2 or fuente3; empty = the layout's default. A node's own, since
-    // every clone is fitted to the chosen font as it is made.
+    // Label: fuente1, fuente2 or fuente3; empty = the layout's default. A node's own: a font
+    // change refits every entry already made, and would otherwise copy each one's traits.
     std::string font;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;

@@ -237,7 +237,7 @@ TEST(TreeClone, ASetterThatChangesNothingKeepsTheTraitsShared) {
         EXPECT_EQ(&part(*e.first, i).traits(), &part(*e.templ, i).traits()) << i;
 }
 
-// Every clone is fitted to the chosen font as it is made, so the font is a node's own: fitting it
+// A font change refits every entry already made, so the font is a node's own: refitting a clone
 // copies nothing else.
 TEST(TreeClone, FittingAClonesFontKeepsItsTraitsShared) {
     ClonedEntries e;
