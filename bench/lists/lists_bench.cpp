@@ -14,6 +14,7 @@
 #include "app/app_context.h"
 #include "bench/app/allocation_counter.h"
 #include "bench/common/bench_dir.h"
+#include "bench/common/goals.h"
 #include "ui/user_input.h"
 
 namespace {
@@ -198,6 +199,10 @@ BENCHMARK(BM_RollFromEntry) LIST_SIZES;
 BENCHMARK(BM_RollFromEntryFloor_LanzarDados) LIST_SIZES;
 BENCHMARK(BM_CloneSkillEntry_Heap)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+// Beyond its nodes and their texts a clone holds only its groups' arrays of children (and what
+// the allocator rounds up): everything else it shares with its template.
+const bool goals = bench::addGoal({"Heap of one skill entry's clone (beside its nodes and texts)",
+                                   bench::Goal::Kind::CounterRatio, "BM_CloneSkillEntry_Heap",
+                                   "BM_CloneSkillEntry_Heap", 1.1, "bytes", "floor_bytes"});
 
-BENCHMARK_MAIN();
+} // namespace
