@@ -32,20 +32,37 @@ std::optional<Kind> kindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-namespace {
-// The traits of a node that the layout gives nothing, shared by every such node.
-const std::shared_ptr<NodeTraits>& defaultTraits() {
-    static const std::shared_ptr<NodeTraits> traits = std::make_shared<NodeTraits>();
-    return traits;
+Node::Shared& Node::TraitsRef::defaults() {
+    // The traits of a node that the layout gives nothing, shared by every such node; never
+    // destroyed, so that a node outliving the others at exit still reads them.
+    static Shared* const traits = new Shared;
+    return *traits;
 }
-} // namespace
 
-Node::Node() : traits_(defaultTraits()) {}
+Node::TraitsRef::TraitsRef() : shared_(&defaults()) {}
+
+Node::TraitsRef::TraitsRef(Shared* shared) : shared_(shared) {
+    if (shared_ != &defaults()) ++shared_->readers;
+}
+
+Node::TraitsRef& Node::TraitsRef::operator=(const TraitsRef& other) {
+    TraitsRef kept(other); // the new reader is added before the old one goes: safe on itself
+    std::swap(shared_, kept.shared_);
+    return *this;
+}
+
+Node::TraitsRef::~TraitsRef() {
+    if (shared_ != &defaults() && --shared_->readers == 0) delete shared_;
+}
+
+bool Node::TraitsRef::shared() const {
+    return shared_ == &defaults() || shared_->readers > 1;
+}
 
 NodeTraits& Node::ownTraits() {
     // Shared with the default, a template or its other clones: this node takes a copy of its own.
-    if (traits_.use_count() > 1) traits_ = std::make_shared<NodeTraits>(*traits_);
-    return *traits_;
+    if (traits_.shared()) traits_ = TraitsRef(new Shared{traits_->traits});
+    return traits_->traits;
 }
 
 std::unique_ptr<Node> cloneSubtree(const Node& node) {

@@ -3,12 +3,12 @@
 // Nodes are plain data; every change that a front end must see goes through ui::Tree so that it
 // can notify the renderer.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "ui/colour.h"
@@ -81,7 +81,7 @@ struct NodeTraits {
 // tag, text and font, its shown flag, toggle and dropdown state, a container's height and a clone's
 // scale, and its place in the tree.
 struct Node {
-    Node();
+    Node() = default;
 
     std::string name;
     std::string tag;
@@ -102,18 +102,42 @@ struct Node {
     bool shown = true;
     bool on = false; // toggle
 
-    const NodeTraits& traits() const { return *traits_; }
+    const NodeTraits& traits() const { return traits_->traits; }
     // Writable traits, for the layout loader and for nodes built by hand before they join a
     // tree; everything else changes them through ui::Tree's setters. Copies them first when
     // another node shares them.
     NodeTraits& ownTraits();
 
   private:
+    // Traits and the number of references that read them. A node shares its traits only with
+    // the nodes cloned from it or from the same template, which one thread uses (there is one);
+    // the default traits, which nodes of every tree start with, are never counted.
+    struct Shared {
+        NodeTraits traits;
+        std::size_t readers = 0;
+    };
+    // A counted reference to traits, never null: a copy adds a reader, the last one gone frees
+    // them. Made without any, it reads the default traits.
+    class TraitsRef {
+      public:
+        TraitsRef();
+        explicit TraitsRef(Shared* shared);
+        TraitsRef(const TraitsRef& other) : TraitsRef(other.shared_) {}
+        TraitsRef& operator=(const TraitsRef& other);
+        ~TraitsRef();
+        Shared* operator->() const { return shared_; }
+        // Whether another reference, or the default, reads these traits too.
+        bool shared() const;
+
+      private:
+        static Shared& defaults();
+        Shared* shared_;
+    };
     friend std::unique_ptr<Node> cloneSubtree(const Node& node);
-    explicit Node(std::shared_ptr<NodeTraits> traits) : traits_(std::move(traits)) {}
-    // Never null; shared with the template a node was cloned from, or with every node that has
-    // the default traits, until one of them changes.
-    std::shared_ptr<NodeTraits> traits_;
+    explicit Node(const TraitsRef& traits) : traits_(traits) {}
+    // Shared with the template a node was cloned from, or with every node that has the default
+    // traits, until one of them changes.
+    TraitsRef traits_;
 };
 
 // Deep copy of a subtree that shares each node's traits with the original; the copy has no
