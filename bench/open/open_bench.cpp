@@ -159,13 +159,14 @@ void BM_FirstOpenFloor_ReadInFreshProcess(benchmark::State& state) {
 
 BENCHMARK(BM_OpenFromMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFloor_ReadCharacterFile)->UseRealTime()->Unit(benchmark::kMillisecond);
+// A fresh process a run: fifteen of them, since one alone varies by a third.
 BENCHMARK(BM_FirstOpenInFreshProcess)
     ->UseManualTime()
-    ->Iterations(6)
+    ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOpenFloor_ReadInFreshProcess)
     ->UseManualTime()
-    ->Iterations(6)
+    ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 // Leaving waits on the disk (the save's fsync): wall time is what the player feels.
 BENCHMARK(BM_LeaveSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
