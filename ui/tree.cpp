@@ -56,7 +56,8 @@ std::optional<std::size_t> entryIndex(std::string_view name, std::string_view pr
     if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return {};
     const std::string_view digits = name.substr(prefix.size());
     if (digits.size() > 1 && digits[0] == '0') return {};
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    // Digits only: from_chars takes no sign or blank for an unsigned number, and the whole rest
+    // must be read.
     std::size_t index = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (error != std::errc() || end != digits.data() + digits.size()) return {};

@@ -33,6 +33,27 @@ TEST_F(Startup, RosterLinesBecomeButtonsInFileOrderEmptyLinesIncluded) {
     EXPECT_EQ(node("Per3").parent, &node("padrePersonajes"));
 }
 
+TEST_F(Startup, ALongRosterMakesItsButtonsOnlyAsTheyAreReached) {
+    std::string names;
+    for (int i = 0; i < 500; ++i)
+        names += "Name " + std::to_string(i) + "\n";
+    writeFile("personajes.data", names);
+    start();
+    const ui::Node& roster = *gm().padrePersonajes;
+    EXPECT_TRUE(roster.children.empty());
+    EXPECT_EQ(roster.height, 50000); // room for every name, made or not
+    EXPECT_EQ(labelText("Per420", 0), "Name 420");
+    EXPECT_EQ(roster.children.size(), 421u);
+    EXPECT_FALSE(app.tree.exists("Per500"));
+    // A rewritten roster starts over from the list as it is then.
+    gm().listaPersonajes6.erase(gm().listaPersonajes6.begin());
+    gm().reescribirPersonajes();
+    EXPECT_TRUE(roster.children.empty());
+    EXPECT_EQ(roster.height, 49900);
+    EXPECT_EQ(labelText("Per0", 0), "Name 1");
+    EXPECT_FALSE(app.tree.exists("Per499"));
+}
+
 TEST_F(Startup, HostileRosterFilesStartTheApp) {
     std::string binary;
     for (int i = 0; i < 256; ++i)

@@ -85,8 +85,9 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
 
     // The entries of a list that have widgets (renderer_lists.cpp).
     void windowList(const Node& list);
-    // Makes the deferred entries of a list that reach down to `bottom` (layout units).
-    void buildEntriesInView(const Node& list, double bottom);
+    // Makes the deferred entries of a list whose made ones end at `end` so that they reach down
+    // to `bottom` (layout units); whether it made any.
+    bool buildEntriesInView(const Node& list, double end, double bottom);
     void makeEntry(Node& entry, const QRect& slot);
     void dropEntry(Node& entry);
     void relayoutEntries(const Node& list);

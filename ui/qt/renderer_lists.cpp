@@ -21,16 +21,16 @@ constexpr double kMakeScreens = 1;
 constexpr double kKeepScreens = 2;
 } // namespace
 
-void Renderer::buildEntriesInView(const Node& list, double bottom) {
-    if (!list.deferred) return;
-    const double end = listSlots(list).end();
-    if (end >= bottom) return;
+bool Renderer::buildEntriesInView(const Node& list, double end, double bottom) {
+    if (!list.deferred || end >= bottom) return false;
     // Each entry takes at least a slot: this many more reach the bottom, or all there are.
     const auto more = static_cast<std::size_t>(std::ceil((bottom - end) / kListSlot));
+    const std::size_t before = list.children.size();
     const Node* outer = buildingFor_;
     buildingFor_ = &list;
-    Tree::buildEntries(list, list.children.size() + more);
+    Tree::buildEntries(list, before + more);
     buildingFor_ = outer;
+    return list.children.size() != before;
 }
 
 void Renderer::windowList(const Node& list) {
@@ -39,16 +39,17 @@ void Renderer::windowList(const Node& list) {
     if (scroll) scroll->setEmpty(Tree::entryCount(list) == 0);
     // The content covers every entry, made or not (in the tree or only in its records), so
     // the scroll range is the list's own.
+    ListSlots placed = listSlots(list);
     if (scroll)
         scroll->setContentHeight(
-            static_cast<int>(std::lround(listContentHeight(list, listSlots(list)) * unit)));
+            static_cast<int>(std::lround(listContentHeight(list, placed) * unit)));
     // Read after the content has its height: a shorter content may have pulled the view up.
     const double offset = scroll ? scroll->verticalScrollBar()->value() / unit : 0;
     const double view = std::max(list.traits().rect.h, scroll ? scroll->height() / unit : 0);
     // A hidden list makes none: it gets them when it is shown, from the tree as it is then.
     const bool onScreen = Tree::onScreen(list);
-    if (onScreen) buildEntriesInView(list, offset + view + kMakeScreens * view);
-    const ListSlots placed = listSlots(list);
+    if (onScreen && buildEntriesInView(list, placed.end(), offset + view + kMakeScreens * view))
+        placed = listSlots(list);
     const IndexRange keep = listWindow(placed, offset, view, kKeepScreens * view);
     const IndexRange make = listWindow(placed, offset, view, kMakeScreens * view);
 
