@@ -17,16 +17,13 @@
 #include <vector>
 
 #include "Scripts/sheet/known_file_bytes.h"
+#include "storage/character_file.h"
 #include "storage/roll_history_file.h"
 #include "ui/messages.h"
 #include "ui/platform.h"
 #include "ui/tree.h"
 
 class HandlerRegistrar;
-
-namespace storage {
-struct CharacterFile;
-}
 
 // --- Item lists: the table of the ten lists (Scripts/lists/item_lists.h) ---
 namespace lists {
@@ -36,7 +33,7 @@ enum class ListId : std::uint8_t;
 class GameManager {
   public:
     using Record = std::vector<std::string>;
-    using Records = std::vector<Record>;
+    using Records = storage::CharacterFile::Records;
 
     GameManager(ui::Tree& tree, ui::Platform& platform);
     GameManager(const GameManager&) = delete;
@@ -70,16 +67,13 @@ class GameManager {
     // every list entry created later gets it. Its configured value is the layout's default.
     std::string fuenteFin = "fuente2";
 
-    // The open character's item lists, general data and tables.
-    Records listaSpell, listaContactos, listaSkills, listaCualidades, listaWeaponRange,
-        listaWeaponMelee, listaArmor, listaAumentos, listaOtherGear, listaAccesoRapido;
+    // The open character (or the one the wizard is making): its general data, attribute and
+    // initiative tables and lists, as one record of the character file's type. Opening,
+    // creating and leaving a character replace it whole.
+    storage::CharacterFile& character() { return character_; }
+    const storage::CharacterFile& character() const { return character_; }
     std::string nombreArchivo;
-    std::vector<std::string> personajeLista;
-    std::vector<std::string> listaVehiculo;
     std::vector<std::string> listaPersonajes6;
-    std::vector<std::string> listaMatrix;
-    std::vector<std::array<double, 2>> puntosAtributos;
-    std::array<std::array<int, 2>, 3> iniciativas{};
 
     int numFondo = 0;
     int numFuente = 0;
@@ -702,8 +696,6 @@ class GameManager {
     // hand-edited roster can never make the app touch a file outside its directory, nor the
     // roster or the settings.
     std::optional<std::filesystem::path> characterFile(const std::string& name) const;
-    // Exchanges the open character's lists and tables with those of a character file.
-    void swapCharacterState(storage::CharacterFile& data);
     // Opens a character onto the sheet; false when its file cannot be read (nothing shown).
     bool openCharacter(const std::string& name);
     void writeSettings();
@@ -717,6 +709,7 @@ class GameManager {
     ui::Tree& tree_;
     ui::Platform& platform_;
     ui::HandlerTable handlers_;
+    storage::CharacterFile character_;
     std::vector<ui::Node*> wizardPanels_;
     std::vector<ui::Node*> sheetPanels_;
 

@@ -70,12 +70,13 @@ void GameManager::siguienteAtributos() {
     // inserted twice.
     const auto history =
         static_cast<std::size_t>(ui::countOf(canvasCrearHistoria, ui::Kind::Input));
-    const std::size_t n = personajeLista.size();
+    const std::size_t n = character_.personajeLista.size();
     if (n >= 4 && n == 2 + history) {
-        personajeLista.insert(personajeLista.begin() + 4, {*metatype, *magic});
+        character_.personajeLista.insert(character_.personajeLista.begin() + 4,
+                                         {*metatype, *magic});
     } else if (n >= 6 && n == 4 + history) {
-        personajeLista[4] = *metatype;
-        personajeLista[5] = *magic;
+        character_.personajeLista[4] = *metatype;
+        character_.personajeLista[5] = *magic;
     } else {
         return;
     }
@@ -86,7 +87,7 @@ void GameManager::siguienteAtributos() {
     // The skill step shows the skills bought so far, each once.
     clearWizardEntries(lists::ListId::Skills);
     if (ui::Node* container = listLayout(lists::ListId::Skills).wizardContainers[0])
-        for (std::size_t i = 0; i < listaSkills.size(); ++i)
+        for (std::size_t i = 0; i < character_.listaSkills.size(); ++i)
             addListEntry(lists::ListId::Skills, i, *container);
 }
 

@@ -19,34 +19,26 @@ void GameManager::crearFichero() {
 bool GameManager::buildAndSaveCharacter() {
     const auto file = characterFile(nombreArchivo);
     auto table = creation::attributeTable(puntAtt, puntosSpells);
-    platform_.log.write(std::to_string(personajeLista.size()));
-    auto general = creation::finishGeneralData(personajeLista);
+    platform_.log.write(std::to_string(character_.personajeLista.size()));
+    auto general = creation::finishGeneralData(character_.personajeLista);
     if (!file || !table || !general) {
         platform_.log.write("Could not build " + nombreArchivo +
                             ": the wizard has not collected a whole character");
         return false;
     }
-    platform_.log.write(personajeLista[0]);
-    platform_.log.write(personajeLista[1]);
+    platform_.log.write(character_.personajeLista[0]);
+    platform_.log.write(character_.personajeLista[1]);
     platform_.log.write(std::to_string(general->entries.size() - 5));
-    creation::addGearBonuses(*table, listaArmor, listaAumentos, listaOtherGear);
+    creation::addGearBonuses(*table, character_.listaArmor, character_.listaAumentos,
+                             character_.listaOtherGear);
 
     // The new character is whole in `data` before it touches the controller: if the save
     // fails, every list, table and widget stays as it was.
-    storage::CharacterFile data;
+    // Its lists are the ones the wizard collected; the rest is made for the sheet.
+    storage::CharacterFile data = character_;
     data.personajeLista = std::move(general->entries);
     data.puntosAtributos = std::move(*table);
     data.iniciativas = creation::kNewInitiatives;
-    data.listaArmor = listaArmor;
-    data.listaAumentos = listaAumentos;
-    data.listaContactos = listaContactos;
-    data.listaCualidades = listaCualidades;
-    data.listaOtherGear = listaOtherGear;
-    data.listaSkills = listaSkills;
-    data.listaSpell = listaSpell;
-    data.listaWeaponMelee = listaWeaponMelee;
-    data.listaWeaponRange = listaWeaponRange;
-    data.listaVehiculo = listaVehiculo;
     data.listaAccesoRapido = {};
     data.listaMatrix = std::vector<std::string>(creation::kMatrixFields);
     // The first save creates the file whole or leaves the directory as it was: nothing is
@@ -56,7 +48,7 @@ bool GameManager::buildAndSaveCharacter() {
         return false;
     }
 
-    swapCharacterState(data);
+    character_ = std::move(data);
     // The wizard's entries go before the sheet's entries of the same names are built.
     limpiarPersonaje();
     auto empty = [this](ui::Node* container) {

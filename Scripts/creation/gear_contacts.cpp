@@ -165,7 +165,7 @@ void GameManager::rebuildStepEntries(ListId list) {
     ui::Node* container = listLayout(list).wizardContainers[0];
     if (!container) return;
     const lists::ListDescriptor& d = lists::descriptor(list);
-    const std::size_t count = (this->*d.records).size();
+    const std::size_t count = (character_.*d.records).size();
     // Entries kept since the step was last shown are the records' own (adding and editing keep
     // both together): only a container that no longer holds one entry per record is rebuilt.
     bool whole = container->children.size() == count;
@@ -182,9 +182,9 @@ void GameManager::rebuildStepEntries(ListId list) {
 void GameManager::resetGearSteps() {
     for (ListId list : kStepLists) {
         removeStepEntries(list);
-        this->*lists::descriptor(list).records = {};
+        character_.*lists::descriptor(list).records = {};
     }
-    listaVehiculo = {};
+    character_.listaVehiculo = {};
     if (canvasCrearGearVehicle) {
         const int fields = ui::Tree::count(*canvasCrearGearVehicle, ui::Kind::Input);
         for (int k = 0; k < fields; ++k)
@@ -303,7 +303,7 @@ void GameManager::siguienteGear() {
         for (int k = 0; k < fields; ++k)
             vehicle.push_back(ui::Tree::widget(*canvasCrearGearVehicle, ui::Kind::Input, k)->text);
     }
-    listaVehiculo = std::move(vehicle);
+    character_.listaVehiculo = std::move(vehicle);
     // The contacts stay: they were chosen for this character and are emptied only for a new one.
     switchStep(canvasCrearGear, canvasCrearContacto);
     enterContactsStep();
@@ -335,15 +335,16 @@ constexpr std::size_t kCashEntry = 6;
 
 void GameManager::siguienteContactos() {
     if (!stepShown(canvasCrearContacto)) return;
-    if (personajeLista.size() < kCashEntry) {
+    if (character_.personajeLista.size() < kCashEntry) {
         // The earlier steps always leave the six entries before the cash; without them the
         // character's data could not be laid out.
         platform_.log.write("The general data lacks the entries before the cash");
         mostrarMensaje("The character could not be saved");
         return;
     }
-    const auto cashAt = personajeLista.begin() + static_cast<std::ptrdiff_t>(kCashEntry);
-    personajeLista.insert(cashAt, {std::to_string(puntosResources), std::to_string(puntosDebito)});
+    const auto cashAt = character_.personajeLista.begin() + static_cast<std::ptrdiff_t>(kCashEntry);
+    character_.personajeLista.insert(
+        cashAt, {std::to_string(puntosResources), std::to_string(puntosDebito)});
     // The sheet's entries of these lists are built next under the same names: the wizard's go
     // first, so that every name stands for one entry.
     for (ListId list : kStepLists)
@@ -352,8 +353,9 @@ void GameManager::siguienteContactos() {
     if (!buildAndSaveCharacter()) {
         // Nothing was kept: the wizard stays on this step as it was, and the roster file does
         // not learn of a character that has no file.
-        const auto inserted = personajeLista.begin() + static_cast<std::ptrdiff_t>(kCashEntry);
-        personajeLista.erase(inserted, inserted + 2);
+        const auto inserted =
+            character_.personajeLista.begin() + static_cast<std::ptrdiff_t>(kCashEntry);
+        character_.personajeLista.erase(inserted, inserted + 2);
         for (ListId list : kGearLists)
             rebuildStepEntries(list);
         enterContactsStep();

@@ -50,8 +50,8 @@ int attributeOf(int x) {
 void GameManager::enterKarmaStage() {
     karmaEntry.attributes = puntAtt;
     karmaEntry.counters = puntSkill;
-    karmaEntry.skills = listaSkills;
-    karmaEntry.spells = listaSpell;
+    karmaEntry.skills = character_.listaSkills;
+    karmaEntry.spells = character_.listaSpell;
     karmaEntry.qualities = boolCualidades;
     karmaEntry.cashBought = 0;
     karmaEntry.creditBought = 0;
@@ -71,8 +71,8 @@ void GameManager::undoKarmaStage() {
     puntAtt = karmaEntry.attributes;
     puntSkill = karmaEntry.counters;
     showCounters();
-    listaSkills = karmaEntry.skills;
-    listaSpell = karmaEntry.spells;
+    character_.listaSkills = karmaEntry.skills;
+    character_.listaSpell = karmaEntry.spells;
     puntosResources = plaintext::wrappingSubtract(puntosResources, karmaEntry.cashBought);
     puntosDebito = plaintext::wrappingSubtract(puntosDebito, karmaEntry.creditBought);
     karmaEntry.cashBought = 0;
@@ -318,12 +318,13 @@ void GameManager::siguienteKarma() {
     // The flags follow the qualities tab if it is open; coming back, the step shows no tab
     // until one is picked (the tabs' entries, removed below, are rebuilt when it opens).
     if (stepShown(canvasCualidades2)) copyToggles(canvasCualidades2, boolCualidades);
-    listaCualidades = Records{};
+    character_.listaCualidades = Records{};
     for (int i = 0; i < creation::kQualityCount; ++i) {
         ui::Node* t = ui::toggleOf(canvasCualidades2, i);
         if (!t || !t->on) continue;
-        listaCualidades.push_back({ui::textOf(ui::labelOf(t, 0)),
-                                   creation::isPositiveQuality(i) ? "Positive" : "Negative", ""});
+        character_.listaCualidades.push_back(
+            {ui::textOf(ui::labelOf(t, 0)),
+             creation::isPositiveQuality(i) ? "Positive" : "Negative", ""});
     }
     for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
         clearEntries(list, listLayout(list).wizardContainers[1]);

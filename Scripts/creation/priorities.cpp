@@ -65,7 +65,7 @@ void GameManager::siguienteSeleccionarPrioridades() {
     puntosDebito = 0;
     puntAtt.assign(creation::kAttributes, 1);
     // The skill budget is set afresh, so the skills bought with the old one go.
-    listaSkills = {};
+    character_.listaSkills = {};
     clearWizardEntries(lists::ListId::Skills);
     if (ui::Node* hint = ui::labelOf(canvasPrioridades, creation::kHintLabel))
         tree_.setText(*hint, "");
@@ -93,7 +93,7 @@ void GameManager::comprobarPrioridades() {
 void GameManager::atrasSeleccionarPrioridades() {
     if (!stepShown(canvasPrioridades)) return;
     // The role texts stay; the history comes again when the history step is left.
-    if (personajeLista.size() > 2) personajeLista.resize(2);
+    if (character_.personajeLista.size() > 2) character_.personajeLista.resize(2);
     switchStep(canvasPrioridades, canvasCrearHistoria);
 }
 

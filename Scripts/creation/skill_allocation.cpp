@@ -60,7 +60,7 @@ void GameManager::clearEntries(lists::ListId list, ui::Node* container) {
 void GameManager::rebuildEntries(lists::ListId list, ui::Node* container) {
     clearEntries(list, container);
     if (!container) return;
-    const Records& records = this->*lists::descriptor(list).records;
+    const Records& records = character_.*lists::descriptor(list).records;
     for (std::size_t i = 0; i < records.size(); ++i)
         addListEntry(list, i, *container);
 }
@@ -103,7 +103,7 @@ void GameManager::seleccionarAtributoSepecial(int x) {
 
 void GameManager::siguienteSkill() {
     if (!stepShown(canvasCrearSkill)) return;
-    // The records stay in listaSkills; the spells step shows the spells its list holds.
+    // The records stay in the skill list; the spells step shows the spells its list holds.
     clearEntries(lists::ListId::Skills, listLayout(lists::ListId::Skills).wizardContainers[0]);
     switchStep(canvasCrearSkill, canvasCrearSpell);
     rebuildEntries(lists::ListId::Spells, listLayout(lists::ListId::Spells).wizardContainers[0]);
@@ -115,9 +115,9 @@ void GameManager::atrasSkill() {
     if (!stepShown(canvasCrearSkill)) return;
     switchStep(canvasCrearSkill, canvasResume);
     // The magic and metatype texts that leaving the attributes step inserted.
-    if (personajeLista.size() > 5) {
-        personajeLista.erase(personajeLista.begin() + 5);
-        personajeLista.erase(personajeLista.begin() + 4);
+    if (character_.personajeLista.size() > 5) {
+        character_.personajeLista.erase(character_.personajeLista.begin() + 5);
+        character_.personajeLista.erase(character_.personajeLista.begin() + 4);
     }
 }
 

@@ -55,11 +55,11 @@ void GameManager::crearPersonaje() {
 
     // Nothing of a character opened before comes into the new one.
     nombreArchivo = name;
-    personajeLista = {};
+    character_.personajeLista = {};
     for (const lists::ListDescriptor& list : lists::kLists)
-        this->*list.records = {};
-    listaVehiculo = {};
-    listaMatrix = {};
+        character_.*list.records = {};
+    character_.listaVehiculo = {};
+    character_.listaMatrix = {};
 
     limpiarCrear();
     limpiarPersonaje();
@@ -136,24 +136,24 @@ void GameManager::siguienteDefinirRole() {
     if (!roleConcept || !words) return;
     // The role's two texts are the list's first entries, whatever came before; a line break
     // typed into either becomes a blank, as the file keeps one value a line.
-    personajeLista = {plaintext::asSingleLine(roleConcept->text),
-                      plaintext::asSingleLine(words->text)};
+    character_.personajeLista = {plaintext::asSingleLine(roleConcept->text),
+                                 plaintext::asSingleLine(words->text)};
     switchStep(canvasDefineRole2, canvasCrearHistoria);
 }
 
 void GameManager::atrasCrearHistoria() {
     if (!stepShown(canvasCrearHistoria)) return;
-    personajeLista = {};
+    character_.personajeLista = {};
     switchStep(canvasCrearHistoria, canvasDefineRole2);
 }
 
 void GameManager::siguienteCrearHistoria() {
     if (!stepShown(canvasCrearHistoria)) return;
-    if (personajeLista.size() < 2) return;
+    if (character_.personajeLista.size() < 2) return;
     // The history follows the two role texts, once, however often the step is left.
-    personajeLista.resize(2);
+    character_.personajeLista.resize(2);
     for (std::string& text : inputTexts(canvasCrearHistoria))
-        personajeLista.push_back(std::move(text));
+        character_.personajeLista.push_back(std::move(text));
     switchStep(canvasCrearHistoria, canvasPrioridades);
 }
 

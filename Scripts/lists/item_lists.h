@@ -48,7 +48,7 @@ inline constexpr std::size_t kMaxWidth = 8;
 
 struct ListDescriptor {
     ListId id;
-    GameManager::Records GameManager::*records;
+    storage::CharacterFile::Records storage::CharacterFile::*records;
     std::string_view field;
     std::size_t width;
     std::array<std::string_view, kMaxWidth> defaults; // the first `width` make a new record
@@ -68,7 +68,7 @@ struct ListDescriptor {
 
 inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{{
     {.id = ListId::Skills,
-     .records = &GameManager::listaSkills,
+     .records = &storage::CharacterFile::listaSkills,
      .field = "listaSkills",
      .width = 5,
      .defaults = {"", "0", "0", "False", "False"},
@@ -84,7 +84,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .relay = "skillScript",
      .view = EntryView::Skill},
     {.id = ListId::Qualities,
-     .records = &GameManager::listaCualidades,
+     .records = &storage::CharacterFile::listaCualidades,
      .field = "listaCualidades",
      .width = 3,
      .defaults = {"", "", ""},
@@ -99,7 +99,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .relay = "cualidadScript",
      .view = EntryView::Fields},
     {.id = ListId::Contacts,
-     .records = &GameManager::listaContactos,
+     .records = &storage::CharacterFile::listaContactos,
      .field = "listaContactos",
      .width = 3,
      .defaults = {"", "", ""},
@@ -114,7 +114,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .relay = "contactosScript",
      .view = EntryView::Fields},
     {.id = ListId::Ranged,
-     .records = &GameManager::listaWeaponRange,
+     .records = &storage::CharacterFile::listaWeaponRange,
      .field = "listaWeaponRange",
      .width = 8,
      .defaults = {"", "", "", "0", "0", "0", "0", ""},
@@ -129,7 +129,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .relay = "weaponRangedScript",
      .view = EntryView::Fields},
     {.id = ListId::Melee,
-     .records = &GameManager::listaWeaponMelee,
+     .records = &storage::CharacterFile::listaWeaponMelee,
      .field = "listaWeaponMelee",
      .width = 4,
      .defaults = {"", "", "0", "0"},
@@ -144,7 +144,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .relay = "weaponMelee",
      .view = EntryView::Fields},
     {.id = ListId::Armor,
-     .records = &GameManager::listaArmor,
+     .records = &storage::CharacterFile::listaArmor,
      .field = "listaArmor",
      .width = 3,
      .defaults = {"", "0", ""},
@@ -159,7 +159,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .relay = "armorScript",
      .view = EntryView::Fields},
     {.id = ListId::Augmentations,
-     .records = &GameManager::listaAumentos,
+     .records = &storage::CharacterFile::listaAumentos,
      .field = "listaAumentos",
      .width = 5,
      .defaults = {"", "0", "", "", "0"},
@@ -174,7 +174,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .relay = "augmentationScript",
      .view = EntryView::Augmentation},
     {.id = ListId::OtherGear,
-     .records = &GameManager::listaOtherGear,
+     .records = &storage::CharacterFile::listaOtherGear,
      .field = "listaOtherGear",
      .width = 3,
      .defaults = {"", "0", "0"},
@@ -189,7 +189,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .relay = "otherGearScript",
      .view = EntryView::OtherGear},
     {.id = ListId::Spells,
-     .records = &GameManager::listaSpell,
+     .records = &storage::CharacterFile::listaSpell,
      .field = "listaSpell",
      .width = 6,
      .defaults = {"", "", "0", "0", "0", "0"},
@@ -205,7 +205,7 @@ inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{
      .relay = "spellScript",
      .view = EntryView::Fields},
     {.id = ListId::QuickRolls,
-     .records = &GameManager::listaAccesoRapido,
+     .records = &storage::CharacterFile::listaAccesoRapido,
      .field = "listaAccesoRapido",
      .width = 6,
      .defaults = {"", "0", "0", "0", "0", "0"},

@@ -115,7 +115,7 @@ const GameManager::ListLayout& GameManager::listLayout(lists::ListId list) const
 
 ui::Node* GameManager::buildListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
     const lists::ListDescriptor& d = lists::descriptor(list);
-    const Records& records = this->*d.records;
+    const Records& records = character_.*d.records;
     ui::Node* templ = listLayout(list).entryTemplate;
     if (!templ || index >= records.size()) return nullptr;
     ui::Node& entry = tree_.clone(*templ, container, std::string(d.prefix) + std::to_string(index),
@@ -128,7 +128,8 @@ ui::Node* GameManager::buildListEntry(lists::ListId list, std::size_t index, ui:
 }
 
 ui::Node* GameManager::addListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
-    if (index >= (this->*lists::descriptor(list).records).size() || !listLayout(list).entryTemplate)
+    if (index >= (character_.*lists::descriptor(list).records).size() ||
+        !listLayout(list).entryTemplate)
         return nullptr;
     ui::Node* entry = nullptr;
     if (container.deferred) {
@@ -145,7 +146,7 @@ void GameManager::deferSheetEntries() {
     for (const lists::ListDescriptor& d : lists::kLists) {
         ui::Node* container = listLayout(d.id).sheetContainer;
         if (!container) continue;
-        const Records& records = this->*d.records;
+        const Records& records = character_.*d.records;
         tree_.setHeight(*container, kEntrySlot * static_cast<double>(records.size()));
         tree_.deferEntries(*container,
                            {.prefix = std::string(d.prefix),
@@ -165,7 +166,7 @@ ui::Node* GameManager::listEntry(lists::ListId list, int index) const {
 
 GameManager::Record* GameManager::listRecord(lists::ListId list, int index) {
     const lists::ListDescriptor& d = lists::descriptor(list);
-    Records& records = this->*d.records;
+    Records& records = character_.*d.records;
     if (index < 0 || static_cast<std::size_t>(index) >= records.size()) return nullptr;
     Record& record = records[static_cast<std::size_t>(index)];
     return record.size() >= d.width ? &record : nullptr;
@@ -189,7 +190,7 @@ ui::Node* GameManager::appendNewEntry(lists::ListId list, const EntryDestination
     if (!to.container || !listLayout(list).entryTemplate) return nullptr;
     // A wizard step on screen is a character in the making; the sheet needs an open one.
     if (to.place == ListPlace::Sheet && !characterInHand()) return nullptr;
-    Records& records = this->*d.records;
+    Records& records = character_.*d.records;
     const auto first = d.defaults.begin();
     records.emplace_back(first, first + static_cast<std::ptrdiff_t>(d.width));
     ui::Node* entry = addListEntry(list, records.size() - 1, *to.container);

@@ -22,7 +22,7 @@ constexpr double kEntrySlot = 100;
 
 bool GameManager::removeListItem(lists::ListId list, int index) {
     const lists::ListDescriptor& d = lists::descriptor(list);
-    Records& records = this->*d.records;
+    Records& records = character_.*d.records;
     const Record* record = listRecord(list, index);
     ui::Node* container = listLayout(list).sheetContainer;
     if (!record || !listEntry(list, index) || !container) return false;
@@ -31,12 +31,14 @@ bool GameManager::removeListItem(lists::ListId list, int index) {
     const auto bonus = plaintext::parseWholeNumber((*record)[1]);
     if (bonus) {
         ui::Node& entry = *listEntry(list, index);
-        if (list == ListId::Armor && puntosAtributos.size() > kArmorTotalRow) {
-            puntosAtributos[kArmorTotalRow][1] -= *bonus;
+        if (list == ListId::Armor && character_.puntosAtributos.size() > kArmorTotalRow) {
+            character_.puntosAtributos[kArmorTotalRow][1] -= *bonus;
             showEffectiveValue(kArmorTotalRow);
-        } else if (list == ListId::Augmentations && puntosAtributos.size() >= kAttributeRows) {
+        } else if (list == ListId::Augmentations &&
+                   character_.puntosAtributos.size() >= kAttributeRows) {
             applyBonus(entry, 0, (*record)[4], -static_cast<double>(*bonus));
-        } else if (list == ListId::OtherGear && puntosAtributos.size() >= kAttributeRows) {
+        } else if (list == ListId::OtherGear &&
+                   character_.puntosAtributos.size() >= kAttributeRows) {
             applyBonus(entry, 2, (*record)[2], -static_cast<double>(*bonus));
         }
     }

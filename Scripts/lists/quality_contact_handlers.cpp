@@ -37,7 +37,7 @@ void GameManager::modificarContacto() {
     const int index = numAux;
     if (!applyPlainEditor(ListId::Contacts, kContactEditorFields)) return;
     platform_.log.write(std::to_string(index));
-    platform_.log.write(std::to_string(listaContactos.size()));
+    platform_.log.write(std::to_string(character_.listaContactos.size()));
 }
 
 void GameManager::registerQualityContactHandlers(HandlerRegistrar& r) {

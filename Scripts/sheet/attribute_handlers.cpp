@@ -60,19 +60,20 @@ void GameManager::mostrarAtributos() {
     for (int row = 0; row < attributes::kPanelRows; ++row) {
         const int p = attributes::basePosition(row);
         // A shorter table leaves its missing rows blank rather than showing an earlier character.
-        const bool held = static_cast<std::size_t>(row) < puntosAtributos.size();
-        write(p, held ? plaintext::formatNumber(puntosAtributos[row][0]) : "");
-        write(p + 1, held ? plaintext::formatNumber(puntosAtributos[row][1]) : "");
+        const bool held = static_cast<std::size_t>(row) < character_.puntosAtributos.size();
+        write(p, held ? plaintext::formatNumber(character_.puntosAtributos[row][0]) : "");
+        write(p + 1, held ? plaintext::formatNumber(character_.puntosAtributos[row][1]) : "");
     }
     for (int k = 0; k < attributes::kInitiatives; ++k) {
         const int p = attributes::basePosition(attributes::kFirstInitiativeRow + k);
-        write(p + 2, std::to_string(iniciativas[k][0]) + "D" + std::to_string(iniciativas[k][1]));
+        write(p + 2, std::to_string(character_.iniciativas[k][0]) + "D" +
+                         std::to_string(character_.iniciativas[k][1]));
     }
 }
 
 void GameManager::abrirModificarAtributo(int x) {
     const auto row = attributes::rowAtBase(x);
-    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeAtributosModificar;
     ui::Node* base = ui::inputOf(editor, 0);
     ui::Node* effective = ui::inputOf(editor, 1);
@@ -91,7 +92,7 @@ void GameManager::abrirModificarAtributo(int x) {
 void GameManager::cerrarModificarAtributo() {
     const int x = numAux;
     const auto row = attributes::rowAtBase(x);
-    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeAtributosModificar;
     const ui::Node* baseInput = ui::inputOf(editor, 0);
     const ui::Node* effectiveInput = ui::inputOf(editor, 1);
@@ -105,7 +106,8 @@ void GameManager::cerrarModificarAtributo() {
     if (ui::Node* l = label(canvasPersonajeAtributos, x)) tree_.setText(*l, baseInput->text);
     if (ui::Node* l = label(canvasPersonajeAtributos, x + 1))
         tree_.setText(*l, effectiveInput->text);
-    puntosAtributos[*row] = {static_cast<double>(*base), static_cast<double>(*effective)};
+    character_.puntosAtributos[*row] = {static_cast<double>(*base),
+                                        static_cast<double>(*effective)};
     // Body and Willpower size the first two monitors: they follow at once, marks kept.
     followAttributes();
     show(editor, false);
@@ -113,7 +115,7 @@ void GameManager::cerrarModificarAtributo() {
 
 void GameManager::abrirModificarIniciativa(int x) {
     const auto row = attributes::rowAtBase(x);
-    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeIniciativaModificar;
     ui::Node* inputs[4] = {inputOf(editor, 0), ui::inputOf(editor, 1), ui::inputOf(editor, 2),
                            ui::inputOf(editor, 3)};
@@ -127,8 +129,8 @@ void GameManager::abrirModificarIniciativa(int x) {
     tree_.setText(*inputs[1], textOf(label(canvasPersonajeAtributos, x + 1)));
     // Only the three initiative rows have dice; any other row leaves inputs 2 and 3 as they are.
     if (const auto k = attributes::initiativeAtBase(x)) {
-        tree_.setText(*inputs[2], std::to_string(iniciativas[*k][0]));
-        tree_.setText(*inputs[3], std::to_string(iniciativas[*k][1]));
+        tree_.setText(*inputs[2], std::to_string(character_.iniciativas[*k][0]));
+        tree_.setText(*inputs[3], std::to_string(character_.iniciativas[*k][1]));
     }
     numAux = x;
 }
@@ -136,7 +138,7 @@ void GameManager::abrirModificarIniciativa(int x) {
 void GameManager::cerrarModificarIniciativa() {
     const int x = numAux;
     const auto row = attributes::rowAtBase(x);
-    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeIniciativaModificar;
     const ui::Node* inputs[4] = {inputOf(editor, 0), ui::inputOf(editor, 1), ui::inputOf(editor, 2),
                                  ui::inputOf(editor, 3)};
@@ -152,9 +154,9 @@ void GameManager::cerrarModificarIniciativa() {
     }
     if (*numbers[2] > kMaxInitiativeDice) return;
     if (const auto k = attributes::initiativeAtBase(x)) {
-        iniciativas[*k] = {*numbers[2], *numbers[3]};
-        puntosAtributos[*row] = {static_cast<double>(*numbers[0]),
-                                 static_cast<double>(*numbers[1])};
+        character_.iniciativas[*k] = {*numbers[2], *numbers[3]};
+        character_.puntosAtributos[*row] = {static_cast<double>(*numbers[0]),
+                                            static_cast<double>(*numbers[1])};
     }
     const std::string texts[3] = {inputs[0]->text, inputs[1]->text,
                                   inputs[2]->text + "D" + inputs[3]->text};
@@ -168,7 +170,7 @@ void GameManager::lanzarAtributos(int x) {
     if (x == attributes::basePosition(attributes::kFirstInitiativeRow) || x <= 0) return;
     // Only a column-1 position p + 1 of a row is rolled.
     const auto row = attributes::rowAtBase(x - 1);
-    if (!row || static_cast<std::size_t>(*row) >= puntosAtributos.size()) return;
+    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
     const std::string poolText = textOf(label(canvasPersonajeAtributos, x));
     const auto pool = dice::poolFromText(poolText);
     if (!pool) return refuseRoll(poolRefusal(poolText));
@@ -185,8 +187,8 @@ void GameManager::lanzarIniciativa(int x) {
     std::int64_t total = *base;
     std::string diceList;
     if (const auto k = attributes::initiativeAtBase(x)) {
-        const int count = iniciativas[*k][0];
-        const int sides = iniciativas[*k][1];
+        const int count = character_.iniciativas[*k][0];
+        const int sides = character_.iniciativas[*k][1];
         // A row the editor would refuse (a file may hold one) is not thrown: the message says
         // how to mend it.
         if (count > kMaxInitiativeDice || (count > 0 && sides < 1)) {
@@ -206,7 +208,7 @@ void GameManager::lanzarIniciativa(int x) {
     }
     const auto initiative = attributes::initiativeAtBase(x);
     recordInitiative(textOf(label(canvasPersonajeAtributos, x - 1)),
-                     initiative ? iniciativas[*initiative][0] : 0, total);
+                     initiative ? character_.iniciativas[*initiative][0] : 0, total);
     mostrarMensaje(textOf(label(canvasPersonajeAtributos, x - 1)) + "\n" + std::to_string(total) +
                    " = " + diceList + " + " + baseText);
 }

@@ -41,24 +41,6 @@ std::string shown(ui::Tree& tree) {
 
 } // namespace save_notice
 
-void GameManager::swapCharacterState(storage::CharacterFile& data) {
-    std::swap(data.personajeLista, personajeLista);
-    std::swap(data.puntosAtributos, puntosAtributos);
-    std::swap(data.iniciativas, iniciativas);
-    std::swap(data.listaArmor, listaArmor);
-    std::swap(data.listaAumentos, listaAumentos);
-    std::swap(data.listaContactos, listaContactos);
-    std::swap(data.listaCualidades, listaCualidades);
-    std::swap(data.listaOtherGear, listaOtherGear);
-    std::swap(data.listaSkills, listaSkills);
-    std::swap(data.listaSpell, listaSpell);
-    std::swap(data.listaWeaponMelee, listaWeaponMelee);
-    std::swap(data.listaWeaponRange, listaWeaponRange);
-    std::swap(data.listaVehiculo, listaVehiculo);
-    std::swap(data.listaAccesoRapido, listaAccesoRapido);
-    std::swap(data.listaMatrix, listaMatrix);
-}
-
 bool GameManager::guardarFicheros() {
     const auto file = characterFile(nombreArchivo);
     if (!file) {
@@ -67,16 +49,7 @@ bool GameManager::guardarFicheros() {
         return false;
     }
     keepSessionBackup();
-    // The lists move into the file's struct and back again, so a save copies nothing;
-    // they are swapped back however the write ends, an exception included.
-    storage::CharacterFile data;
-    swapCharacterState(data);
-    struct SwapBack {
-        GameManager& gm;
-        storage::CharacterFile& data;
-        ~SwapBack() { gm.swapCharacterState(data); }
-    } swapBack{*this, data};
-    const auto written = storage::writeCharacterFile(*file, data);
+    const auto written = storage::writeCharacterFile(*file, character_);
     if (!written.ok)
         platform_.log.write("Could not save " + nombreArchivo + ".data: " + written.error);
     // The player is told on the sheet, and the line stays until a save succeeds.

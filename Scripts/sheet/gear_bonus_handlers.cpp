@@ -26,7 +26,7 @@ constexpr int kAttributeCodes = 9;
 // The attributes a gear bonus can raise: Body to Charisma, rows 0 to 7.
 constexpr std::size_t kBonusAttributes = 8;
 
-// The row of puntosAtributos a code's bonus goes to: "1" to "8" give rows 0 to 7; "0" and any
+// The row of the attribute table a code's bonus goes to: "1" to "8" give rows 0 to 7; "0" and any
 // other text none.
 std::optional<std::size_t> rowOfCode(std::string_view code) {
     if (code.size() != 1 || code[0] < '1' || code[0] > '8') return std::nullopt;
@@ -54,10 +54,10 @@ double difference(std::int32_t now, std::int32_t before) {
 } // namespace
 
 void GameManager::showEffectiveValue(std::size_t row) {
-    if (row >= puntosAtributos.size()) return;
+    if (row >= character_.puntosAtributos.size()) return;
     const int position = attributes::basePosition(static_cast<int>(row)) + 1;
     if (ui::Node* l = label(canvasPersonajeAtributos, position))
-        tree_.setText(*l, plaintext::formatNumber(puntosAtributos[row][1]));
+        tree_.setText(*l, plaintext::formatNumber(character_.puntosAtributos[row][1]));
 }
 
 void GameManager::crearNuevaArmor() {
@@ -75,14 +75,14 @@ void GameManager::modificarArmor() {
         return;
     ui::Node* entry = listEntry(ListId::Armor, numAux);
     ui::Node* editor = listLayout(ListId::Armor).editorPanel;
-    if (!entry || puntosAtributos.size() <= kArmorTotalRow) return;
+    if (!entry || character_.puntosAtributos.size() <= kArmorTotalRow) return;
     const auto before =
         plaintext::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
     const auto now = plaintext::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
     // A value that is no whole number changes nothing and keeps the editor open.
     if (!before || !now) return;
     if (!applyPlainEditor(ListId::Armor, lists::editorFields(ListId::Armor))) return;
-    puntosAtributos[kArmorTotalRow][1] += difference(*now, *before);
+    character_.puntosAtributos[kArmorTotalRow][1] += difference(*now, *before);
     showEffectiveValue(kArmorTotalRow);
 }
 
@@ -117,7 +117,7 @@ void GameManager::modificarAugmentation() {
     ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
     const ui::Node* attribute = attributeDropdownOf(editor);
     if (!entry || !record || !attribute || ui::Tree::count(*editor, ui::Kind::Input) < 4) return;
-    if (puntosAtributos.size() < kBonusAttributes) return;
+    if (character_.puntosAtributos.size() < kBonusAttributes) return;
     const auto now = plaintext::parseWholeNumber(ui::inputOf(editor, 1)->text);
     const auto before =
         plaintext::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 2)));
@@ -156,7 +156,8 @@ void GameManager::modificarOtherGear() {
     Record* record = listRecord(ListId::OtherGear, numAux);
     ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;
     const ui::Node* attribute = attributeDropdownOf(editor);
-    if (!entry || !record || !attribute || puntosAtributos.size() < kBonusAttributes) return;
+    if (!entry || !record || !attribute || character_.puntosAtributos.size() < kBonusAttributes)
+        return;
     const auto now = plaintext::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
     const auto before =
         plaintext::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
@@ -173,7 +174,7 @@ void GameManager::applyBonus(ui::Node& entry, int attributeLabel, const std::str
     if (const auto name = lists::attributeName(code))
         if (ui::Node* l = ui::Tree::widget(entry, ui::Kind::Label, attributeLabel))
             tree_.setText(*l, std::string(*name));
-    if (const auto row = rowOfCode(code)) puntosAtributos[*row][1] += change;
+    if (const auto row = rowOfCode(code)) character_.puntosAtributos[*row][1] += change;
     for (std::size_t row = 0; row < kBonusAttributes; ++row)
         showEffectiveValue(row);
 }

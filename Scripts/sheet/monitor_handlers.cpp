@@ -11,6 +11,7 @@
 
 #include "Scripts/sheet/condition_monitor.h"
 #include "Scripts/sheet/edit_lock.h"
+#include "storage/general_data.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -50,9 +51,11 @@ void GameManager::paintMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& 
 }
 
 void GameManager::paintMonitorsFromAttributes() {
-    if (puntosAtributos.size() <= 4) return;
-    paintMonitor(condicionFisica, monitors::wholeValue(puntosAtributos[0][0]), penalizadorFisico);
-    paintMonitor(condicionStun, monitors::wholeValue(puntosAtributos[4][0]), penalizadorStun);
+    if (character_.puntosAtributos.size() <= 4) return;
+    paintMonitor(condicionFisica, monitors::wholeValue(character_.puntosAtributos[0][0]),
+                 penalizadorFisico);
+    paintMonitor(condicionStun, monitors::wholeValue(character_.puntosAtributos[4][0]),
+                 penalizadorStun);
 }
 
 void GameManager::modificarPenalizadorFisico(int x) {
@@ -98,20 +101,21 @@ void GameManager::modificarCondicion() {
     if (!canvasPersonajeCondicion) return;
     const auto fields = edit_lock::inputsOf(*canvasPersonajeCondicion);
     // The two fields are the last two general entries; without them there is nothing to edit.
-    const std::size_t n = personajeLista.size();
-    if (fields.size() < 2 || n < 2) return;
+    std::string* texts[] = {generalEntry(character_, storage::GeneralEntry::Condition0),
+                            generalEntry(character_, storage::GeneralEntry::Condition1)};
+    if (fields.size() < 2 || !texts[0] || !texts[1]) return;
     const bool saving = fields[0]->traits().editable;
     if (saving) {
-        platform_.log.write(personajeLista[n - 2]);
-        platform_.log.write(personajeLista[n - 1]);
-        personajeLista[n - 2] = edit_lock::kept(fields[0]->text);
-        personajeLista[n - 1] = edit_lock::kept(fields[1]->text);
+        for (std::size_t i = 0; i < 2; ++i) {
+            platform_.log.write(*texts[i]);
+            *texts[i] = edit_lock::kept(fields[i]->text);
+        }
     }
     edit_lock::setEditable(tree_, *canvasPersonajeCondicion, {fields[0], fields[1]},
                            "modificarCondicion", !saving);
     if (!saving) {
-        tree_.setText(*fields[0], personajeLista[n - 2]);
-        tree_.setText(*fields[1], personajeLista[n - 1]);
+        for (std::size_t i = 0; i < 2; ++i)
+            tree_.setText(*fields[i], *texts[i]);
     } else {
         // A device rating kept resizes the matrix monitor at once.
         calcularMonitorMatriz();

@@ -66,7 +66,7 @@ void GameManager::cargarDatos() {
     mostrarAtributos();
 
     // The entries of every list, record i as entry i: made when they are first needed.
-    platform_.log.write(std::to_string(listaContactos.size()));
+    platform_.log.write(std::to_string(character_.listaContactos.size()));
     deferSheetEntries();
     // The physical and stun monitors from base Body and Willpower, with no box marked.
     paintMonitorsFromAttributes();
@@ -76,13 +76,14 @@ void GameManager::cargarDatos() {
     ui::Node* perData = tree_.find("canvasPersonajePerData");
     const std::size_t personal =
         perData ? static_cast<std::size_t>(ui::Tree::count(*perData, ui::Kind::Input)) : 0;
-    if (personajeLista.size() < personal + 5) personajeLista.resize(personal + 5);
-    fillInputs(tree_, perData, personajeLista);
-    const std::size_t n = personajeLista.size();
-    fillInputs(tree_, tree_.find("canvasPersonajeDescrip"), personajeLista, n - 5);
-    fillInputs(tree_, tree_.find("canvasPersonajeCondicion"), personajeLista, n - 2);
-    fillInputs(tree_, tree_.find("canvasPersonajeVehicle"), listaVehiculo);
-    fillInputs(tree_, tree_.find("canvasPersonajeMatrix"), listaMatrix);
+    if (character_.personajeLista.size() < personal + 5)
+        character_.personajeLista.resize(personal + 5);
+    fillInputs(tree_, perData, character_.personajeLista);
+    const std::size_t n = character_.personajeLista.size();
+    fillInputs(tree_, tree_.find("canvasPersonajeDescrip"), character_.personajeLista, n - 5);
+    fillInputs(tree_, tree_.find("canvasPersonajeCondicion"), character_.personajeLista, n - 2);
+    fillInputs(tree_, tree_.find("canvasPersonajeVehicle"), character_.listaVehiculo);
+    fillInputs(tree_, tree_.find("canvasPersonajeMatrix"), character_.listaMatrix);
     // Last: the matrix monitor from the condition field just filled.
     calcularMonitorMatriz();
 }
@@ -95,7 +96,7 @@ bool GameManager::openCharacter(const std::string& str) {
     limpiarPersonaje();
     const auto file = characterFile(str);
     if (!file) return false;
-    const auto read = storage::readCharacterFile(
+    auto read = storage::readCharacterFile(
         *file, [this](std::string_view line) { platform_.log.write(line); });
     if (!read.file) {
         // A file that cannot be read opens nothing and is never written afterwards: the
@@ -105,9 +106,8 @@ bool GameManager::openCharacter(const std::string& str) {
     }
     nombreArchivo = str;
     loadRollHistory();
-    // Fresh lists and tables replace the old ones wholesale.
-    storage::CharacterFile data = std::move(*read.file);
-    swapCharacterState(data);
+    // Fresh lists and tables replace the old ones wholesale, moved out of what was read.
+    character_ = std::move(*read.file);
 
     cargarDatos();
     restorePlayState();

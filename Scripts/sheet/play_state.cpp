@@ -72,9 +72,11 @@ void GameManager::resizeMonitor(ui::Node* monitor, std::int32_t v, std::int32_t&
 }
 
 void GameManager::followAttributes() {
-    if (puntosAtributos.size() <= 4) return;
-    resizeMonitor(condicionFisica, monitors::wholeValue(puntosAtributos[0][0]), penalizadorFisico);
-    resizeMonitor(condicionStun, monitors::wholeValue(puntosAtributos[4][0]), penalizadorStun);
+    if (character_.puntosAtributos.size() <= 4) return;
+    resizeMonitor(condicionFisica, monitors::wholeValue(character_.puntosAtributos[0][0]),
+                  penalizadorFisico);
+    resizeMonitor(condicionStun, monitors::wholeValue(character_.puntosAtributos[4][0]),
+                  penalizadorStun);
 }
 
 void GameManager::clearMonitors() {

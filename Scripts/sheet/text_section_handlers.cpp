@@ -19,9 +19,9 @@ void GameManager::modificarPersonalData() {
     if (saving) {
         // The last five entries (description and condition) follow the personal data; a list too
         // short to hold both would have them overwritten.
-        if (personajeLista.size() < fields.size() + 5) return;
+        if (character_.personajeLista.size() < fields.size() + 5) return;
         for (std::size_t i = 0; i < fields.size(); ++i)
-            personajeLista[i] = edit_lock::kept(fields[i]->text);
+            character_.personajeLista[i] = edit_lock::kept(fields[i]->text);
     }
     edit_lock::setEditable(tree_, *panel, fields, "modificarPersonalData", !saving);
 }
@@ -34,10 +34,10 @@ void GameManager::modificarDescripcion() {
     fields.resize(3);
     const bool saving = fields[0]->traits().editable;
     if (saving) {
-        const std::size_t n = personajeLista.size();
+        const std::size_t n = character_.personajeLista.size();
         if (n < 5) return;
         for (std::size_t i = 0; i < 3; ++i)
-            personajeLista[n - 5 + i] = edit_lock::kept(fields[i]->text);
+            character_.personajeLista[n - 5 + i] = edit_lock::kept(fields[i]->text);
     }
     edit_lock::setEditable(tree_, *panel, fields, "modificarDescripcion", !saving);
 }
@@ -49,9 +49,9 @@ void GameManager::modificarMAtrix() {
     if (fields.empty()) return;
     const bool saving = fields[0]->traits().editable;
     if (saving) {
-        if (listaMatrix.size() < fields.size()) return;
+        if (character_.listaMatrix.size() < fields.size()) return;
         for (std::size_t i = 0; i < fields.size(); ++i)
-            listaMatrix[i] = edit_lock::kept(fields[i]->text);
+            character_.listaMatrix[i] = edit_lock::kept(fields[i]->text);
     }
     edit_lock::setEditable(tree_, *panel, fields, "modificarMAtrix", !saving);
 }
@@ -68,7 +68,7 @@ void GameManager::modificarVehiculo() {
         kept.reserve(fields.size());
         for (const ui::Node* field : fields)
             kept.push_back(edit_lock::kept(field->text));
-        listaVehiculo = std::move(kept);
+        character_.listaVehiculo = std::move(kept);
     }
     edit_lock::setEditable(tree_, *panel, fields, "modificarVehiculo", !saving);
 }

@@ -13,6 +13,8 @@
 
 GameManager::GameManager(ui::Tree& tree, ui::Platform& platform)
     : tree_(tree), platform_(platform) {
+    // Start-up makes the character's tables; until it runs there are none to act on.
+    character_.puntosAtributos.clear();
     registerHandlers();
 }
 
@@ -127,18 +129,8 @@ void GameManager::start() {
             writeSettings();
     }
 
-    personajeLista = {};
-    listaSkills = {};
-    listaCualidades = {};
-    listaWeaponRange = {};
-    listaWeaponMelee = {};
-    listaArmor = {};
-    listaSpell = {};
-    listaAumentos = {};
-    listaOtherGear = {};
-    listaVehiculo = {};
-    listaAccesoRapido = {};
-    puntosAtributos = std::vector<std::array<double, 2>>(storage::kAttributeRows, {0.0, 0.0});
+    // No character is open: an empty record, its attribute table of zeros.
+    character_ = {};
 }
 
 void GameManager::show(ui::Node* panel, bool shown) {

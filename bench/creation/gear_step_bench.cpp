@@ -22,8 +22,10 @@ void returnToGearStep(benchmark::State& state, std::size_t entriesPerList) {
     GameManager& gm = *app.controller;
     gm.nombreArchivo = "Bench";
     gm.puntosResources = 6000;
-    for (GameManager::Records* list : {&gm.listaWeaponRange, &gm.listaWeaponMelee, &gm.listaArmor,
-                                       &gm.listaAumentos, &gm.listaOtherGear})
+    for (GameManager::Records* list :
+         {&gm.character().listaWeaponRange, &gm.character().listaWeaponMelee,
+          &gm.character().listaArmor, &gm.character().listaAumentos,
+          &gm.character().listaOtherGear})
         for (std::size_t i = 0; i < entriesPerList; ++i)
             list->push_back({"Item " + std::to_string(i), "1", "0", "0", "0", "0", "0", ""});
     // The wizard on its gear step with the ranged tab open, as the karma step leaves it.

@@ -48,7 +48,7 @@ struct SheetWithSkills {
         while (list.children.size() > keep)
             app.tree.remove(*list.children.back());
         app.tree.setHeight(list, 100.0 * static_cast<double>(keep));
-        gm().listaSkills.resize(std::min(gm().listaSkills.size(), keep));
+        gm().character().listaSkills.resize(std::min(gm().character().listaSkills.size(), keep));
     }
 
     bench::BenchDir dir;

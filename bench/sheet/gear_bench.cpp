@@ -41,7 +41,7 @@ void BM_GearEditRepaintingTheAttributePanel(benchmark::State& state) {
         sheet.app.tree.setText(*sheet.bonus, odd ? "1" : "2");
         sheet.gm().modificarOtherGear();
     }
-    benchmark::DoNotOptimize(sheet.gm().puntosAtributos[0][1]);
+    benchmark::DoNotOptimize(sheet.gm().character().puntosAtributos[0][1]);
 }
 
 // Floor: the 42 value labels of the attribute panel (both columns of its 21 rows) written

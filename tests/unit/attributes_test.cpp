@@ -38,8 +38,8 @@ class Attributes : public AppFixture {
         Table table;
         for (int r = 0; r < 21; ++r)
             table.push_back({10.0 * r, 10.0 * r + 1});
-        gm().puntosAtributos = table;
-        gm().iniciativas = {{{1, 6}, {2, 8}, {3, 10}}};
+        gm().character().puntosAtributos = table;
+        gm().character().iniciativas = {{{1, 6}, {2, 8}, {3, 10}}};
         gm().mostrarAtributos();
     }
     std::string message() { return labelText("canvasMensaje", 0); }
@@ -68,7 +68,7 @@ TEST_F(Attributes, ThePanelHas71LabelsACaptionForEveryRowAndEachRowsControlsBoun
 
 TEST_F(Attributes, ShowingWritesBothColumnsAndTheDiceAndBlanksRowsAShortTableLacks) {
     showCharacter();
-    gm().puntosAtributos[20] = {3.5, -2};
+    gm().character().puntosAtributos[20] = {3.5, -2};
     gm().mostrarAtributos();
     for (int row = 0; row < 20; ++row) {
         EXPECT_EQ(text(kBase[row]), std::to_string(10 * row)) << row;
@@ -80,7 +80,7 @@ TEST_F(Attributes, ShowingWritesBothColumnsAndTheDiceAndBlanksRowsAShortTableLac
     EXPECT_EQ(text(45), "2D8");
     EXPECT_EQ(text(49), "3D10");
 
-    gm().puntosAtributos.resize(5);
+    gm().character().puntosAtributos.resize(5);
     gm().mostrarAtributos();
     EXPECT_EQ(text(17), "40");
     EXPECT_EQ(text(20), "");
@@ -103,20 +103,20 @@ TEST_F(Attributes, TheAttributeEditorWritesItsRowsTextsAndTableRowOnly) {
         EXPECT_EQ(input(kAttributeEditor, 1), std::to_string(10 * c.row + 1));
         EXPECT_EQ(gm().numAux, c.x);
 
-        Table expected = gm().puntosAtributos;
+        Table expected = gm().character().puntosAtributos;
         expected[c.row] = {std::stod(c.base), std::stod(c.effective)};
         type(kAttributeEditor, {c.base, c.effective});
         press(kAttributeEditor, 0);
         EXPECT_FALSE(node(kAttributeEditor).shown);
         EXPECT_EQ(text(c.x), c.base);
         EXPECT_EQ(text(c.x + 1), c.effective);
-        EXPECT_EQ(gm().puntosAtributos, expected);
+        EXPECT_EQ(gm().character().puntosAtributos, expected);
     }
 }
 
 TEST_F(Attributes, AnEditorInputThatIsNoNumberChangesNothingAndAnEmptyOneCountsAsZero) {
     showCharacter();
-    const Table before = gm().puntosAtributos;
+    const Table before = gm().character().puntosAtributos;
     const std::vector<std::vector<std::string>> refused = {
         {"abc", "7"}, {"7", "1.5"}, {" ", "7"}, {"7", "99999999999"}};
     for (const auto& inputs : refused) {
@@ -127,14 +127,14 @@ TEST_F(Attributes, AnEditorInputThatIsNoNumberChangesNothingAndAnEmptyOneCountsA
         EXPECT_TRUE(node(kAttributeEditor).shown);
         EXPECT_EQ(text(5), "0");
         EXPECT_EQ(text(6), "1");
-        EXPECT_EQ(gm().puntosAtributos, before);
+        EXPECT_EQ(gm().character().puntosAtributos, before);
     }
     type(kAttributeEditor, {"", "7"});
     gm().cerrarModificarAtributo();
     EXPECT_FALSE(node(kAttributeEditor).shown);
     EXPECT_EQ(text(5), "");
     EXPECT_EQ(text(6), "7");
-    EXPECT_EQ(gm().puntosAtributos[0], (std::array<double, 2>{0, 7}));
+    EXPECT_EQ(gm().character().puntosAtributos[0], (std::array<double, 2>{0, 7}));
 }
 
 TEST_F(Attributes, TheInitiativeEditorWritesScoreDiceAndTheirTexts) {
@@ -151,9 +151,9 @@ TEST_F(Attributes, TheInitiativeEditorWritesScoreDiceAndTheirTexts) {
     EXPECT_EQ(text(43), "10");
     EXPECT_EQ(text(44), "11");
     EXPECT_EQ(text(45), "2D6");
-    EXPECT_EQ(gm().iniciativas[1], (std::array<int, 2>{2, 6}));
-    EXPECT_EQ(gm().puntosAtributos[12], (std::array<double, 2>{10, 11}));
-    EXPECT_EQ(gm().iniciativas[0], (std::array<int, 2>{1, 6}));
+    EXPECT_EQ(gm().character().iniciativas[1], (std::array<int, 2>{2, 6}));
+    EXPECT_EQ(gm().character().puntosAtributos[12], (std::array<double, 2>{10, 11}));
+    EXPECT_EQ(gm().character().iniciativas[0], (std::array<int, 2>{1, 6}));
 
     // Empty sides would be dice of 0 sides: refused under the field, nothing kept.
     gm().abrirModificarIniciativa(43);
@@ -163,7 +163,7 @@ TEST_F(Attributes, TheInitiativeEditorWritesScoreDiceAndTheirTexts) {
     EXPECT_EQ(node("canvasPersonajeIniciativaModificarAviso3").text,
               "Enter a number from 1 to 1,000");
     EXPECT_EQ(text(45), "2D6");
-    EXPECT_EQ(gm().iniciativas[1], (std::array<int, 2>{2, 6}));
+    EXPECT_EQ(gm().character().iniciativas[1], (std::array<int, 2>{2, 6}));
 }
 
 TEST_F(Attributes, TheInitiativeEditorRefusesNoNumberAndMoreDiceThanABoundedRoll) {
@@ -175,17 +175,17 @@ TEST_F(Attributes, TheInitiativeEditorRefusesNoNumberAndMoreDiceThanABoundedRoll
         gm().cerrarModificarIniciativa();
         EXPECT_TRUE(node(kInitiativeEditor).shown);
         EXPECT_EQ(text(41), "1D6");
-        EXPECT_EQ(gm().iniciativas[0], (std::array<int, 2>{1, 6}));
-        EXPECT_EQ(gm().puntosAtributos[11], (std::array<double, 2>{110, 111}));
+        EXPECT_EQ(gm().character().iniciativas[0], (std::array<int, 2>{1, 6}));
+        EXPECT_EQ(gm().character().puntosAtributos[11], (std::array<double, 2>{110, 111}));
     }
     type(kInitiativeEditor, {"5", "5", "1000", "6"});
     gm().cerrarModificarIniciativa();
-    EXPECT_EQ(gm().iniciativas[0], (std::array<int, 2>{1000, 6}));
+    EXPECT_EQ(gm().character().iniciativas[0], (std::array<int, 2>{1000, 6}));
 }
 
 TEST_F(Attributes, AnAttributeRollThrowsTheEffectiveValueTitledByTheRowsCaption) {
     showCharacter();
-    gm().puntosAtributos[0] = {2, 3};
+    gm().character().puntosAtributos[0] = {2, 3};
     gm().mostrarAtributos();
     ASSERT_TRUE(
         ui::input::choose(app.tree, *app.dispatcher, widget(kPanel, ui::Kind::Dropdown, 0), 2));
@@ -239,13 +239,13 @@ TEST_F(Attributes, AnInitiativeRollAddsItsDiceToTheBaseInTheMessage) {
     };
     showCharacter();
     // The roll adds the base value, not the effective one.
-    gm().puntosAtributos[13] = {9, 12};
+    gm().character().puntosAtributos[13] = {9, 12};
     gm().mostrarAtributos();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         gm().cerrarMensaje();
         app.tree.setText(widget("canvasMensaje", ui::Kind::Label, 0), "");
-        gm().iniciativas[2] = {c.count, c.sides};
+        gm().character().iniciativas[2] = {c.count, c.sides};
         app.platform.random.queue(c.dice);
         pressRoll(13);
         EXPECT_EQ(message(), c.message);
@@ -259,7 +259,7 @@ TEST_F(Attributes, AnInitiativeRollAddsItsDiceToTheBaseInTheMessage) {
 TEST_F(Attributes, AnInitiativeTotalBeyond32BitsIsShownWhole) {
     showCharacter();
     app.tree.setText(widget(kPanel, ui::Kind::Label, 39), "2147483647");
-    gm().iniciativas[0] = {1000, INT_MAX};
+    gm().character().iniciativas[0] = {1000, INT_MAX};
     app.platform.random.queue(std::vector<int>(1000, INT_MAX));
     gm().lanzarIniciativa(39);
     EXPECT_EQ(message().rfind("Initiative\n2149631130647 = 2147483647 + ", 0), 0u);
@@ -279,7 +279,7 @@ TEST_F(Attributes, AnInitiativeRollOfAnotherRowThrowsNoDiceAndOfNoRowShowsNothin
 }
 
 TEST_F(Attributes, EditorsOfRowsTheTableLacksOrOfNoRowDoNothing) {
-    gm().puntosAtributos.resize(5);
+    gm().character().puntosAtributos.resize(5);
     gm().abrirModificarAtributo(69);
     gm().abrirModificarIniciativa(43);
     EXPECT_FALSE(node(kAttributeEditor).shown);
@@ -292,7 +292,7 @@ TEST_F(Attributes, EditorsOfRowsTheTableLacksOrOfNoRowDoNothing) {
         gm().cerrarModificarAtributo();
         gm().cerrarModificarIniciativa();
     }
-    EXPECT_EQ(gm().puntosAtributos.size(), 5u);
+    EXPECT_EQ(gm().character().puntosAtributos.size(), 5u);
     EXPECT_EQ(text(69), "");
     EXPECT_EQ(text(45), "");
 }
@@ -301,7 +301,7 @@ using AttributesBeforeStartUp = AppFixture;
 
 TEST_F(AttributesBeforeStartUp, EveryHandlerDoesNothingBeforeTheTablesExist) {
     ASSERT_EQ(buildApp(app, dir, device), "");
-    ASSERT_TRUE(gm().puntosAtributos.empty());
+    ASSERT_TRUE(gm().character().puntosAtributos.empty());
     app.platform.random.queue({6});
     for (int x : {5, 39, 43, 47, 69}) {
         gm().abrirModificarAtributo(x);
@@ -315,7 +315,7 @@ TEST_F(AttributesBeforeStartUp, EveryHandlerDoesNothingBeforeTheTablesExist) {
     for (const char* panel :
          {kAttributeEditor, kInitiativeEditor, "canvasLanzarDados", "canvasMensaje"})
         EXPECT_FALSE(node(panel).shown) << panel;
-    EXPECT_TRUE(gm().puntosAtributos.empty());
+    EXPECT_TRUE(gm().character().puntosAtributos.empty());
     EXPECT_EQ(app.platform.random.queued(), 1u);
 }
 

@@ -8,7 +8,7 @@ class Autosave : public AppFixture {
     void openAnn() {
         start();
         gm().nombreArchivo = "Ann";
-        gm().personajeLista = {"first"};
+        gm().character().personajeLista = {"first"};
         gm().iniciarAutoGuardado();
     }
     int saves() { return app.platform.log.count("Guardando"); }
@@ -21,7 +21,7 @@ TEST_F(Autosave, SavesEverySixtySecondsOnceMoreOnLeavingAndNeverAfter) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
     app.platform.scheduler.advance(66); // 125 seconds in all
     EXPECT_EQ(saves(), 2);
-    gm().personajeLista = {"edited"};
+    gm().character().personajeLista = {"edited"};
     gm().detenerAutoGuardado();
     EXPECT_NE(readFile("Ann.data").find("edited"), std::string::npos);
     std::filesystem::remove(dir / "Ann.data");
@@ -59,7 +59,7 @@ TEST_F(Autosave, AFailedSaveKeepsTheTimedSaveRunning) {
 
 TEST_F(Autosave, QuittingWithACharacterOpenSavesItFirst) {
     openAnn();
-    gm().personajeLista = {"unsaved edit"};
+    gm().character().personajeLista = {"unsaved edit"};
     press("canvasMenuPrincipal", 2);
     EXPECT_TRUE(device.quitRequested());
     EXPECT_NE(readFile("Ann.data").find("unsaved edit"), std::string::npos);

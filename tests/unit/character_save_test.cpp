@@ -10,28 +10,28 @@ using CharacterSave = AppFixture;
 TEST_F(CharacterSave, WritesEveryListAndTableSoTheyReadBackIdentical) {
     start();
     gm().nombreArchivo = "Ann";
-    gm().personajeLista = {"Ann", "Medic", "Elf", "Adept: 2 Magic",    "1500", "0",
-                           "",    "",      "",    "role: line\nbreak", "",     "",
-                           "6"};
-    gm().puntosAtributos[0] = {3.5, 4};
-    gm().puntosAtributos[20] = {-2.25, 123456789012345};
-    gm().iniciativas = {{{1, 6}, {2, 6}, {3, 6}}};
-    gm().listaSkills = {{"Pistols", "5", "Agility", "True", "False"}};
-    gm().listaArmor = {{"Vest", "9", ""}, {"Helmet", "2", ""}};
-    gm().listaWeaponRange = {{"a", "b", "c", "d", "e", "f", "g", "h"}};
-    gm().listaVehiculo = {"Bike", ""};
-    gm().listaMatrix = {"", "", "", "", "", "9"};
+    gm().character().personajeLista = {"Ann", "Medic", "Elf", "Adept: 2 Magic",    "1500", "0",
+                                       "",    "",      "",    "role: line\nbreak", "",     "",
+                                       "6"};
+    gm().character().puntosAtributos[0] = {3.5, 4};
+    gm().character().puntosAtributos[20] = {-2.25, 123456789012345};
+    gm().character().iniciativas = {{{1, 6}, {2, 6}, {3, 6}}};
+    gm().character().listaSkills = {{"Pistols", "5", "Agility", "True", "False"}};
+    gm().character().listaArmor = {{"Vest", "9", ""}, {"Helmet", "2", ""}};
+    gm().character().listaWeaponRange = {{"a", "b", "c", "d", "e", "f", "g", "h"}};
+    gm().character().listaVehiculo = {"Bike", ""};
+    gm().character().listaMatrix = {"", "", "", "", "", "9"};
     ASSERT_TRUE(gm().guardarFicheros());
     const auto read = storage::readCharacterFile(dir / "Ann.data");
     ASSERT_TRUE(read.file) << read.error;
     EXPECT_EQ(read.file->personajeLista[9], "role: line break");
-    EXPECT_EQ(read.file->puntosAtributos, gm().puntosAtributos);
-    EXPECT_EQ(read.file->iniciativas, gm().iniciativas);
-    EXPECT_EQ(read.file->listaSkills, gm().listaSkills);
-    EXPECT_EQ(read.file->listaArmor, gm().listaArmor);
-    EXPECT_EQ(read.file->listaWeaponRange, gm().listaWeaponRange);
-    EXPECT_EQ(read.file->listaVehiculo, gm().listaVehiculo);
-    EXPECT_EQ(read.file->listaMatrix, gm().listaMatrix);
+    EXPECT_EQ(read.file->puntosAtributos, gm().character().puntosAtributos);
+    EXPECT_EQ(read.file->iniciativas, gm().character().iniciativas);
+    EXPECT_EQ(read.file->listaSkills, gm().character().listaSkills);
+    EXPECT_EQ(read.file->listaArmor, gm().character().listaArmor);
+    EXPECT_EQ(read.file->listaWeaponRange, gm().character().listaWeaponRange);
+    EXPECT_EQ(read.file->listaVehiculo, gm().character().listaVehiculo);
+    EXPECT_EQ(read.file->listaMatrix, gm().character().listaMatrix);
     EXPECT_TRUE(read.file->listaSpell.empty());
 }
 

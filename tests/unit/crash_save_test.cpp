@@ -46,22 +46,7 @@ class CrashSave : public AppFixture {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         for (int round = 0; round < 1'000'000; ++round) {
             const int v = round % kVersions;
-            storage::CharacterFile c = characterVersion(v);
-            gm().personajeLista = c.personajeLista;
-            gm().puntosAtributos = c.puntosAtributos;
-            gm().iniciativas = c.iniciativas;
-            gm().listaArmor = c.listaArmor;
-            gm().listaAumentos = c.listaAumentos;
-            gm().listaContactos = c.listaContactos;
-            gm().listaCualidades = c.listaCualidades;
-            gm().listaOtherGear = c.listaOtherGear;
-            gm().listaSkills = c.listaSkills;
-            gm().listaSpell = c.listaSpell;
-            gm().listaWeaponMelee = c.listaWeaponMelee;
-            gm().listaWeaponRange = c.listaWeaponRange;
-            gm().listaVehiculo = c.listaVehiculo;
-            gm().listaAccesoRapido = c.listaAccesoRapido;
-            gm().listaMatrix = c.listaMatrix;
+            gm().character() = characterVersion(v);
             gm().guardarFicheros();
             if (round % 3 == 0) {
                 gm().listaPersonajes6 = rosterVersion(v);

@@ -20,23 +20,24 @@ class CreationBuild : public WizardFixture {
     // character opened before whose quick rolls and monitor marks must not come along.
     void prepare(const std::string& character = "Wren") {
         name(character);
-        gm().personajeLista = {"Night courier", "Runs parcels",   "Wren Halloway", "27",
-                               "Troll",         "Adept: 2 Magic", "6000",          "0"};
+        gm().character().personajeLista = {"Night courier", "Runs parcels",   "Wren Halloway", "27",
+                                           "Troll",         "Adept: 2 Magic", "6000",          "0"};
         gm().puntAtt = {3, 2, 4, 5, 4, 3, 2, 1, 6};
         gm().puntosSpells = 4;
-        gm().listaSkills = {{"Climbing", "3", "Strength", "True", "False"}};
-        gm().listaCualidades = {{"Keen Eyes", "Positive", ""}};
-        gm().listaWeaponRange = {{"Slingshot", "1", "2", "3", "4", "5", "6", "7"},
-                                 {"Crossbow", "", "", "0", "0", "0", "0", ""},
-                                 {"Flare gun", "", "", "0", "0", "0", "0", ""}};
-        gm().listaWeaponMelee = {{"Baton", "1", "2", "3"}};
-        gm().listaArmor = {{"Vest", "3", ""}, {"Helmet", "2", ""}};
-        gm().listaSpell = {{"Glow", "a", "b", "c", "d", "e"}};
-        gm().listaAumentos = {{"Wired arm", "2", "x", "y", "4"}, {"Odd", "5", "", "", "9"}};
-        gm().listaOtherGear = {{"Charm", "1", "7"}};
-        gm().listaContactos = {{"Old Tam", "Fixer", "3"}};
-        gm().listaVehiculo = {"Scooter", "2", "3", "4", "5", "6"};
-        gm().listaAccesoRapido = {{"left over", "1", "1", "1", "1", "0"}};
+        gm().character().listaSkills = {{"Climbing", "3", "Strength", "True", "False"}};
+        gm().character().listaCualidades = {{"Keen Eyes", "Positive", ""}};
+        gm().character().listaWeaponRange = {{"Slingshot", "1", "2", "3", "4", "5", "6", "7"},
+                                             {"Crossbow", "", "", "0", "0", "0", "0", ""},
+                                             {"Flare gun", "", "", "0", "0", "0", "0", ""}};
+        gm().character().listaWeaponMelee = {{"Baton", "1", "2", "3"}};
+        gm().character().listaArmor = {{"Vest", "3", ""}, {"Helmet", "2", ""}};
+        gm().character().listaSpell = {{"Glow", "a", "b", "c", "d", "e"}};
+        gm().character().listaAumentos = {{"Wired arm", "2", "x", "y", "4"},
+                                          {"Odd", "5", "", "", "9"}};
+        gm().character().listaOtherGear = {{"Charm", "1", "7"}};
+        gm().character().listaContactos = {{"Old Tam", "Fixer", "3"}};
+        gm().character().listaVehiculo = {"Scooter", "2", "3", "4", "5", "6"};
+        gm().character().listaAccesoRapido = {{"left over", "1", "1", "1", "1", "0"}};
         gm().penalizadorFisico = 3;
         gm().penalizadorMatrix = 2;
         app.tree.setColour(*ui::buttonOf(gm().condicionMatrix, 0), monitors::kMarked);
@@ -72,16 +73,16 @@ TEST_F(CreationBuild, TheFileHoldsTheCharacterTheWizardCollected) {
         EXPECT_EQ(file.puntosAtributos[r], rows[r]) << r;
     EXPECT_EQ(file.iniciativas,
               (std::array<std::array<std::int32_t, 2>, 3>{{{1, 6}, {1, 6}, {2, 6}}}));
-    EXPECT_EQ(file.listaSkills, gm().listaSkills);
+    EXPECT_EQ(file.listaSkills, gm().character().listaSkills);
     EXPECT_EQ(file.listaWeaponRange.size(), 3u);
-    EXPECT_EQ(file.listaAumentos, gm().listaAumentos);
-    EXPECT_EQ(file.listaVehiculo, gm().listaVehiculo);
+    EXPECT_EQ(file.listaAumentos, gm().character().listaAumentos);
+    EXPECT_EQ(file.listaVehiculo, gm().character().listaVehiculo);
     EXPECT_TRUE(file.listaAccesoRapido.empty());
     EXPECT_EQ(file.listaMatrix, Strings(6));
     // What the file holds is what the controller now has.
-    EXPECT_EQ(gm().personajeLista, file.personajeLista);
-    EXPECT_EQ(gm().puntosAtributos, file.puntosAtributos);
-    EXPECT_TRUE(gm().listaAccesoRapido.empty());
+    EXPECT_EQ(gm().character().personajeLista, file.personajeLista);
+    EXPECT_EQ(gm().character().puntosAtributos, file.puntosAtributos);
+    EXPECT_TRUE(gm().character().listaAccesoRapido.empty());
 }
 
 TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
@@ -141,16 +142,16 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
 TEST_F(CreationBuild, TheSavedCharacterOpensAfterARestartAsItWasBuilt) {
     prepare();
     ASSERT_TRUE(gm().buildAndSaveCharacter());
-    const auto general = gm().personajeLista;
-    const auto table = gm().puntosAtributos;
+    const auto general = gm().character().personajeLista;
+    const auto table = gm().character().puntosAtributos;
     AppContext again;
     ui::Device device;
     ASSERT_EQ(buildApp(again, dir, device), "");
     again.controller->start();
     again.controller->abrirFicheros("Wren");
     EXPECT_TRUE(again.tree.find("canvasPersonaje")->shown);
-    EXPECT_EQ(again.controller->personajeLista, general);
-    EXPECT_EQ(again.controller->puntosAtributos, table);
+    EXPECT_EQ(again.controller->character().personajeLista, general);
+    EXPECT_EQ(again.controller->character().puntosAtributos, table);
     ui::Node* attributes = again.tree.find("canvasPersonajeAtributos");
     EXPECT_EQ(ui::labelOf(attributes, 15)->text, "7");
     EXPECT_EQ(ui::labelOf(attributes, 49)->text, "2D6");
@@ -167,7 +168,7 @@ TEST_F(CreationBuild, EachMonitorOpensEightBoxesAndHalfItsAttributeRoundedUp) {
     int n = 0;
     for (const auto& c : cases) {
         name("Case" + std::to_string(n++));
-        gm().personajeLista = Strings(8, "x");
+        gm().character().personajeLista = Strings(8, "x");
         gm().puntAtt = {c.body, 1, 1, 1, c.willpower, 1, 1, 1, 1};
         gm().switchStep(gm().canvasDefineRole2, gm().canvasCrearContacto);
         ASSERT_TRUE(gm().buildAndSaveCharacter());
@@ -181,10 +182,10 @@ TEST_F(CreationBuild, EachMonitorOpensEightBoxesAndHalfItsAttributeRoundedUp) {
 
 TEST_F(CreationBuild, AFailedSaveLeavesEveryListTableAndWidgetAsItWas) {
     prepare();
-    const auto general = gm().personajeLista;
-    const auto table = gm().puntosAtributos;
-    const auto quickRolls = gm().listaAccesoRapido;
-    const auto ranged = gm().listaWeaponRange;
+    const auto general = gm().character().personajeLista;
+    const auto table = gm().character().puntosAtributos;
+    const auto quickRolls = gm().character().listaAccesoRapido;
+    const auto ranged = gm().character().listaWeaponRange;
     const std::string bodyLabel = labelText("canvasPersonajeAtributos", 5);
     std::vector<std::string> logged;
     app.platform.log.setSink([&](std::string_view l) { logged.emplace_back(l); });
@@ -193,10 +194,10 @@ TEST_F(CreationBuild, AFailedSaveLeavesEveryListTableAndWidgetAsItWas) {
     std::ofstream(dir) << "not a directory";
     gm().crearFichero();
     EXPECT_FALSE(gm().buildAndSaveCharacter());
-    EXPECT_EQ(gm().personajeLista, general);
-    EXPECT_EQ(gm().puntosAtributos, table);
-    EXPECT_EQ(gm().listaAccesoRapido, quickRolls);
-    EXPECT_EQ(gm().listaWeaponRange, ranged);
+    EXPECT_EQ(gm().character().personajeLista, general);
+    EXPECT_EQ(gm().character().puntosAtributos, table);
+    EXPECT_EQ(gm().character().listaAccesoRapido, quickRolls);
+    EXPECT_EQ(gm().character().listaWeaponRange, ranged);
     EXPECT_EQ(gm().penalizadorFisico, 3);
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 5), bodyLabel);
     EXPECT_EQ(node("padreRanged").children.size(), 1u);
@@ -213,9 +214,9 @@ TEST_F(CreationBuild, AFailedSaveLeavesEveryListTableAndWidgetAsItWas) {
 
 TEST_F(CreationBuild, AWizardThatCollectedNoWholeCharacterBuildsNothing) {
     prepare();
-    gm().personajeLista.resize(7);
+    gm().character().personajeLista.resize(7);
     EXPECT_FALSE(gm().buildAndSaveCharacter());
-    gm().personajeLista.resize(8);
+    gm().character().personajeLista.resize(8);
     gm().puntAtt.clear();
     EXPECT_FALSE(gm().buildAndSaveCharacter());
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren.data"));

@@ -87,41 +87,43 @@ TEST_F(CreationSteps, BackAndForthKeepsTheGeneralDataInItsLayoutOnce) {
         return a;
     };
     walkToAttributes();
-    EXPECT_EQ(gm().personajeLista, with(role, history));
+    EXPECT_EQ(gm().character().personajeLista, with(role, history));
     back("canvasResume");
     back("canvasPrioridades");
     EXPECT_TRUE(gm().stepShown(gm().canvasCrearHistoria));
-    EXPECT_EQ(gm().personajeLista, role);
+    EXPECT_EQ(gm().character().personajeLista, role);
     back("canvasCrearHistoria");
     EXPECT_TRUE(gm().stepShown(gm().canvasDefineRole2));
-    EXPECT_TRUE(gm().personajeLista.empty());
+    EXPECT_TRUE(gm().character().personajeLista.empty());
     // The fields keep their text: the same next presses give the same list, once.
     next("canvasDefineRole2");
-    EXPECT_EQ(gm().personajeLista, role);
+    EXPECT_EQ(gm().character().personajeLista, role);
     next("canvasCrearHistoria");
     back("canvasPrioridades");
     next("canvasCrearHistoria");
-    EXPECT_EQ(gm().personajeLista, with(role, history));
+    EXPECT_EQ(gm().character().personajeLista, with(role, history));
     next("canvasPrioridades");
     choose("canvasResume", 0, 3); // Troll
     choose("canvasResume", 1, 3); // Mystic Adept: 2 Magic
     plus(0, 20);
     next("canvasResume");
     EXPECT_TRUE(gm().stepShown(gm().canvasCrearSkill));
-    EXPECT_EQ(gm().personajeLista, with(with(role, history), {"Troll", "Mystic Adept: 2 Magic"}));
+    EXPECT_EQ(gm().character().personajeLista,
+              with(with(role, history), {"Troll", "Mystic Adept: 2 Magic"}));
     EXPECT_EQ(gm().puntosSpells, 4);
     // Back on the attributes step with the choices still recorded (as the skills step's back
     // leaves them when it does not take them out), leaving again replaces them, never adds.
     gm().switchStep(gm().canvasCrearSkill, gm().canvasResume);
     choose("canvasResume", 1, 0); // Select
     next("canvasResume");
-    EXPECT_EQ(gm().personajeLista, with(with(role, history), {"Troll", "Select"}));
+    EXPECT_EQ(gm().character().personajeLista, with(with(role, history), {"Troll", "Select"}));
     EXPECT_EQ(gm().puntosSpells, 0);
     // Without them, leaving inserts them afresh.
     gm().switchStep(gm().canvasCrearSkill, gm().canvasResume);
-    gm().personajeLista.erase(gm().personajeLista.begin() + 4, gm().personajeLista.begin() + 6);
+    gm().character().personajeLista.erase(gm().character().personajeLista.begin() + 4,
+                                          gm().character().personajeLista.begin() + 6);
     next("canvasResume");
-    EXPECT_EQ(gm().personajeLista, with(with(role, history), {"Troll", "Select"}));
+    EXPECT_EQ(gm().character().personajeLista, with(with(role, history), {"Troll", "Select"}));
 }
 
 TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) {
@@ -140,7 +142,7 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
     plus(2, 3);
     choose("canvasResume", 0, 1);
     gm().puntosDebito = 5;
-    gm().listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
+    gm().character().listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
     back("canvasResume");
     rank({5, 3, 1, 2, 4}); // magic on the poorest row
     next("canvasPrioridades");
@@ -153,7 +155,7 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
     EXPECT_EQ(gm().puntosResources, 450000);
     EXPECT_EQ(gm().puntosDebito, 0);
     EXPECT_EQ(gm().puntAtt, std::vector<std::int32_t>(9, 1));
-    EXPECT_TRUE(gm().listaSkills.empty());
+    EXPECT_TRUE(gm().character().listaSkills.empty());
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(labelText("canvasResume", 4 + 5 * i), "1");
         EXPECT_EQ(labelText("canvasResume", 5 + 5 * i), "- 6");
@@ -213,7 +215,7 @@ TEST_F(CreationSteps, ACategoryWithoutARowGetsNoBudgetAndNoChoices) {
     EXPECT_TRUE(gm().stepShown(gm().canvasResume));
     EXPECT_EQ(labelText("canvasResume", 2),
               "No metatype to choose: go back and give Metatype a priority row");
-    EXPECT_EQ(gm().personajeLista.size(), 4u);
+    EXPECT_EQ(gm().character().personajeLista.size(), 4u);
 }
 
 TEST_F(CreationSteps, AttributePointsMoveWithoutBoundsAndHoldTheStepWhileAnyIsLeft) {
@@ -264,7 +266,8 @@ TEST_F(CreationSteps, LineBreaksTypedIntoTheRoleAndHistoryBecomeBlanks) {
     next("canvasDefineRole2");
     type("canvasCrearHistoria", 0, "Wren\nHalloway");
     next("canvasCrearHistoria");
-    EXPECT_THAT(gm().personajeLista, ElementsAre("", "two lines  ", "Wren Halloway", ""));
+    EXPECT_THAT(gm().character().personajeLista,
+                ElementsAre("", "two lines  ", "Wren Halloway", ""));
 }
 
 TEST_F(CreationSteps, ASecondCharacterInTheSameRunStartsClean) {
@@ -273,8 +276,8 @@ TEST_F(CreationSteps, ASecondCharacterInTheSameRunStartsClean) {
     choose("canvasResume", 1, 4);
     plus(3, 5);
     // Entries the first character left in the wizard's containers, and their heights.
-    gm().listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
-    gm().listaWeaponRange = {{"Slingshot", "", "", "0", "0", "0", "0", ""}};
+    gm().character().listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
+    gm().character().listaWeaponRange = {{"Slingshot", "", "", "0", "0", "0", "0", ""}};
     gm().addListEntry(lists::ListId::Skills, 0, node("padreSkillCrear"));
     gm().addListEntry(lists::ListId::Ranged, 0, node("padreRanged"));
     back("canvasResume");
@@ -308,9 +311,9 @@ TEST_F(CreationSteps, ASecondCharacterInTheSameRunStartsClean) {
     EXPECT_FALSE(app.tree.exists("Ranged0"));
     EXPECT_EQ(node("padreSkillCrear").height, 0);
     EXPECT_EQ(node("padreRanged").height, 0);
-    EXPECT_TRUE(gm().personajeLista.empty());
-    EXPECT_TRUE(gm().listaSkills.empty());
-    EXPECT_TRUE(gm().listaWeaponRange.empty());
+    EXPECT_TRUE(gm().character().personajeLista.empty());
+    EXPECT_TRUE(gm().character().listaSkills.empty());
+    EXPECT_TRUE(gm().character().listaWeaponRange.empty());
     for (const std::string& panel : GameManager::wizardPanelNames())
         EXPECT_EQ(shown(panel), panel == "canvasDefineRole2") << panel;
 }
@@ -325,7 +328,7 @@ struct Snapshot {
 };
 
 Snapshot snapshot(GameManager& gm, ui::Tree& tree) {
-    Snapshot s{gm.personajeLista,
+    Snapshot s{gm.character().personajeLista,
                gm.listaPersonajes6,
                {gm.puntosAtt, gm.puntosSkill, gm.puntosResources, gm.puntosDebito, gm.puntosSpells},
                {}};

@@ -15,7 +15,7 @@ class GearSteps : public ListsFixture {
     void SetUp() override {
         ListsFixture::SetUp();
         gm().nombreArchivo = "Wren Halloway";
-        gm().personajeLista = {"Courier", "Rides fast", "Wren", "24", "Human", "None"};
+        gm().character().personajeLista = {"Courier", "Rides fast", "Wren", "24", "Human", "None"};
         gm().puntAtt = {3, 3, 3, 3, 3, 3, 3, 3, 1};
         gm().puntosResources = 8000;
         gm().puntosDebito = 5000;
@@ -185,7 +185,7 @@ TEST_F(GearSteps, GearVehicleAndContactsSurviveGoingBackAndForwardAndEntriesMatc
     EXPECT_TRUE(shown("canvasCrearContacto"));
     EXPECT_FALSE(shown("canvasCrearGear"));
     EXPECT_FALSE(ui::Tree::onScreen(node("canvasCrearGearMelee")));
-    EXPECT_EQ(gm().listaVehiculo, (Texts{"Mule Van", "", "90", "", "", ""}));
+    EXPECT_EQ(gm().character().listaVehiculo, (Texts{"Mule Van", "", "90", "", "", ""}));
     EXPECT_TRUE(node("padreContactosCrearHint").shown);
     press("padreContactosCrearAdd", 0);
     EXPECT_FALSE(node("padreContactosCrearHint").shown);
@@ -246,7 +246,7 @@ TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLin
     gm().listaPersonajes6 = {"Kestrel", "Wren Halloway"};
     call("siguienteGear");
     press("padreContactosCrearAdd", 0);
-    const auto before = gm().personajeLista;
+    const auto before = gm().character().personajeLista;
     const auto contacts = records(ListId::Contacts);
     // The data directory can no longer be written: it lies under a plain file.
     writeFile("blocker", "");
@@ -260,7 +260,7 @@ TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLin
     EXPECT_FALSE(shown("canvasPersonaje"));
     EXPECT_TRUE(shown("canvasMensaje"));
     EXPECT_EQ(labelText("canvasMensaje", 0), "The character could not be saved");
-    EXPECT_EQ(gm().personajeLista, before);
+    EXPECT_EQ(gm().character().personajeLista, before);
     EXPECT_EQ(records(ListId::Contacts), contacts);
     expectEntriesMatchRecords(ListId::Contacts, "padreContactosCrear");
     EXPECT_EQ(readFile("personajes.data"), "Kestrel\n");
@@ -296,17 +296,17 @@ TEST_F(GearSteps, HandlersOutsideTheirStepChangeNothing) {
         std::vector<bool> shownBefore;
         for (const char* p : panels)
             shownBefore.push_back(shown(p));
-        const auto general = gm().personajeLista;
+        const auto general = gm().character().personajeLista;
         for (const Call& c : calls) {
             call(c.handler, c.arg);
             for (std::size_t i = 0; i < std::size(panels); ++i)
                 EXPECT_EQ(shown(panels[i]), shownBefore[i]) << c.handler << " " << panels[i];
             EXPECT_EQ(gm().puntosResources, 8000) << c.handler;
             EXPECT_EQ(field("canvasCrearGear", 0), "700") << c.handler;
-            EXPECT_TRUE(gm().listaVehiculo.empty()) << c.handler;
+            EXPECT_TRUE(gm().character().listaVehiculo.empty()) << c.handler;
             EXPECT_EQ(records(ListId::Armor).size(), 1u) << c.handler;
             EXPECT_EQ(node("padreArmor").children.size(), 1u) << c.handler;
-            EXPECT_EQ(gm().personajeLista, general) << c.handler;
+            EXPECT_EQ(gm().character().personajeLista, general) << c.handler;
             EXPECT_TRUE(
                 ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, 2).traits().colour,
                                ui::Colour{1, 0, 0, 1}))
@@ -341,7 +341,7 @@ TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
         EXPECT_EQ(node(container).height, 0) << container;
         EXPECT_TRUE(node(container + "Hint").shown) << container;
     }
-    EXPECT_TRUE(gm().listaVehiculo.empty());
+    EXPECT_TRUE(gm().character().listaVehiculo.empty());
     for (int k = 0; k < ui::Tree::count(node("canvasCrearGearVehicle"), ui::Kind::Input); ++k)
         EXPECT_EQ(field("canvasCrearGearVehicle", k), "");
     EXPECT_EQ(field("canvasCrearGear", 0), "");
@@ -417,9 +417,9 @@ TEST_F(GearWizard, ASecondCharacterStartsTheGearAndContactsStepsClean) {
     gm().atrasPersonaje();
 
     walkToGear("Sable");
-    EXPECT_TRUE(gm().listaWeaponRange.empty());
-    EXPECT_TRUE(gm().listaContactos.empty());
-    EXPECT_TRUE(gm().listaVehiculo.empty());
+    EXPECT_TRUE(gm().character().listaWeaponRange.empty());
+    EXPECT_TRUE(gm().character().listaContactos.empty());
+    EXPECT_TRUE(gm().character().listaVehiculo.empty());
     EXPECT_TRUE(node("padreRanged").children.empty());
     EXPECT_TRUE(node("padreRangedHint").shown);
     EXPECT_EQ(widget("canvasCrearGear", ui::Kind::Input, 1).text, "");

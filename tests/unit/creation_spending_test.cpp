@@ -364,7 +364,7 @@ TEST_F(Spending, FlagsFollowTheTogglesBothWaysAndBuildTheQualityList) {
     gm().puntosResources = 500;
     gm().puntosDebito = 7;
     tap(kKarmaStep, "siguienteKarma");
-    EXPECT_EQ(gm().listaCualidades,
+    EXPECT_EQ(gm().character().listaCualidades,
               (GameManager::Records{{"Steady Hands", "Positive", ""}, {"Clumsy", "Negative", ""}}));
     EXPECT_TRUE(node("canvasCrearGear").shown);
     EXPECT_FALSE(node(kKarmaStep).shown);
@@ -476,7 +476,7 @@ TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
     tap(kSkillsTab, "crearNuevaSkill");
     editSkill(0, "3");
     editSkill(0, "1"); // below the rating the stage began with: refused
-    EXPECT_EQ(gm().listaSkills[0][1], "3");
+    EXPECT_EQ(gm().character().listaSkills[0][1], "3");
     tap(kKarmaStep, "abrirSpells2");
     tap(kSpellsTab, "crearNuevaSpell");
     EXPECT_EQ(gm().puntosKarma2, 50 - 25 - 5 - 5 - 3 - 15 - 5);
@@ -485,8 +485,9 @@ TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
     EXPECT_EQ(gm().puntAtt[1], 4);
     EXPECT_EQ(gm().puntSkill[1], 0);
     EXPECT_EQ(gm().puntosResources, 6000);
-    EXPECT_EQ(gm().listaSkills, (GameManager::Records{{"Skill 0", "2", "4", "False", "False"}}));
-    EXPECT_TRUE(gm().listaSpell.empty());
+    EXPECT_EQ(gm().character().listaSkills,
+              (GameManager::Records{{"Skill 0", "2", "4", "False", "False"}}));
+    EXPECT_TRUE(gm().character().listaSpell.empty());
     EXPECT_EQ(label(kSkillsTab, 14), "0");
     // Forwards again: a fresh 50 over nothing kept, each entry once.
     tap(kQualityStep, "siguienteCualidades");
@@ -535,7 +536,7 @@ TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
     // Rebuilt entries take the display font like added ones.
     EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, gm().fuenteFin);
     tap(kSkillStep, "siguienteSkill");
-    EXPECT_EQ(gm().listaSpell.size(), 2u) << "going back and forth loses no spell";
+    EXPECT_EQ(gm().character().listaSpell.size(), 2u) << "going back and forth loses no spell";
     EXPECT_EQ(node("padreSpellCrear").children.size(), 2u);
     tap(kSpellStep, "siguienteSpell");
     tap(kQualityStep, "atrasCualidades");
@@ -594,7 +595,7 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
     app.dispatcher->call("annadirSpellCombat", 0);
     EXPECT_EQ(gm().puntosKarma2, 40);
     EXPECT_EQ(node("padreSpell2").children.size(), 2u);
-    EXPECT_TRUE(gm().listaSpell.empty());
+    EXPECT_TRUE(gm().character().listaSpell.empty());
     tap(kKarmaStep, "abrirSkill2");
     tap(kSkillsTab, "sumarSkill2", 12);
     flip(kSkillsTab, 2, true);
@@ -659,7 +660,7 @@ class SpendingWalk : public Spending {
             cost += c;
         for (int k = 0; k < 70; ++k)
             cost += widget(kSkillStep, ui::Kind::Toggle, 2 * k).on;
-        for (const auto& r : gm().listaSkills)
+        for (const auto& r : gm().character().listaSkills)
             cost += std::stoll(r[1]) + (r[3] == "True") + (r[4] == "True");
         return cost;
     }
@@ -676,8 +677,8 @@ class SpendingWalk : public Spending {
                 cost += 5;
         cost += qualityCost(kQualitiesTab, 2, typedApplied2, &entry.qualities);
         cost += 3 * newSkills + 5 * newSpells;
-        for (std::size_t i = 0; i < gm().listaSkills.size(); ++i) {
-            const auto& r = gm().listaSkills[i];
+        for (std::size_t i = 0; i < gm().character().listaSkills.size(); ++i) {
+            const auto& r = gm().character().listaSkills[i];
             const bool old = i < entry.skills.size();
             cost += pointsPrice(old ? std::stoll(entry.skills[i][1]) : 0, std::stoll(r[1]));
             for (std::size_t t = 3; t < 5; ++t)
@@ -697,7 +698,7 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
     GameManager::KarmaEntry entry;
     const char* openers[] = {"abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2"};
     auto shown = [&](const char* panel) { return ui::Tree::onScreen(node(panel)); };
-    auto someSkill = [&] { return pick(static_cast<int>(gm().listaSkills.size())); };
+    auto someSkill = [&] { return pick(static_cast<int>(gm().character().listaSkills.size())); };
     for (int n = 0; n < 3000; ++n) {
         SCOPED_TRACE(n);
         const int roll = pick(100);
@@ -712,9 +713,9 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
                 flip(kSkillStep, 2 * pick(70), pick(2));
             else if (roll < 78)
                 tap(kSkillStep, "crearNuevaSkill");
-            else if (roll < 88 && !gm().listaSkills.empty())
+            else if (roll < 88 && !gm().character().listaSkills.empty())
                 editSkill(someSkill(), std::to_string(pick(7) - 1));
-            else if (roll < 94 && !gm().listaSkills.empty())
+            else if (roll < 94 && !gm().character().listaSkills.empty())
                 flip("Skill" + std::to_string(someSkill()), pick(2), pick(2));
             else if (roll >= 94)
                 tap(kSkillStep, "siguienteSkill");
@@ -777,9 +778,9 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
                     flip(kSkillsTab, 2 * pick(70), pick(2));
                 else if (roll < 80)
                     tap(kSkillsTab, "crearNuevaSkill"), ++newSkills;
-                else if (roll < 92 && !gm().listaSkills.empty())
+                else if (roll < 92 && !gm().character().listaSkills.empty())
                     editSkill(someSkill(), std::to_string(pick(7) - 1));
-                else if (!gm().listaSkills.empty())
+                else if (!gm().character().listaSkills.empty())
                     flip("Skill" + std::to_string(someSkill()), pick(2), pick(2));
             } else if (shown(kSpellsTab)) {
                 if (roll < 40) tap(kSpellsTab, "crearNuevaSpell"), ++newSpells;
@@ -866,7 +867,7 @@ TEST_F(SpendingToFile, TheStoredCharacterHoldsExactlyWhatWasChosen) {
     ASSERT_TRUE(shown("canvasCrearGear"));
     // What the contacts step does before it builds: the cash figures into the general data.
     gm().switchStep(gm().canvasCrearGear, gm().canvasCrearContacto);
-    auto& general = gm().personajeLista;
+    auto& general = gm().character().personajeLista;
     ASSERT_GE(general.size(), 6u);
     general.insert(general.begin() + 6, std::to_string(gm().puntosResources));
     general.insert(general.begin() + 7, std::to_string(gm().puntosDebito));

@@ -60,7 +60,7 @@ class EditorRefusals : public ListsFixture {
   protected:
     void openSheet() {
         showOnScreen("canvasPersonajeAtributos");
-        gm().iniciativas = {{{1, 6}, {1, 6}, {2, 6}}};
+        gm().character().iniciativas = {{{1, 6}, {1, 6}, {2, 6}}};
         gm().mostrarAtributos();
     }
 };
@@ -102,11 +102,11 @@ TEST_F(EditorRefusals, ARefusedValueIsExplainedUnderItsFieldAndNothingChanges) {
         app.dispatcher->call(c.open, c.index);
         ASSERT_TRUE(node(c.editor).shown);
         const std::string saved = readFile("Kestrel.data");
-        const auto table = gm().puntosAtributos;
-        const auto dice = gm().iniciativas;
-        const auto skills = gm().listaSkills;
-        const auto ranged = gm().listaWeaponRange;
-        const auto quick = gm().listaAccesoRapido;
+        const auto table = gm().character().puntosAtributos;
+        const auto dice = gm().character().iniciativas;
+        const auto skills = gm().character().listaSkills;
+        const auto ranged = gm().character().listaWeaponRange;
+        const auto quick = gm().character().listaAccesoRapido;
         const std::vector<std::string> panel = labels("canvasPersonajeAtributos", 71);
 
         ui::Node& field = widget(c.editor, ui::Kind::Input, c.input);
@@ -126,11 +126,11 @@ TEST_F(EditorRefusals, ARefusedValueIsExplainedUnderItsFieldAndNothingChanges) {
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->text, "Fix the value above");
         // Nothing changed: tables, lists, the attribute panel, the file.
-        EXPECT_EQ(gm().puntosAtributos, table);
-        EXPECT_EQ(gm().iniciativas, dice);
-        EXPECT_EQ(gm().listaSkills, skills);
-        EXPECT_EQ(gm().listaWeaponRange, ranged);
-        EXPECT_EQ(gm().listaAccesoRapido, quick);
+        EXPECT_EQ(gm().character().puntosAtributos, table);
+        EXPECT_EQ(gm().character().iniciativas, dice);
+        EXPECT_EQ(gm().character().listaSkills, skills);
+        EXPECT_EQ(gm().character().listaWeaponRange, ranged);
+        EXPECT_EQ(gm().character().listaAccesoRapido, quick);
         EXPECT_EQ(labels("canvasPersonajeAtributos", 71), panel);
         EXPECT_EQ(readFile("Kestrel.data"), saved);
 
@@ -162,7 +162,8 @@ TEST_F(EditorRefusals, EveryRefusedFieldOfOneApplyIsMarkedAndTheButtonCountsThem
     type("canvasPersonajeSkillMod", {"Climbing", "3", "5"});
     gm().modificarSkill();
     EXPECT_FALSE(node("canvasPersonajeSkillMod").shown);
-    EXPECT_EQ(gm().listaSkills[0], (GameManager::Record{"Climbing", "3", "5", "False", "False"}));
+    EXPECT_EQ(gm().character().listaSkills[0],
+              (GameManager::Record{"Climbing", "3", "5", "False", "False"}));
 }
 
 TEST_F(EditorRefusals, TheLayoutMarksEveryNumberFieldAndGivesItsRefusalLine) {

@@ -24,14 +24,14 @@ class Gear : public ListsFixture {
     void SetUp() override {
         ListsFixture::SetUp();
         // Every effective value starts at 10 + its row, so that a change to the wrong row shows.
-        for (std::size_t r = 0; r < gm().puntosAtributos.size(); ++r)
-            gm().puntosAtributos[r] = {1.0, 10.0 + static_cast<double>(r)};
+        for (std::size_t r = 0; r < gm().character().puntosAtributos.size(); ++r)
+            gm().character().puntosAtributos[r] = {1.0, 10.0 + static_cast<double>(r)};
         gm().mostrarAtributos();
     }
-    double effective(std::size_t row) { return gm().puntosAtributos[row][1]; }
+    double effective(std::size_t row) { return gm().character().puntosAtributos[row][1]; }
     std::vector<double> effectiveValues() {
         std::vector<double> out;
-        for (const auto& row : gm().puntosAtributos)
+        for (const auto& row : gm().character().puntosAtributos)
             out.push_back(row[1]);
         return out;
     }
@@ -239,7 +239,7 @@ TEST_F(Gear, OpeningACharacterShowsTheCodesNamesAndAppliesNoBonusAgain) {
     gm().abrirFicheros("Ann");
     EXPECT_EQ(labels("Aumentos0", 5), (Texts{"Intuition", "Reaction enhancer", "2", "2", ""}));
     EXPECT_EQ(labelText("OtherGear0", 2), "Charisma");
-    EXPECT_EQ(gm().puntosAtributos[6][1], 5);
+    EXPECT_EQ(gm().character().puntosAtributos[6][1], 5);
     EXPECT_EQ(shown(6), "5");
     // The saved totals stand; the next apply adds only what it changes.
     relay("Armor0", "modificarArmor");
@@ -252,7 +252,7 @@ TEST_F(Gear, WithoutAnAttributeTableAnApplyChangesNothing) {
     addEntry("canvasPersonajeArmor", "addArmor");
     addEntry("canvasPersonajeAug", "addAugmentation");
     addEntry("canvasPersonajeOtherGear", "addOtherGear");
-    gm().puntosAtributos = {};
+    gm().character().puntosAtributos = {};
     const struct {
         const char* entry;
         const char* method;
@@ -267,13 +267,13 @@ TEST_F(Gear, WithoutAnAttributeTableAnApplyChangesNothing) {
         apply(e.editor);
         EXPECT_TRUE(node(e.editor).shown);
     }
-    EXPECT_TRUE(gm().puntosAtributos.empty());
+    EXPECT_TRUE(gm().character().puntosAtributos.empty());
     EXPECT_EQ(records(ListId::Armor)[0][1], "0");
 }
 
 TEST_F(Gear, BeforeACharacterExistsEveryHandlerDoesNothing) {
     gm().nombreArchivo.clear();
-    gm().puntosAtributos = {};
+    gm().character().puntosAtributos = {};
     for (const char* handler :
          {"crearNuevaArmor", "modificarArmor", "crearNuevaAugmentation", "modificarAugmentation",
           "crearNuevaOtherGear", "modificarOtherGear"})

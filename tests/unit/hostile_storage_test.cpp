@@ -71,7 +71,7 @@ TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds)
     EXPECT_FALSE(notice().shown);
     for (const SaveFailure& f : failures) {
         const std::string saved = readFile("Ann.data");
-        gm().personajeLista[0] = std::string("edited during ") + f.name;
+        gm().character().personajeLista[0] = std::string("edited during ") + f.name;
         f.before(dir / "Ann.data");
         app.platform.scheduler.advance(60);
         EXPECT_TRUE(notice().shown) << f.name;
@@ -89,7 +89,8 @@ TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds)
         }
         app.platform.scheduler.advance(60);
         EXPECT_FALSE(notice().shown) << f.name;
-        EXPECT_NE(readFile("Ann.data").find(gm().personajeLista[0]), std::string::npos) << f.name;
+        EXPECT_NE(readFile("Ann.data").find(gm().character().personajeLista[0]), std::string::npos)
+            << f.name;
     }
     // The notice sits on the top bar beside the back button, clear of the tab bar.
     const ui::Node& back = widget("sheetTopBar", ui::Kind::Button, 0);

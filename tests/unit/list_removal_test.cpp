@@ -14,9 +14,9 @@ class ListRemoval : public ListsFixture {
   protected:
     void SetUp() override {
         ListsFixture::SetUp();
-        gm().personajeLista = std::vector<std::string>(11, "");
-        gm().puntosAtributos = std::vector<std::array<double, 2>>(21, {3, 3});
-        gm().listaMatrix = std::vector<std::string>(6);
+        gm().character().personajeLista = std::vector<std::string>(11, "");
+        gm().character().puntosAtributos = std::vector<std::array<double, 2>>(21, {3, 3});
+        gm().character().listaMatrix = std::vector<std::string>(6);
     }
     // The list holds one record per name, each shown by its entry.
     void fill(ListId list, const Texts& names) {
@@ -144,9 +144,9 @@ TEST_F(ListRemoval, ArmorAndGearTakeTheirBonusesBackAsTheyLeave) {
     openEditor(ListId::Armor, 1);
     type("canvasPersonajeArmorMod", {"Coat", "4", ""});
     apply("canvasPersonajeArmorMod");
-    EXPECT_EQ(gm().puntosAtributos[20][1], 7);
+    EXPECT_EQ(gm().character().puntosAtributos[20][1], 7);
     deleteFromEditor(ListId::Armor, 1);
-    EXPECT_EQ(gm().puntosAtributos[20][1], 3);
+    EXPECT_EQ(gm().character().puntosAtributos[20][1], 3);
 
     // An augmentation of Agility (code 2) and a gear bonus to Charisma (code 8).
     fill(ListId::Augmentations, {"Reflex wire"});
@@ -155,16 +155,16 @@ TEST_F(ListRemoval, ArmorAndGearTakeTheirBonusesBackAsTheyLeave) {
     fill(ListId::OtherGear, {"Charm"});
     records(ListId::OtherGear)[0][1] = "1";
     records(ListId::OtherGear)[0][2] = "8";
-    gm().puntosAtributos[1][1] = 5;
-    gm().puntosAtributos[7][1] = 4;
+    gm().character().puntosAtributos[1][1] = 5;
+    gm().character().puntosAtributos[7][1] = 4;
     deleteFromEditor(ListId::Augmentations, 0);
     deleteFromEditor(ListId::OtherGear, 0);
-    EXPECT_EQ(gm().puntosAtributos[1][1], 3);
-    EXPECT_EQ(gm().puntosAtributos[7][1], 3);
+    EXPECT_EQ(gm().character().puntosAtributos[1][1], 3);
+    EXPECT_EQ(gm().character().puntosAtributos[7][1], 3);
     EXPECT_TRUE(records(ListId::Augmentations).empty());
     EXPECT_TRUE(records(ListId::OtherGear).empty());
     // The other attributes keep their values.
-    EXPECT_EQ(gm().puntosAtributos[0][1], 3);
+    EXPECT_EQ(gm().character().puntosAtributos[0][1], 3);
 }
 
 TEST_F(ListRemoval, NothingIsRemovedOnAWizardStepOrWithoutAnEntry) {

@@ -66,7 +66,7 @@ class ListsFixture : public AppFixture {
     void closeDice() { gm().cerrarLanzarDados(); }
 
     GameManager::Records& records(lists::ListId list) {
-        return gm().*lists::descriptor(list).records;
+        return gm().character().*lists::descriptor(list).records;
     }
     double height(const std::string& container) { return node(container).height; }
 

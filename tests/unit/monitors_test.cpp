@@ -116,14 +116,14 @@ TEST_F(Monitors, BodyAndWillpowerSizeTheFirstTwoWhateverNumberTheTableHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        gm().puntosAtributos[0][0] = c.body;
-        gm().puntosAtributos[4][0] = c.willpower;
+        gm().character().puntosAtributos[0][0] = c.body;
+        gm().character().puntosAtributos[4][0] = c.willpower;
         gm().paintMonitorsFromAttributes();
         EXPECT_EQ(colours("condicionFisica"), painted(c.bodyGreen));
         EXPECT_EQ(colours("condicionStun"), painted(c.willpowerGreen));
     }
     // A table without the rows (nothing open yet, or a stunted one) paints nothing.
-    gm().puntosAtributos.resize(4);
+    gm().character().puntosAtributos.resize(4);
     gm().paintMonitor(gm().condicionFisica, 0, gm().penalizadorFisico);
     gm().penalizadorFisico = 2;
     gm().paintMonitorsFromAttributes();
@@ -218,7 +218,7 @@ TEST_F(Monitors, TheMatrixMonitorFollowsConditionFieldOneOnlyWhenItHoldsAWholeNu
 }
 
 TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsTheOldOnes) {
-    gm().personajeLista = {"a", "b", "old text", "4"};
+    gm().character().personajeLista = {"a", "b", "old text", "4"};
     ui::Node& lock = widget("canvasPersonajeCondicion", ui::Kind::Button, 3 * monitors::kBoxes + 1);
     EXPECT_EQ(lock.traits().binding.method, "modificarCondicion");
     ASSERT_FALSE(conditionField(0).traits().editable);
@@ -235,7 +235,8 @@ TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsThe
     ASSERT_TRUE(ui::input::type(app.tree, conditionField(0), "Shot\nin the arm\n"));
     ASSERT_TRUE(ui::input::type(app.tree, conditionField(1), "6"));
     ui::input::press(*app.dispatcher, lock);
-    EXPECT_EQ(gm().personajeLista, (std::vector<std::string>{"a", "b", "Shot in the arm ", "6"}));
+    EXPECT_EQ(gm().character().personajeLista,
+              (std::vector<std::string>{"a", "b", "Shot in the arm ", "6"}));
     EXPECT_FALSE(conditionField(0).traits().editable);
     EXPECT_FALSE(conditionField(1).traits().editable);
     EXPECT_EQ(lock.text, "Edit");
@@ -246,10 +247,10 @@ TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsThe
 }
 
 TEST_F(Monitors, TheConditionLockDoesNothingWithoutTheTwoEntries) {
-    gm().personajeLista = {"only one"};
+    gm().character().personajeLista = {"only one"};
     gm().modificarCondicion();
     EXPECT_FALSE(conditionField(0).traits().editable);
-    EXPECT_EQ(gm().personajeLista, (std::vector<std::string>{"only one"}));
+    EXPECT_EQ(gm().character().personajeLista, (std::vector<std::string>{"only one"}));
 }
 
 TEST_F(Monitors, OpeningPaintsAllThreeAfreshAndCarriesNoMarkOver) {

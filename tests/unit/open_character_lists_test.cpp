@@ -53,7 +53,7 @@ TEST_F(OpenCharacterLists, EveryListOpensAsEntriesNamedByPositionShowingTheirRec
     EXPECT_EQ(node("padreWeaponRanged").height, 300);
     EXPECT_EQ(app.platform.log.count("1"), 1); // the number of contacts
     // Opening never applies gear bonuses again: the saved effective values stand.
-    EXPECT_EQ(gm().puntosAtributos[6][1], 0);
+    EXPECT_EQ(gm().character().puntosAtributos[6][1], 0);
 }
 
 TEST_F(OpenCharacterLists, OpeningAnotherCharacterLeavesNoEntryOfTheFirst) {

@@ -43,9 +43,10 @@ TEST_F(OpenCharacter, ARosterButtonOpensTheCharacterOnItsPersonalDataSection) {
     EXPECT_FALSE(node("canvasPersonajeAtrCon").shown);
     EXPECT_FALSE(node("canvasPersonajeDescrip").shown);
     EXPECT_EQ(gm().nombreArchivo, "Ann");
-    EXPECT_EQ(gm().personajeLista.size(), 11u);
-    EXPECT_EQ(gm().listaSkills, (GameManager::Records{{"Pistols", "4", "8", "False", "True"}}));
-    EXPECT_EQ(gm().iniciativas[2][0], 3);
+    EXPECT_EQ(gm().character().personajeLista.size(), 11u);
+    EXPECT_EQ(gm().character().listaSkills,
+              (GameManager::Records{{"Pistols", "4", "8", "False", "True"}}));
+    EXPECT_EQ(gm().character().iniciativas[2][0], 3);
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 14), "3");
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 15), "4.5");
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 49), "3D6");
@@ -74,9 +75,9 @@ TEST_F(OpenCharacter, AnOlderFileOpensWithTwoMoreEmptyGeneralEntriesAndSavesAsCu
     writeFile("Ann.data", handWritten("0"));
     start();
     press("Per0", 0);
-    ASSERT_EQ(gm().personajeLista.size(), 13u);
-    EXPECT_EQ(gm().personajeLista[10], "g10");
-    EXPECT_EQ(gm().personajeLista[12], "");
+    ASSERT_EQ(gm().character().personajeLista.size(), 13u);
+    EXPECT_EQ(gm().character().personajeLista[10], "g10");
+    EXPECT_EQ(gm().character().personajeLista[12], "");
     EXPECT_EQ(app.platform.log.count("g10"), 1);
     gm().atrasPersonaje();
     EXPECT_EQ(readFile("Ann.data").substr(0, 5), "1\n13\n");
@@ -121,8 +122,8 @@ TEST_F(OpenCharacter, OpeningOneCharacterAfterAnotherKeepsNothingOfTheFirst) {
     press("Per0", 0);
     gm().atrasPersonaje();
     press("Per1", 0);
-    EXPECT_TRUE(gm().listaSkills.empty());
-    EXPECT_TRUE(gm().listaArmor.empty());
+    EXPECT_TRUE(gm().character().listaSkills.empty());
+    EXPECT_TRUE(gm().character().listaArmor.empty());
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 15), "0");
     EXPECT_EQ(app.platform.scheduler.runningCount(), 1u);
     app.platform.scheduler.advance(60);

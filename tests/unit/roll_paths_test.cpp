@@ -41,7 +41,7 @@ TEST_F(RollPaths, EachWritesEveryFigureAnewAndRefusesWhatItCannotThrow) {
         {"quick roll", "canvasPersonajeAccesoRapido", 0, "AccesoRapido0", 1, "addQuickRoll",
          "lanzar"},
     };
-    gm().puntosAtributos = std::vector<std::array<double, 2>>(21, {0, 0});
+    gm().character().puntosAtributos = std::vector<std::array<double, 2>>(21, {0, 0});
     gm().mostrarAtributos();
     for (const Path& p : paths) {
         SCOPED_TRACE(p.name);

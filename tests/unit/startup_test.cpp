@@ -21,7 +21,7 @@ TEST_F(Startup, FirstRunWritesAnEmptyRosterAndDefaultSettingsAndAppliesNothing) 
     EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).font, "");
     EXPECT_EQ(device.frameRate(), 60);
     EXPECT_TRUE(device.screenKeptOn());
-    EXPECT_EQ(gm().puntosAtributos.size(), 21u);
+    EXPECT_EQ(gm().character().puntosAtributos.size(), 21u);
 }
 
 TEST_F(Startup, RosterLinesBecomeButtonsInFileOrderEmptyLinesIncluded) {

@@ -32,11 +32,11 @@ class TextSections : public AppFixture {
     }
     // A character in hand: every entry names itself.
     void giveCharacter() {
-        gm().personajeLista.clear();
+        gm().character().personajeLista.clear();
         for (std::size_t i = 0; i < kPersonalFields + 5; ++i)
-            gm().personajeLista.push_back("p" + std::to_string(i));
-        gm().listaMatrix = {"m0", "m1", "m2", "m3", "m4", "m5"};
-        gm().listaVehiculo = {"v0", "v1"};
+            gm().character().personajeLista.push_back("p" + std::to_string(i));
+        gm().character().listaMatrix = {"m0", "m1", "m2", "m3", "m4", "m5"};
+        gm().character().listaVehiculo = {"v0", "v1"};
     }
     ui::Node& field(const Section& s, int k) { return widget(s.panel, ui::Kind::Input, k); }
     ui::Node& lock(const Section& s) {
@@ -52,11 +52,11 @@ class TextSections : public AppFixture {
     // Where field k of the section is kept.
     std::string keptText(const Section& s, int k) {
         const std::string panel = s.panel;
-        const std::size_t n = gm().personajeLista.size();
-        if (panel == "canvasPersonajePerData") return gm().personajeLista.at(k);
-        if (panel == "canvasPersonajeDescrip") return gm().personajeLista.at(n - 5 + k);
-        if (panel == "canvasPersonajeMatrix") return gm().listaMatrix.at(k);
-        return gm().listaVehiculo.at(k);
+        const std::size_t n = gm().character().personajeLista.size();
+        if (panel == "canvasPersonajePerData") return gm().character().personajeLista.at(k);
+        if (panel == "canvasPersonajeDescrip") return gm().character().personajeLista.at(n - 5 + k);
+        if (panel == "canvasPersonajeMatrix") return gm().character().listaMatrix.at(k);
+        return gm().character().listaVehiculo.at(k);
     }
 };
 
@@ -79,7 +79,8 @@ TEST_F(TextSections, UnlockingThenLockingKeepsEveryFieldWithLineBreaksAsBlanks) 
     for (const Section& s : kSections) {
         SCOPED_TRACE(s.panel);
         giveCharacter();
-        const auto listsBefore = std::make_tuple(gm().personajeLista, gm().listaMatrix);
+        const auto listsBefore =
+            std::make_tuple(gm().character().personajeLista, gm().character().listaMatrix);
         pressLock(s);
         EXPECT_EQ(lock(s).text, "Save");
         for (int k = 0; k < s.fields; ++k) {
@@ -88,7 +89,8 @@ TEST_F(TextSections, UnlockingThenLockingKeepsEveryFieldWithLineBreaksAsBlanks) 
                                         "line " + std::to_string(k) + "\nand\nmore"));
         }
         // Unlocking reads nothing back: the lists are as they were.
-        EXPECT_EQ(std::make_tuple(gm().personajeLista, gm().listaMatrix), listsBefore);
+        EXPECT_EQ(std::make_tuple(gm().character().personajeLista, gm().character().listaMatrix),
+                  listsBefore);
 
         pressLock(s);
         EXPECT_EQ(lock(s).text, "Edit");
@@ -98,7 +100,7 @@ TEST_F(TextSections, UnlockingThenLockingKeepsEveryFieldWithLineBreaksAsBlanks) 
             // The field itself keeps the text as typed.
             EXPECT_EQ(field(s, k).text, "line " + std::to_string(k) + "\nand\nmore");
         }
-        EXPECT_EQ(gm().personajeLista.size(), kPersonalFields + 5);
+        EXPECT_EQ(gm().character().personajeLista.size(), kPersonalFields + 5);
     }
 }
 
@@ -109,19 +111,21 @@ TEST_F(TextSections, EachSectionWritesOnlyItsOwnEntries) {
     for (int k = 0; k < 3; ++k)
         ASSERT_TRUE(ui::input::type(app.tree, field(description, k), "d" + std::to_string(k)));
     pressLock(description);
-    EXPECT_EQ(gm().personajeLista, (std::vector<std::string>{"p0", "p1", "p2", "p3", "p4", "p5",
-                                                             "d0", "d1", "d2", "p9", "p10"}));
-    EXPECT_EQ(gm().listaMatrix, (std::vector<std::string>{"m0", "m1", "m2", "m3", "m4", "m5"}));
+    EXPECT_EQ(gm().character().personajeLista,
+              (std::vector<std::string>{"p0", "p1", "p2", "p3", "p4", "p5", "d0", "d1", "d2", "p9",
+                                        "p10"}));
+    EXPECT_EQ(gm().character().listaMatrix,
+              (std::vector<std::string>{"m0", "m1", "m2", "m3", "m4", "m5"}));
 }
 
 TEST_F(TextSections, TheVehicleListIsRebuiltToTheSectionsFieldCount) {
     const Section& vehicle = kSections[3];
     for (std::size_t before : {0u, 2u, 9u}) {
         SCOPED_TRACE(before);
-        gm().listaVehiculo = std::vector<std::string>(before, "old");
+        gm().character().listaVehiculo = std::vector<std::string>(before, "old");
         pressLock(vehicle);
         pressLock(vehicle);
-        EXPECT_EQ(gm().listaVehiculo.size(), 6u);
+        EXPECT_EQ(gm().character().listaVehiculo.size(), 6u);
     }
 }
 
@@ -133,15 +137,18 @@ TEST_F(TextSections, PressingTwiceWithUnchangedFieldsKeepsTheListsAndLeavesThemE
             app.tree.setText(field(s, k), k < 2 || std::string(s.panel) != "canvasPersonajeVehicle"
                                               ? keptText(s, k)
                                               : "");
-    const auto before = std::make_tuple(gm().personajeLista, gm().listaMatrix);
+    const auto before =
+        std::make_tuple(gm().character().personajeLista, gm().character().listaMatrix);
     for (const Section& s : kSections) {
         pressLock(s); // editable
         pressLock(s); // kept, read-only
         pressLock(s); // editable again
         EXPECT_TRUE(field(s, 0).traits().editable) << s.panel;
     }
-    EXPECT_EQ(std::make_tuple(gm().personajeLista, gm().listaMatrix), before);
-    EXPECT_EQ(gm().listaVehiculo, (std::vector<std::string>{"v0", "v1", "", "", "", ""}));
+    EXPECT_EQ(std::make_tuple(gm().character().personajeLista, gm().character().listaMatrix),
+              before);
+    EXPECT_EQ(gm().character().listaVehiculo,
+              (std::vector<std::string>{"v0", "v1", "", "", "", ""}));
 }
 
 TEST_F(TextSections, BeforeACharacterExistsALockKeepsNothingAndStaysOpen) {
@@ -153,8 +160,8 @@ TEST_F(TextSections, BeforeACharacterExistsALockKeepsNothingAndStaysOpen) {
         ASSERT_TRUE(ui::input::type(app.tree, field(s, 0), "typed"));
         pressLock(s);
         EXPECT_TRUE(field(s, 0).traits().editable);
-        EXPECT_TRUE(gm().personajeLista.empty());
-        EXPECT_TRUE(gm().listaMatrix.empty());
+        EXPECT_TRUE(gm().character().personajeLista.empty());
+        EXPECT_TRUE(gm().character().listaMatrix.empty());
     }
 }
 
@@ -241,5 +248,5 @@ TEST_F(TypedTextKept, SwitchingInsideTheSectionsTabOfAnotherSectionKeepsNothingO
     ASSERT_TRUE(ui::input::type(app.tree, field(personal, 0), "half typed"));
     call("abrirMenuPersonalData");
     EXPECT_TRUE(field(personal, 0).traits().editable);
-    EXPECT_EQ(gm().personajeLista[0], "p0");
+    EXPECT_EQ(gm().character().personajeLista[0], "p0");
 }
