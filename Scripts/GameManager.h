@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/session/confirmation.h"
+#include "Scripts/session/session.h"
 #include "Scripts/sheet/known_file_bytes.h"
 #include "storage/character_file.h"
 #include "storage/roll_history_file.h"
@@ -31,6 +33,10 @@ enum class ListId : std::uint8_t;
 }
 
 class GameManager {
+    // What every subsystem shares; the references below name its parts for the code that
+    // reaches them often. First, so that it is made before them.
+    Session session_;
+
   public:
     using Record = std::vector<std::string>;
     using Records = storage::CharacterFile::Records;
@@ -72,7 +78,7 @@ class GameManager {
     // creating and leaving a character replace it whole.
     storage::CharacterFile& character() { return character_; }
     const storage::CharacterFile& character() const { return character_; }
-    std::string nombreArchivo;
+    std::string& nombreArchivo;
     std::vector<std::string> listaPersonajes6;
 
     int numFondo = 0;
@@ -133,13 +139,6 @@ class GameManager {
     // renumbered to keep showing their own records, and gear bonuses are taken back. False
     // (nothing changed) for an index without its record and entry.
     bool removeListItem(lists::ListId list, int index);
-    // What the overlay's Delete will do.
-    struct PendingDeletion {
-        enum class Kind { None, Character, ListItem } kind = Kind::None;
-        std::string name;
-        int list = 0;
-        int index = 0;
-    } pendingDeletion;
     // --- End of deleting ---
 
     // --- Characters in and out: export, import and backups (shell/character_transfer.cpp,
@@ -690,12 +689,12 @@ class GameManager {
     void registerCharacterBuildHandlers(HandlerRegistrar& r);
     // Binds one field to the layout's object of that name, noting the name when it is missing.
     void bindField(ui::Node*& field, const char* name, std::vector<std::string>& missing);
-    std::filesystem::path dataFile(const std::string& name) const;
-    // The file of a character: the name and ".data" in the data directory. Nothing for a name
-    // that is not one plain file name of a character (storage/character_name.h), so a
-    // hand-edited roster can never make the app touch a file outside its directory, nor the
-    // roster or the settings.
-    std::optional<std::filesystem::path> characterFile(const std::string& name) const;
+    std::filesystem::path dataFile(const std::string& name) const {
+        return session_.dataFile(name);
+    }
+    std::optional<std::filesystem::path> characterFile(const std::string& name) const {
+        return session_.characterFile(name);
+    }
     // Opens a character onto the sheet; false when its file cannot be read (nothing shown).
     bool openCharacter(const std::string& name);
     void writeSettings();
@@ -704,12 +703,13 @@ class GameManager {
     bool rosterRefused_ = false;
     void refitFonts(ui::Node& panel, const std::string& font);
     ui::Node* label(ui::Node* within, int index) const;
-    void show(ui::Node* panel, bool shown);
+    void show(ui::Node* panel, bool shown) { session_.show(panel, shown); }
 
     ui::Tree& tree_;
     ui::Platform& platform_;
-    ui::HandlerTable handlers_;
-    storage::CharacterFile character_;
+    ui::HandlerTable& handlers_;
+    storage::CharacterFile& character_;
+    Confirmation confirmation_;
     std::vector<ui::Node*> wizardPanels_;
     std::vector<ui::Node*> sheetPanels_;
 

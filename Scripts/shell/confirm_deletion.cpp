@@ -9,17 +9,13 @@
 #include "Scripts/lists/item_lists.h"
 #include "ui/widgets.h"
 
-namespace {
-constexpr const char* kConfirmation = "canvasConfirmar";
-}
-
 void GameManager::eliminarPersonaje() {
-    ui::Node* confirm = tree_.find(kConfirmation);
-    if (!confirm) return;
-    pendingDeletion = {PendingDeletion::Kind::Character, nombreArchivo, 0, 0};
-    if (ui::Node* question = ui::labelOf(confirm, 0))
-        tree_.setText(*question, "Delete " + nombreArchivo + "? Its file is removed.");
-    show(confirm, true);
+    confirmation_.ask("Delete " + nombreArchivo + "? Its file is removed.", "Delete",
+                      [this, name = nombreArchivo] {
+                          // The question named this character; the roster menu cannot have
+                          // changed it since.
+                          if (name == nombreArchivo) borrarPersonaje();
+                      });
 }
 
 void GameManager::borrarPersonaje() {
@@ -45,8 +41,6 @@ void GameManager::borrarPersonaje() {
 }
 
 void GameManager::eliminarElemento() {
-    ui::Node* confirm = tree_.find(kConfirmation);
-    if (!confirm) return;
     // The editor on screen names the list; numAux the entry it edits.
     for (const lists::ListDescriptor& d : lists::kLists) {
         ui::Node* editor = listLayout(d.id).editorPanel;
@@ -59,39 +53,22 @@ void GameManager::eliminarElemento() {
         const Record* record = listRecord(d.id, numAux);
         if (!record || !listEntry(d.id, numAux)) return;
         const std::string& name = (*record)[0];
-        pendingDeletion = {PendingDeletion::Kind::ListItem, name,
-                           static_cast<int>(lists::position(d.id)), numAux};
-        if (ui::Node* question = ui::labelOf(confirm, 0))
-            tree_.setText(*question,
-                          (name.empty() ? std::string("Delete this entry") : "Delete " + name) +
-                              "? It is removed from the list.");
-        show(confirm, true);
+        confirmation_.ask((name.empty() ? std::string("Delete this entry") : "Delete " + name) +
+                              "? It is removed from the list.",
+                          "Delete", [this, list = d.id, index = numAux] {
+                              if (removeListItem(list, index))
+                                  show(listLayout(list).editorPanel, false);
+                          });
         return;
     }
 }
 
 void GameManager::confirmarBorrado() {
-    const PendingDeletion pending = pendingDeletion;
-    pendingDeletion = {};
-    show(tree_.find(kConfirmation), false);
-    switch (pending.kind) {
-    case PendingDeletion::Kind::Character:
-        // The question named this character; the roster menu cannot have changed it since.
-        if (pending.name == nombreArchivo) borrarPersonaje();
-        break;
-    case PendingDeletion::Kind::ListItem: {
-        const auto list = static_cast<lists::ListId>(pending.list);
-        if (removeListItem(list, pending.index)) show(listLayout(list).editorPanel, false);
-        break;
-    }
-    case PendingDeletion::Kind::None:
-        break;
-    }
+    confirmation_.confirm();
 }
 
 void GameManager::cancelarBorrado() {
-    pendingDeletion = {};
-    show(tree_.find(kConfirmation), false);
+    confirmation_.cancel();
 }
 
 void GameManager::registerDeletionHandlers(HandlerRegistrar& r) {

@@ -12,7 +12,9 @@
 #include "ui/widgets.h"
 
 GameManager::GameManager(ui::Tree& tree, ui::Platform& platform)
-    : tree_(tree), platform_(platform) {
+    : session_(tree, platform), nombreArchivo(session_.nombreArchivo), tree_(tree),
+      platform_(platform), handlers_(session_.handlers), character_(session_.character),
+      confirmation_(tree) {
     // Start-up makes the character's tables; until it runs there are none to act on.
     character_.puntosAtributos.clear();
     registerHandlers();
@@ -57,18 +59,10 @@ std::vector<std::string> GameManager::bindLayout() {
     bindLists();
     // --- Condition monitors and the sheet's frame ---
     bindSheetFrame(missing);
+    if (!confirmation_.bind()) missing.emplace_back("canvasConfirmar");
     // Clones take their fonts from their templates, which start in the chosen one.
     refitTemplates();
     return missing;
-}
-
-std::filesystem::path GameManager::dataFile(const std::string& name) const {
-    return platform_.dataDirectory / name;
-}
-
-std::optional<std::filesystem::path> GameManager::characterFile(const std::string& name) const {
-    if (!storage::isCharacterFileStem(name)) return std::nullopt;
-    return dataFile(name + std::string(storage::kCharacterFileSuffix));
 }
 
 void GameManager::start() {
@@ -131,10 +125,6 @@ void GameManager::start() {
 
     // No character is open: an empty record, its attribute table of zeros.
     character_ = {};
-}
-
-void GameManager::show(ui::Node* panel, bool shown) {
-    if (panel) tree_.setShown(*panel, shown);
 }
 
 ui::Node* GameManager::label(ui::Node* within, int index) const {

@@ -1,0 +1,36 @@
+#include "Scripts/session/confirmation.h"
+
+#include "ui/widgets.h"
+
+bool Confirmation::bind() {
+    panel_ = tree_.find("canvasConfirmar");
+    return panel_ != nullptr;
+}
+
+bool Confirmation::ask(const std::string& question, const std::string& choice,
+                       std::function<void()> onConfirm) {
+    if (!panel_) return false;
+    if (ui::Node* text = ui::labelOf(panel_, 0)) tree_.setText(*text, question);
+    if (ui::Node* button = ui::Tree::widget(*panel_, ui::Kind::Button, 1))
+        if (button->text != choice) tree_.setText(*button, choice);
+    onConfirm_ = std::move(onConfirm);
+    tree_.setShown(*panel_, true);
+    return true;
+}
+
+void Confirmation::confirm() {
+    // Taken first: what confirming does may ask again.
+    std::function<void()> action = std::move(onConfirm_);
+    onConfirm_ = nullptr;
+    if (panel_) tree_.setShown(*panel_, false);
+    if (action) action();
+}
+
+void Confirmation::cancel() {
+    onConfirm_ = nullptr;
+    if (panel_) tree_.setShown(*panel_, false);
+}
+
+bool Confirmation::asking() const {
+    return panel_ && panel_->shown && onConfirm_ != nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The app's one question before anything that cannot be undone by a tap: the overlay
+// canvasConfirmar, label 0 the question, button 0 Cancel (the easy choice), button 1 the
+// confirming choice. Whoever asks hands over what confirming does; Cancel, the Back key and
+// leaving the screen do nothing of it.
+
+#include <functional>
+#include <string>
+
+#include "ui/tree.h"
+
+class Confirmation {
+  public:
+    explicit Confirmation(ui::Tree& tree) : tree_(tree) {}
+
+    // Finds the overlay; false when the layout lacks it (then nothing is ever asked).
+    bool bind();
+    // Shows `question` with `choice` on the confirming button; `onConfirm` runs when the player
+    // confirms. A question asked while another is open replaces it. False (nothing shown, and
+    // nothing will run) without the overlay.
+    bool ask(const std::string& question, const std::string& choice,
+             std::function<void()> onConfirm);
+    // The overlay's two answers (confirmarBorrado, cancelarBorrado): each closes it; confirming
+    // runs what was asked, once.
+    void confirm();
+    void cancel();
+    bool asking() const;
+
+  private:
+    ui::Tree& tree_;
+    ui::Node* panel_ = nullptr;
+    std::function<void()> onConfirm_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// What every subsystem of the controller shares, and nothing more: the widget tree, the platform
+// services, the one table of handlers by name, and the open character (the one on the sheet, or
+// the one the wizard is making) as one record with its name.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "storage/character_file.h"
+#include "ui/messages.h"
+#include "ui/platform.h"
+#include "ui/tree.h"
+
+struct Session {
+    Session(ui::Tree& t, ui::Platform& p) : tree(t), platform(p) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ui::Tree& tree;
+    ui::Platform& platform;
+    ui::HandlerTable handlers;
+    storage::CharacterFile character;
+    // The character's name, also the stem of its file; empty while none is in hand.
+    std::string nombreArchivo;
+
+    bool characterInHand() const { return !nombreArchivo.empty(); }
+
+    // Shows or hides a panel the layout may lack.
+    void show(ui::Node* panel, bool shown) {
+        if (panel) tree.setShown(*panel, shown);
+    }
+
+    // A file of the data directory.
+    std::filesystem::path dataFile(const std::string& name) const {
+        return platform.dataDirectory / name;
+    }
+    // The file of a character: the name and ".data" in the data directory. Nothing for a name
+    // that is not one plain file name of a character (storage/character_name.h), so a
+    // hand-edited roster can never make the app touch a file outside its directory, nor the
+    // roster or the settings.
+    std::optional<std::filesystem::path> characterFile(const std::string& name) const;
+};
