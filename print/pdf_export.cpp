@@ -1,11 +1,11 @@
 #include "print/pdf_export.h"
 
+#include "print/gui_application.h"
 #include "print/sheet_pages.h"
 #include "ui/qt/fonts.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,24 +16,6 @@
 namespace print {
 
 namespace {
-
-// Fonts and the PDF writer need a QGuiApplication. A headless run of the app has none: one is
-// made here on the offscreen platform (whatever the environment asks for, since there may be no
-// display) and lives for the rest of the process, as Qt expects of its application object.
-bool ensureGuiApplication(std::string& error) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
-    if (QCoreApplication::instance()) {
-        error = "Printing needs a graphical application, and this process runs a console one";
-        return false;
-    }
-    static int argc = 3;
-    static char program[] = "pocketsheet";
-    static char option[] = "-platform";
-    static char platform[] = "offscreen";
-    static char* argv[] = {program, option, platform, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    return application != nullptr;
-}
 
 QPageSize pageSize(PrintOptions::Paper paper) {
     return QPageSize(paper == PrintOptions::Paper::Letter ? QPageSize::Letter : QPageSize::A4);
@@ -51,7 +33,6 @@ storage::WriteResult writeSheetsPdf(const std::filesystem::path& target,
     if (characters.empty()) return failure("There is no character to print", EINVAL);
     std::string error;
     if (!ensureGuiApplication(error)) return failure(error, EINVAL);
-    ui::qt::registerFonts();
     const QString family = ui::qt::fontFamily(options.fontName);
 
     std::vector<SheetDocument> documents;

@@ -306,7 +306,7 @@ void addLists(SheetDocument& doc, const storage::CharacterFile& f) {
 void addRolls(SheetDocument& doc, const std::vector<storage::RollRecord>& rolls) {
     TableBlock table{"Last rolls",
                      {"When", "Roll", "Kind", "Dice", "Hits", "Ones", "Re-rolls", "Total"},
-                     {3, 4, 2, 1, 1, 1, 1, 1},
+                     {3, 4, 2, 1, 1, 1, 2, 1},
                      {},
                      "No rolls yet"};
     const std::size_t shown = std::min(rolls.size(), storage::kRollHistoryCap);
@@ -337,6 +337,38 @@ void addLedger(SheetDocument& doc, const std::vector<LedgerLine>& ledger) {
     doc.blocks.push_back(PageBreakBlock{});
     doc.blocks.push_back(std::move(table));
 }
+
+// The text up to kPrintedTextLimit bytes, cut before a character rather than inside one.
+void bound(std::string& text) {
+    if (text.size() <= kPrintedTextLimit) return;
+    std::size_t cut = kPrintedTextLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    const std::size_t left = text.size() - cut;
+    text.resize(cut);
+    text += " \u2026 [" + std::to_string(left) + " more characters not printed]";
+}
+
+struct TextBounder {
+    void operator()(TitleBlock& b) const {
+        bound(b.name);
+        bound(b.subtitle);
+    }
+    void operator()(KeyValueBlock& b) const {
+        for (auto& row : b.rows) {
+            bound(row.key);
+            bound(row.value);
+        }
+    }
+    void operator()(TableBlock& b) const {
+        for (auto& row : b.rows)
+            for (std::string& cell : row)
+                bound(cell);
+    }
+    void operator()(MonitorBlock&) const {}
+    void operator()(ParagraphBlock& b) const { bound(b.text); }
+    void operator()(PageBreakBlock&) const {}
+};
 
 } // namespace
 
@@ -402,6 +434,9 @@ SheetDocument buildSheetDocument(const PrintedCharacter& c, const PrintOptions& 
 
     if (options.includeRolls) addRolls(doc, c.rolls);
     if (!c.ledger.empty()) addLedger(doc, c.ledger);
+    bound(doc.name);
+    for (Block& block : doc.blocks)
+        std::visit(TextBounder{}, block);
     return doc;
 }
 

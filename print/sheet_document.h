@@ -103,6 +103,10 @@ struct SheetDocument {
     std::vector<Block> blocks;
 };
 
+// Texts longer than this are printed up to it, followed by how much is left out: a sheet is a few
+// pages, and a field of megabytes (a file may hold one) would otherwise make thousands.
+inline constexpr std::size_t kPrintedTextLimit = 20'000; // bytes of UTF-8
+
 SheetDocument buildSheetDocument(const PrintedCharacter& character, const PrintOptions& options);
 
 // --- The rules the sheet prints (shared with the screen) -------------------------------------
