@@ -200,8 +200,12 @@ std::string rollKindText(storage::RollKind kind) {
 void addAttributeTables(SheetDocument& doc, const storage::CharacterFile& file) {
     const auto& rows = file.puntosAtributos;
     std::vector<std::size_t> attributeRows, derivedRows;
-    TableBlock initiatives{
-        "Initiatives", {"Initiative", "Base", "Now", "Dice"}, {4, 1, 1, 1}, {}, "None"};
+    TableBlock initiatives{// Base and Now under those of the attribute table above.
+                           "Initiatives",
+                           {"Initiative", "Base", "Now", "Dice"},
+                           {3, 1, 1, 5},
+                           {},
+                           "None"};
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (row < kPrimaryAttributeRows) {
             attributeRows.push_back(row);

@@ -24,11 +24,12 @@ constexpr qreal kHeadingRuleGap = 3; // between a heading's text and its rule
 constexpr qreal kAfterHeading = 5;   // between a heading's rule and what it heads
 constexpr qreal kCellPadX = 4;
 constexpr qreal kCellPadY = 2.6;
-constexpr qreal kKeyColumnShare = 0.28; // of the text width, in key-value rows
-constexpr qreal kBox = 13;              // a monitor box's side
+// The share of the text width that captions take, in key-value rows and before monitor boxes, so
+// that values and boxes start on one vertical line down the page.
+constexpr qreal kCaptionShare = 0.2;
+constexpr qreal kBox = 13; // a monitor box's side
 constexpr qreal kBoxGap = 3;
 constexpr qreal kBoxGroupGap = 5; // extra, after every third box: three marks are a die
-constexpr qreal kMonitorCaption = 78;
 constexpr qreal kMonitorGap = 7;
 constexpr qreal kThinRule = 0.4;
 constexpr qreal kStrongRule = 0.9;
@@ -263,7 +264,7 @@ class Layouter {
     void place(const KeyValueBlock& b) {
         const std::size_t perLine = static_cast<std::size_t>(std::clamp(b.perLine, 1, 3));
         const qreal pairWidth = width() / static_cast<qreal>(perLine);
-        const qreal keyWidth = pairWidth * (perLine == 1 ? kKeyColumnShare : 0.4);
+        const qreal keyWidth = width() * kCaptionShare;
         std::vector<qreal> xs, widths;
         std::vector<FontRole> roles;
         for (std::size_t p = 0; p < perLine; ++p) {
@@ -324,7 +325,8 @@ class Layouter {
     }
 
     void place(const MonitorBlock& b) {
-        const qreal boxesX = left_ + pt(kMonitorCaption);
+        // Caption and boxes where a key-value row's key and value begin.
+        const qreal boxesX = left_ + width() * kCaptionShare + pt(kCellPadX);
         const qreal summaryHeight = lineHeight(FontRole::Small);
         bool first = true;
         for (const auto& m : b.monitors) {
@@ -334,7 +336,7 @@ class Layouter {
             first = false;
             if (!fits(height) && !atTop()) startPage();
             const qreal rowTop = y_ + pt(2);
-            text(FontRole::Bold, left_, rowTop, printable(m.caption));
+            text(FontRole::Bold, left_ + pt(kCellPadX), rowTop, printable(m.caption));
             qreal x = boxesX;
             for (int i = 0; i < m.boxes; ++i) {
                 const bool marked = static_cast<std::size_t>(i) < m.marked.size() &&
