@@ -114,6 +114,12 @@ class Layouter {
         if (s.isEmpty()) return;
         pages_.back().ops.push_back(TextOp{QPointF(x, lineTop + ascent_[index(role)]), s, role});
     }
+    // One line of running text at the left margin, on the next page when this one is full.
+    void flowLine(FontRole role, const QString& s) {
+        if (!fits(lineHeight(role)) && !atTop()) startPage();
+        text(role, left_, y_, s);
+        y_ += lineHeight(role);
+    }
     void rule(qreal y, bool strong, qreal x0, qreal x1) {
         pages_.back().ops.push_back(
             RuleOp{QLineF(x0, y, x1, y), pt(strong ? kStrongRule : kThinRule), strong});
@@ -131,10 +137,8 @@ class Layouter {
         if (title.empty()) return;
         if (!atTop() && !fits(headingHeight() + keepWith)) startPage();
         if (!atTop()) y_ += pt(kSectionGap);
-        for (const QString& line : wrap(printable(title), FontRole::Heading, width())) {
-            text(FontRole::Heading, left_, y_, line);
-            y_ += lineHeight(FontRole::Heading);
-        }
+        for (const QString& line : wrap(printable(title), FontRole::Heading, width()))
+            flowLine(FontRole::Heading, line);
         y_ += pt(kHeadingRuleGap);
         rule(y_, true, left_, right_);
         y_ += pt(kAfterHeading);
@@ -245,16 +249,12 @@ class Layouter {
     // --- Blocks -------------------------------------------------------------------------------
 
     void place(const TitleBlock& b) {
-        for (const QString& line : wrap(printable(b.name), FontRole::Title, width())) {
-            text(FontRole::Title, left_, y_, line);
-            y_ += lineHeight(FontRole::Title);
-        }
+        for (const QString& line : wrap(printable(b.name), FontRole::Title, width()))
+            flowLine(FontRole::Title, line);
         if (!b.subtitle.empty()) {
             y_ += pt(2);
-            for (const QString& line : wrap(printable(b.subtitle), FontRole::Subtitle, width())) {
-                text(FontRole::Subtitle, left_, y_, line);
-                y_ += lineHeight(FontRole::Subtitle);
-            }
+            for (const QString& line : wrap(printable(b.subtitle), FontRole::Subtitle, width()))
+                flowLine(FontRole::Subtitle, line);
         }
         y_ += pt(5);
         rule(y_, true, left_, right_);
@@ -362,11 +362,8 @@ class Layouter {
         y_ += pt(4);
         text(FontRole::Bold, left_, y_, printable(b.caption));
         y_ += captionHeight;
-        for (const QString& line : lines) {
-            if (!fits(lineHeight(FontRole::Body))) startPage();
-            text(FontRole::Body, left_, y_, line);
-            y_ += lineHeight(FontRole::Body);
-        }
+        for (const QString& line : lines)
+            flowLine(FontRole::Body, line);
     }
 
     void place(const PageBreakBlock&) {

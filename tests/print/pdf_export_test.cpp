@@ -354,7 +354,7 @@ TEST_F(PrintedPdf, AnExistingFileIsReplacedWhole) {
 
 TEST_F(PrintedPdf, HugeAndBrokenDataIsWrappedAndPaginated) {
     print::PrintedCharacter character;
-    character.name = std::string(300, 'W') + "\t\r\n\x01";
+    character.name = std::string(30000, 'W') + "\t\r\n\x01";
     character.file.personajeLista = std::vector<std::string>(3, std::string(200000, 'q'));
     character.file.puntosAtributos.clear();
     character.file.listaSkills = {{}, {std::string(60000, 'k')}, {"Lockwork", "4"}};
@@ -366,6 +366,14 @@ TEST_F(PrintedPdf, HugeAndBrokenDataIsWrappedAndPaginated) {
     const std::string text = pdfText(pdf);
     EXPECT_TRUE(containsPhrase(text, "Lockwork 4"));
     EXPECT_TRUE(containsPhrase(text, "[180000 more characters not printed]"));
+    // The name's 20,000 letters run over pages of their own, and no word is off its page.
+    EXPECT_TRUE(containsPhrase(text, "[10004 more characters not printed]"));
+    const auto boxes = print::test_support::wordBoxes(pdf);
+    ASSERT_FALSE(boxes.empty());
+    for (const auto& w : boxes) {
+        EXPECT_TRUE(w.left >= 0 && w.top >= 0 && w.right <= w.pageWidth && w.bottom <= w.pageHeight)
+            << "page " << w.page << " at " << w.left << ", " << w.top;
+    }
     EXPECT_TRUE(containsPhrase(text, "Marla Fenwick"));
     EXPECT_TRUE(
         containsPhrase(text, "Page " + std::to_string(pages) + " of " + std::to_string(pages)));

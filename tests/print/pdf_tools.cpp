@@ -51,6 +51,33 @@ PdfInfo pdfInfo(const std::filesystem::path& pdf) {
     return info;
 }
 
+namespace {
+
+double attribute(const std::string& line, const std::string& name) {
+    const auto at = line.find(" " + name + "=\"");
+    return at == std::string::npos ? 0 : std::stod(line.substr(at + name.size() + 3));
+}
+
+} // namespace
+
+std::vector<WordBox> wordBoxes(const std::filesystem::path& pdf) {
+    std::vector<WordBox> boxes;
+    std::istringstream lines(runCommand("pdftotext -bbox " + quoted(pdf) + " - 2>/dev/null"));
+    int page = 0;
+    double width = 0, height = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("<page ") != std::string::npos) {
+            ++page;
+            width = attribute(line, "width");
+            height = attribute(line, "height");
+        } else if (line.find("<word ") != std::string::npos) {
+            boxes.push_back({page, attribute(line, "xMin"), attribute(line, "yMin"),
+                             attribute(line, "xMax"), attribute(line, "yMax"), width, height});
+        }
+    }
+    return boxes;
+}
+
 std::string pdfFonts(const std::filesystem::path& pdf) {
     return runCommand("pdffonts " + quoted(pdf) + " 2>/dev/null");
 }

@@ -23,6 +23,15 @@ struct PdfInfo {
 };
 PdfInfo pdfInfo(const std::filesystem::path& pdf);
 
+// Where each word of a PDF stands: its page (from 1) and its box, in points from the page's top
+// left corner, with the page's size.
+struct WordBox {
+    int page = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double pageWidth = 0, pageHeight = 0;
+};
+std::vector<WordBox> wordBoxes(const std::filesystem::path& pdf);
+
 // The names of the fonts embedded in a PDF, one per line, as pdffonts lists them.
 std::string pdfFonts(const std::filesystem::path& pdf);
 
