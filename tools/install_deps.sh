@@ -9,6 +9,7 @@ packages=(
     nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    poppler-utils
     clang libclang-rt-14-dev clang-format
 )
 
