@@ -1,5 +1,8 @@
 #include "print/sheet_document.h"
 
+#include "Scripts/rules/attribute_codes.h"
+#include "Scripts/rules/condition_monitor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -39,9 +42,6 @@ constexpr std::array<std::string_view, storage::kAttributeRows> kAttributeCaptio
 
 constexpr std::size_t kFirstInitiativeRow = 11;
 constexpr std::size_t kPrimaryAttributeRows = 9; // Body to Luck; the rest are derived
-
-// The boxes each monitor group of the sheet holds: a larger size value opens no more.
-constexpr int kMonitorBoxesLaidOut = 18;
 
 // The personal data fields of the sheet in order; a general data list with more personal
 // entries than these prints the rest under numbered captions.
@@ -101,17 +101,6 @@ std::string signedText(std::int64_t n) {
     return n > 0 ? "+" + std::to_string(n) : std::to_string(n);
 }
 
-// The double truncated toward zero and held to 32 bits (NaN as 0), so that any number a file
-// holds sizes a monitor without undefined behaviour.
-std::int32_t wholeValue(double v) {
-    if (std::isnan(v)) return 0;
-    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-    if (v <= kLowest) return std::numeric_limits<std::int32_t>::min();
-    if (v >= kHighest) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::trunc(v));
-}
-
 std::string diceWord(std::int32_t n) {
     return n == 1 || n == -1 ? " die" : " dice";
 }
@@ -133,7 +122,7 @@ MonitorBlock::Monitor monitor(std::string caption, std::optional<std::int32_t> s
         if (!*box) ++count;
         *box = true;
     }
-    const std::int32_t penalty = woundPenalty(count);
+    const std::int32_t penalty = monitors::woundPenalty(count);
     m.summary = std::to_string(count) + " of " + std::to_string(m.boxes) + " marked \u00b7 " +
                 (penalty == 0 ? std::string("no wound penalty")
                               : "wound penalty -" + std::to_string(penalty) + diceWord(penalty));
@@ -245,7 +234,7 @@ void addAttributeTables(SheetDocument& doc, const storage::CharacterFile& file) 
 void addCondition(SheetDocument& doc, const PrintedCharacter& c, const GeneralData& general) {
     const auto& rows = c.file.puntosAtributos;
     auto base = [&](std::size_t row) -> std::optional<std::int32_t> {
-        return row < rows.size() ? wholeValue(rows[row][0]) : 0;
+        return row < rows.size() ? monitors::wholeValue(rows[row][0]) : 0;
     };
     const std::string deviceRating = general.fromEnd(kDeviceRatingFromEnd);
     MonitorBlock monitors{"Condition", {}};
@@ -382,20 +371,12 @@ std::string attributeCaption(std::size_t row) {
 }
 
 std::string attributeCodeText(const std::string& code) {
-    if (code.size() == 1 && code[0] == '0') return "";
-    if (code.size() == 1 && code[0] >= '1' && code[0] <= '8')
-        return std::string(kAttributeCaptions[static_cast<std::size_t>(code[0] - '1')]);
-    return code;
+    const auto name = attributes::nameOfCode(code);
+    return name ? std::string(*name) : code;
 }
 
 int monitorBoxes(std::int32_t v) {
-    // 8, plus half of v truncated toward zero, plus 1 when v is odd; computed in 64 bits.
-    const std::int64_t size = 8 + v / 2 + (v % 2 != 0 ? 1 : 0);
-    return static_cast<int>(std::clamp<std::int64_t>(size, 0, kMonitorBoxesLaidOut));
-}
-
-std::int32_t woundPenalty(std::int32_t marked) {
-    return marked / 3;
+    return std::clamp<std::int32_t>(monitors::size(v), 0, monitors::kBoxes);
 }
 
 std::string diceText(std::int32_t count, std::int32_t sides) {

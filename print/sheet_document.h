@@ -121,9 +121,6 @@ std::string attributeCodeText(const std::string& code);
 // Boxes of a monitor sized by value v: 8 + v / 2 rounded up, held to the boxes a monitor has.
 int monitorBoxes(std::int32_t v);
 
-// Dice a monitor takes off a quick roll: one for every full three marked boxes.
-std::int32_t woundPenalty(std::int32_t marked);
-
 // An initiative's dice: "2D6".
 std::string diceText(std::int32_t count, std::int32_t sides);
 

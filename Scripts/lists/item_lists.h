@@ -256,9 +256,4 @@ constexpr int editorFields(ListId id) {
     return static_cast<int>(kLists[static_cast<std::size_t>(id)].editorFields);
 }
 
-// The attribute name an augmentation or other-gear entry shows for its attribute code: "" for
-// "0", "Body" to "Charisma" for "1" to "8"; nothing for any other text (the label then keeps
-// what the template has).
-std::optional<std::string_view> attributeName(std::string_view code);
-
 } // namespace lists

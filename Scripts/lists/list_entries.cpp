@@ -6,8 +6,9 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/relays.h"
-#include "Scripts/sheet/dice_pool.h"
-#include "Scripts/sheet/field_refusals.h"
+#include "Scripts/rules/attribute_codes.h"
+#include "Scripts/rules/dice_pool.h"
+#include "Scripts/rules/field_refusals.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -27,7 +28,8 @@ void setLabel(ui::Tree& tree, ui::Node& entry, int k, const std::string& text) {
 
 void setAttributeLabel(ui::Tree& tree, ui::Node& entry, int k, const std::string& code) {
     // Any other code leaves the label as the template has it.
-    if (const auto name = lists::attributeName(code)) setLabel(tree, entry, k, std::string(*name));
+    if (const auto name = attributes::nameOfCode(code))
+        setLabel(tree, entry, k, std::string(*name));
 }
 
 // Shows a record on an entry as its list does. A record narrower than its list (one a file or
@@ -82,14 +84,6 @@ bool onScreen(const ui::Node* panel) {
 }
 
 } // namespace
-
-std::optional<std::string_view> lists::attributeName(std::string_view code) {
-    static constexpr std::string_view names[] = {"",         "Body",      "Agility",
-                                                 "Reaction", "Strength",  "Willpower",
-                                                 "Logic",    "Intuition", "Charisma"};
-    if (code.size() != 1 || code[0] < '0' || code[0] > '8') return std::nullopt;
-    return names[code[0] - '0'];
-}
 
 void GameManager::bindLists() {
     // A missing node leaves its field empty and its list's handlers do nothing with it; the

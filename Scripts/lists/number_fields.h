@@ -7,8 +7,8 @@
 #include <span>
 
 #include "Scripts/lists/item_lists.h"
-#include "Scripts/sheet/dice_pool.h"
-#include "Scripts/sheet/field_refusals.h"
+#include "Scripts/rules/dice_pool.h"
+#include "Scripts/rules/field_refusals.h"
 
 namespace lists {
 

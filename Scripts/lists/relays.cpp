@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Scripts/lists/item_lists.h"
-#include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/rules/condition_monitor.h"
 #include "text/numbers.h"
 #include "ui/colour.h"
 #include "ui/tree.h"

@@ -7,7 +7,7 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/number_fields.h"
-#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/rules/dice_pool.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 

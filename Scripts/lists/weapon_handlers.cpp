@@ -5,7 +5,7 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/number_fields.h"
-#include "Scripts/lists/roll_modes.h"
+#include "Scripts/rules/roll_modes.h"
 #include "ui/widgets.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "Scripts/sheet/attribute_positions.h"
-#include "Scripts/sheet/dice_pool.h"
-#include "Scripts/sheet/field_refusals.h"
+#include "Scripts/rules/attribute_positions.h"
+#include "Scripts/rules/dice_pool.h"
+#include "Scripts/rules/field_refusals.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 

@@ -7,7 +7,7 @@
 #include <climits>
 #include <memory>
 
-#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/rules/dice_pool.h"
 
 namespace {
 

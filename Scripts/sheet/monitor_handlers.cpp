@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/rules/condition_monitor.h"
 #include "Scripts/sheet/edit_lock.h"
 #include "storage/general_data.h"
 #include "text/numbers.h"

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/rules/condition_monitor.h"
 #include "Scripts/sheet/save_notice.h"
 #include "storage/play_state_file.h"
 #include "text/numbers.h"

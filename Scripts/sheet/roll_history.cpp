@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "Scripts/sheet/time_text.h"
+#include "Scripts/rules/time_text.h"
 
 namespace {
 

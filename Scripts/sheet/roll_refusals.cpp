@@ -2,8 +2,8 @@
 // figures of an earlier roll.
 #include "Scripts/GameManager.h"
 
-#include "Scripts/lists/roll_modes.h"
-#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/rules/dice_pool.h"
+#include "Scripts/rules/roll_modes.h"
 #include <string_view>
 
 #include "text/numbers.h"

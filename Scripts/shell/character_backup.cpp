@@ -6,7 +6,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "Scripts/sheet/time_text.h"
+#include "Scripts/rules/time_text.h"
 
 #include "storage/atomic_file.h"
 #include "storage/whole_file.h"

@@ -3,7 +3,7 @@
 // value labels directly. An apply must cost no more than a repaint of the panel it touches.
 #include <benchmark/benchmark.h>
 
-#include "Scripts/sheet/attribute_positions.h"
+#include "Scripts/rules/attribute_positions.h"
 #include "app/app_context.h"
 #include "bench/common/bench_dir.h"
 #include "text/numbers.h"

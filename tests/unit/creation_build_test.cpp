@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "Scripts/lists/item_lists.h"
-#include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/rules/condition_monitor.h"
 #include "storage/character_file.h"
 
 namespace {

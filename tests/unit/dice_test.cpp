@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/rules/dice_pool.h"
 
 namespace {
 

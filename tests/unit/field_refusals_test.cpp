@@ -1,7 +1,7 @@
 // Refused values: what each field kind takes, the line under the field that says why, the
 // confirm button that says why it does nothing, and that a refused value changes nothing.
 #include "Scripts/lists/number_fields.h"
-#include "Scripts/sheet/field_refusals.h"
+#include "Scripts/rules/field_refusals.h"
 #include "tests/unit/lists_fixture.h"
 #include "ui/widgets.h"
 

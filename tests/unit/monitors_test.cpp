@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/rules/condition_monitor.h"
 #include "storage/character_file.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/rules/condition_monitor.h"
 #include "storage/character_file.h"
 #include "storage/play_state_file.h"
 #include "storage/whole_file.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "Scripts/sheet/time_text.h"
+#include "Scripts/rules/time_text.h"
 #include "storage/character_file.h"
 #include "storage/roll_history_file.h"
 

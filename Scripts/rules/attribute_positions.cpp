@@ -1,4 +1,4 @@
-#include "Scripts/sheet/attribute_positions.h"
+#include "Scripts/rules/attribute_positions.h"
 
 namespace attributes {
 

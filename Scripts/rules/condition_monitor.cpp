@@ -1,4 +1,4 @@
-#include "Scripts/sheet/condition_monitor.h"
+#include "Scripts/rules/condition_monitor.h"
 
 #include <cmath>
 #include <limits>

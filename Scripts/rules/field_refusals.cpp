@@ -1,4 +1,4 @@
-#include "Scripts/sheet/field_refusals.h"
+#include "Scripts/rules/field_refusals.h"
 
 #include <cstdint>
 

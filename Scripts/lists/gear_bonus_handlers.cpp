@@ -11,7 +11,8 @@
 
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/number_fields.h"
-#include "Scripts/sheet/attribute_positions.h"
+#include "Scripts/rules/attribute_codes.h"
+#include "Scripts/rules/attribute_positions.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -25,13 +26,6 @@ constexpr std::size_t kArmorTotalRow = 20;
 constexpr int kAttributeCodes = 9;
 // The attributes a gear bonus can raise: Body to Charisma, rows 0 to 7.
 constexpr std::size_t kBonusAttributes = 8;
-
-// The row of the attribute table a code's bonus goes to: "1" to "8" give rows 0 to 7; "0" and any
-// other text none.
-std::optional<std::size_t> rowOfCode(std::string_view code) {
-    if (code.size() != 1 || code[0] < '1' || code[0] > '8') return std::nullopt;
-    return static_cast<std::size_t>(code[0] - '1');
-}
 
 // The dropdown value a record's code opens the editor with: nothing when the code is not a
 // whole number (the editor then stays closed), option 0 (none) for a whole number that is no
@@ -171,10 +165,10 @@ void GameManager::modificarOtherGear() {
 
 void GameManager::applyBonus(ui::Node& entry, int attributeLabel, const std::string& code,
                              double change) {
-    if (const auto name = lists::attributeName(code))
+    if (const auto name = attributes::nameOfCode(code))
         if (ui::Node* l = ui::Tree::widget(entry, ui::Kind::Label, attributeLabel))
             tree_.setText(*l, std::string(*name));
-    if (const auto row = rowOfCode(code)) character_.puntosAtributos[*row][1] += change;
+    if (const auto row = attributes::rowOfCode(code)) character_.puntosAtributos[*row][1] += change;
     for (std::size_t row = 0; row < kBonusAttributes; ++row)
         showEffectiveValue(row);
 }

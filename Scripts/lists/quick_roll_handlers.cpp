@@ -11,8 +11,8 @@
 
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/number_fields.h"
-#include "Scripts/sheet/condition_monitor.h"
-#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/rules/condition_monitor.h"
+#include "Scripts/rules/dice_pool.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 

@@ -1,4 +1,4 @@
-#include "Scripts/sheet/time_text.h"
+#include "Scripts/rules/time_text.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,6 +1,6 @@
-#include "Scripts/lists/roll_modes.h"
+#include "Scripts/rules/roll_modes.h"
 
-#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/rules/dice_pool.h"
 #include "ui/tree.h"
 #include "ui/widgets.h"
 

@@ -1,4 +1,4 @@
-#include "Scripts/sheet/dice_pool.h"
+#include "Scripts/rules/dice_pool.h"
 
 #include "text/numbers.h"
 
