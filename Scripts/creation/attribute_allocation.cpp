@@ -1,10 +1,12 @@
 // The attributes step: the metatype and magic choices and nine attributes bought with plus and
 // minus buttons. Leaving it records the choices and leads to the skill allocation.
-#include "Scripts/GameManager.h"
 #include "Scripts/creation/attribute_rules.h"
 #include "Scripts/creation/priority_tables.h"
+#include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
+#include "Scripts/sheet/sheet.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -20,20 +22,21 @@ const std::string* selectedOption(const ui::Node* dropdown) {
 
 } // namespace
 
-void GameManager::showAttributePoints() {
+void Wizard::showAttributePoints() {
     if (ui::Node* points = ui::labelOf(canvasResume, creation::kPointsLabel))
-        tree_.setText(*points, creation::attributePointsText(puntosAtt));
+        tree_.setText(*points, creation::attributePointsText(budgets_.puntosAtt));
     const ui::Node* metatype = ui::dropdownOf(canvasResume, 0);
     const ui::Node* magic = ui::dropdownOf(canvasResume, 1);
     if (ui::Node* hint = ui::labelOf(canvasResume, creation::kHintLabel))
-        tree_.setText(*hint, creation::attributeHint(
-                                 puntosAtt, metatype && !metatype->traits().options.empty(),
-                                 magic && !magic->traits().options.empty()));
+        tree_.setText(*hint,
+                      creation::attributeHint(budgets_.puntosAtt,
+                                              metatype && !metatype->traits().options.empty(),
+                                              magic && !magic->traits().options.empty()));
 }
 
-void GameManager::sumarAtributo(int x) {
+void Wizard::sumarAtributo(int x) {
     if (!stepShown(canvasResume)) return;
-    puntosAtt = plaintext::wrappingSubtract(puntosAtt, 1);
+    budgets_.puntosAtt = plaintext::wrappingSubtract(budgets_.puntosAtt, 1);
     const auto i = creation::attributeOfValueLabel(x);
     if (i && *i < puntAtt.size()) {
         puntAtt[*i] = plaintext::wrappingAdd(puntAtt[*i], 1);
@@ -43,9 +46,9 @@ void GameManager::sumarAtributo(int x) {
     showAttributePoints();
 }
 
-void GameManager::restarAtributo(int x) {
+void Wizard::restarAtributo(int x) {
     if (!stepShown(canvasResume)) return;
-    puntosAtt = plaintext::wrappingAdd(puntosAtt, 1);
+    budgets_.puntosAtt = plaintext::wrappingAdd(budgets_.puntosAtt, 1);
     const auto i = creation::attributeOfValueLabel(x);
     if (i && *i < puntAtt.size()) {
         puntAtt[*i] = plaintext::wrappingSubtract(puntAtt[*i], 1);
@@ -55,10 +58,10 @@ void GameManager::restarAtributo(int x) {
     showAttributePoints();
 }
 
-void GameManager::siguienteAtributos() {
+void Wizard::siguienteAtributos() {
     if (!stepShown(canvasResume)) return;
     showAttributePoints();
-    if (puntosAtt > 0) return;
+    if (budgets_.puntosAtt > 0) return;
     const std::string* metatype = selectedOption(ui::dropdownOf(canvasResume, 0));
     const ui::Node* magicChoice = ui::dropdownOf(canvasResume, 1);
     const std::string* magic = selectedOption(magicChoice);
@@ -80,25 +83,25 @@ void GameManager::siguienteAtributos() {
     } else {
         return;
     }
-    puntosSpells = *points;
+    budgets_.puntosSpells = *points;
 
     switchStep(canvasResume, canvasCrearSkill);
     showSkillPoints();
     // The skill step shows the skills bought so far, each once.
     clearWizardEntries(lists::ListId::Skills);
-    if (ui::Node* container = listLayout(lists::ListId::Skills).wizardContainers[0])
+    if (ui::Node* container = lists_.listLayout(lists::ListId::Skills).wizardContainers[0])
         for (std::size_t i = 0; i < character_.listaSkills.size(); ++i)
-            addListEntry(lists::ListId::Skills, i, *container);
+            lists_.addListEntry(lists::ListId::Skills, i, *container);
 }
 
-void GameManager::atrasAtributos() {
+void Wizard::atrasAtributos() {
     if (!stepShown(canvasResume)) return;
     switchStep(canvasResume, canvasPrioridades);
 }
 
-void GameManager::registerAttributeAllocationHandlers(HandlerRegistrar& r) {
-    r.whole("sumarAtributo", &GameManager::sumarAtributo);
-    r.whole("restarAtributo", &GameManager::restarAtributo);
-    r.none("siguienteAtributos", &GameManager::siguienteAtributos);
-    r.none("atrasAtributos", &GameManager::atrasAtributos);
+void Wizard::registerAttributeAllocationHandlers(HandlerRegistrar<Wizard>& r) {
+    r.whole("sumarAtributo", &Wizard::sumarAtributo);
+    r.whole("restarAtributo", &Wizard::restarAtributo);
+    r.none("siguienteAtributos", &Wizard::siguienteAtributos);
+    r.none("atrasAtributos", &Wizard::atrasAtributos);
 }

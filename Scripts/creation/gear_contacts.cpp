@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "Scripts/GameManager.h"
+#include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
-#include "Scripts/sheet/sheet_panels.h"
+#include "Scripts/lists/lists.h"
+#include "Scripts/sheet/sheet.h"
 #include "text/numbers.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -26,12 +28,6 @@ constexpr std::array<ListId, 5> kGearLists{ListId::Ranged, ListId::Melee, ListId
 constexpr std::array<ListId, 6> kStepLists{ListId::Ranged,    ListId::Melee,
                                            ListId::Armor,     ListId::Augmentations,
                                            ListId::OtherGear, ListId::Contacts};
-
-// The six tabs of the gear step, in the order of their buttons 0 to 5.
-constexpr std::array<ui::Node * GameManager::*, 6> kGearTabs{
-    &GameManager::canvasCrearGearRange,   &GameManager::canvasCrearGearMelee,
-    &GameManager::canvasCrearGearArmor,   &GameManager::canvasCrearGearAugmentations,
-    &GameManager::canvasCrearGearVehicle, &GameManager::canvasCrearGearOthers};
 
 // The gear step's labels that show the two amounts, and the input fields paid from them.
 constexpr int kCashLabel = 10;
@@ -124,7 +120,7 @@ class EmptyListHints : public ui::TreeObserver {
 
 } // namespace
 
-void GameManager::bindGearSteps(std::vector<std::string>& missing) {
+void Wizard::bindGearSteps(std::vector<std::string>& missing) {
     // The list table binds the containers later; the hints need them now, by the same names.
     auto hints = std::make_unique<EmptyListHints>(tree_);
     for (ListId list : kStepLists) {
@@ -150,8 +146,8 @@ void refreshHints(std::unique_ptr<ui::TreeObserver>& hints) {
 
 } // namespace
 
-void GameManager::removeStepEntries(ListId list) {
-    ui::Node* container = listLayout(list).wizardContainers[0];
+void Wizard::removeStepEntries(ListId list) {
+    ui::Node* container = lists_.listLayout(list).wizardContainers[0];
     if (!container) return;
     std::vector<ui::Node*> entries;
     for (auto& child : container->children)
@@ -161,8 +157,8 @@ void GameManager::removeStepEntries(ListId list) {
     tree_.setHeight(*container, 0);
 }
 
-void GameManager::rebuildStepEntries(ListId list) {
-    ui::Node* container = listLayout(list).wizardContainers[0];
+void Wizard::rebuildStepEntries(ListId list) {
+    ui::Node* container = lists_.listLayout(list).wizardContainers[0];
     if (!container) return;
     const lists::ListDescriptor& d = lists::descriptor(list);
     const std::size_t count = (character_.*d.records).size();
@@ -176,10 +172,10 @@ void GameManager::rebuildStepEntries(ListId list) {
     if (whole) return;
     removeStepEntries(list);
     for (std::size_t i = 0; i < count; ++i)
-        addListEntry(list, i, *container);
+        lists_.addListEntry(list, i, *container);
 }
 
-void GameManager::resetGearSteps() {
+void Wizard::resetGearSteps() {
     for (ListId list : kStepLists) {
         removeStepEntries(list);
         character_.*lists::descriptor(list).records = {};
@@ -195,46 +191,47 @@ void GameManager::resetGearSteps() {
             if (ui::Node* field = ui::Tree::widget(*canvasCrearGear, ui::Kind::Input, x))
                 tree_.setText(*field, "");
     for (const char* refusal : kPayRefusals)
-        show(tree_.find(refusal), false);
+        session_.show(tree_.find(refusal), false);
     closeGearTab();
     refreshHints(gearHints_);
 }
 
-void GameManager::closeGearTab() {
+void Wizard::closeGearTab() {
+    const std::vector<ui::Node*> tabs = gearTabs();
     if (canvasCrearGear)
-        for (std::size_t tab = 0; tab < kGearTabs.size(); ++tab)
+        for (std::size_t tab = 0; tab < tabs.size(); ++tab)
             if (ui::Node* button =
                     ui::Tree::widget(*canvasCrearGear, ui::Kind::Button, static_cast<int>(tab)))
                 tree_.setColour(*button, kOtherTab);
-    for (ui::Node* GameManager::*tab : kGearTabs)
-        show(this->*tab, false);
-    show(tree_.find(kNoTabHint), true);
+    for (ui::Node* tab : tabs)
+        session_.show(tab, false);
+    session_.show(tree_.find(kNoTabHint), true);
 }
 
-void GameManager::enterGearStep() {
-    if (ui::Node* l = label(canvasCrearGear, kCashLabel))
-        tree_.setText(*l, std::to_string(puntosResources));
-    if (ui::Node* l = label(canvasCrearGear, kCreditLabel))
-        tree_.setText(*l, std::to_string(puntosDebito));
+void Wizard::enterGearStep() {
+    if (ui::Node* l = ui::labelOf(canvasCrearGear, kCashLabel))
+        tree_.setText(*l, std::to_string(budgets_.puntosResources));
+    if (ui::Node* l = ui::labelOf(canvasCrearGear, kCreditLabel))
+        tree_.setText(*l, std::to_string(budgets_.puntosDebito));
     for (const char* refusal : kPayRefusals)
-        show(tree_.find(refusal), false);
+        session_.show(tree_.find(refusal), false);
     for (ListId list : kGearLists)
         rebuildStepEntries(list);
     refreshHints(gearHints_);
 }
 
-void GameManager::enterContactsStep() {
+void Wizard::enterContactsStep() {
     rebuildStepEntries(ListId::Contacts);
     refreshHints(gearHints_);
 }
 
-void GameManager::comprarGearCash(int x) {
+void Wizard::comprarGearCash(int x) {
     // Only the two pay fields pay; any other number names no amount.
     if (!stepShown(canvasCrearGear) || x < 0 || x >= kPayFields) return;
     ui::Node* field = ui::Tree::widget(*canvasCrearGear, ui::Kind::Input, x);
     if (!field) return;
     ui::Node* refusal = tree_.find(kPayRefusals[static_cast<std::size_t>(x)]);
-    std::int32_t& amount = x == 0 ? puntosResources : puntosDebito;
+    std::int32_t& amount = x == 0 ? budgets_.puntosResources : budgets_.puntosDebito;
     if (!field->text.empty()) {
         PayRefusal why = PayRefusal::None;
         const auto paid = plaintext::parseWholeNumber(field->text);
@@ -252,49 +249,50 @@ void GameManager::comprarGearCash(int x) {
             // The price stays in its field for the player to correct.
             if (refusal) {
                 tree_.setText(*refusal, refusalText(why));
-                show(refusal, true);
+                session_.show(refusal, true);
             }
             return;
         }
-        if (ui::Node* l = label(canvasCrearGear, x == 0 ? kCashLabel : kCreditLabel))
+        if (ui::Node* l = ui::labelOf(canvasCrearGear, x == 0 ? kCashLabel : kCreditLabel))
             tree_.setText(*l, std::to_string(amount));
     }
-    show(refusal, false);
+    session_.show(refusal, false);
     tree_.setText(*field, "");
 }
 
-void GameManager::openGearTab(std::size_t tab) {
-    if (!stepShown(canvasCrearGear) || tab >= kGearTabs.size()) return;
-    for (std::size_t t = 0; t < kGearTabs.size(); ++t) {
+void Wizard::openGearTab(std::size_t tab) {
+    const std::vector<ui::Node*> tabs = gearTabs();
+    if (!stepShown(canvasCrearGear) || tab >= tabs.size()) return;
+    for (std::size_t t = 0; t < tabs.size(); ++t) {
         if (ui::Node* button =
                 ui::Tree::widget(*canvasCrearGear, ui::Kind::Button, static_cast<int>(t)))
             tree_.setColour(*button, t == tab ? kChosenTab : kOtherTab);
     }
-    for (std::size_t t = 0; t < kGearTabs.size(); ++t)
-        show(this->*kGearTabs[t], t == tab);
-    show(tree_.find(kNoTabHint), false);
+    for (std::size_t t = 0; t < tabs.size(); ++t)
+        session_.show(tabs[t], t == tab);
+    session_.show(tree_.find(kNoTabHint), false);
 }
 
-void GameManager::abrirGearRange() {
+void Wizard::abrirGearRange() {
     openGearTab(0);
 }
-void GameManager::abrirGearMelee() {
+void Wizard::abrirGearMelee() {
     openGearTab(1);
 }
-void GameManager::abrirGearArmor() {
+void Wizard::abrirGearArmor() {
     openGearTab(2);
 }
-void GameManager::abrirGearAugmentations() {
+void Wizard::abrirGearAugmentations() {
     openGearTab(3);
 }
-void GameManager::abrirGearVehicle() {
+void Wizard::abrirGearVehicle() {
     openGearTab(4);
 }
-void GameManager::abrirGearOthers() {
+void Wizard::abrirGearOthers() {
     openGearTab(5);
 }
 
-void GameManager::siguienteGear() {
+void Wizard::siguienteGear() {
     if (!stepShown(canvasCrearGear)) return;
     // Every vehicle field, empty ones too, whichever tab is shown.
     std::vector<std::string> vehicle;
@@ -309,12 +307,12 @@ void GameManager::siguienteGear() {
     enterContactsStep();
 }
 
-void GameManager::atrasGear() {
+void Wizard::atrasGear() {
     if (!stepShown(canvasCrearGear)) return;
     switchStep(canvasCrearGear, canvasCrearCosteAdv);
 }
 
-void GameManager::atrasContacto() {
+void Wizard::atrasContacto() {
     if (!stepShown(canvasCrearContacto)) return;
     switchStep(canvasCrearContacto, canvasCrearGear);
     enterGearStep();
@@ -322,29 +320,24 @@ void GameManager::atrasContacto() {
 
 namespace {
 
-// Where a finished character shows, as an opened one does: the personal data section of the
-// profile tab.
-constexpr std::string_view kSheetTab = "canvasPersonajePerDesCon";
-constexpr std::string_view kSheetSection = "canvasPersonajePerData";
-
 // Where the cash amounts go in the general data: after the role, the first two history fields,
 // the metatype and the magic choice.
 constexpr std::size_t kCashEntry = 6;
 
 } // namespace
 
-void GameManager::siguienteContactos() {
+void Wizard::siguienteContactos() {
     if (!stepShown(canvasCrearContacto)) return;
     if (character_.personajeLista.size() < kCashEntry) {
         // The earlier steps always leave the six entries before the cash; without them the
         // character's data could not be laid out.
         platform_.log.write("The general data lacks the entries before the cash");
-        mostrarMensaje("The character could not be saved");
+        session_.messages.show("The character could not be saved");
         return;
     }
     const auto cashAt = character_.personajeLista.begin() + static_cast<std::ptrdiff_t>(kCashEntry);
     character_.personajeLista.insert(
-        cashAt, {std::to_string(puntosResources), std::to_string(puntosDebito)});
+        cashAt, {std::to_string(budgets_.puntosResources), std::to_string(budgets_.puntosDebito)});
     // The sheet's entries of these lists are built next under the same names: the wizard's go
     // first, so that every name stands for one entry.
     for (ListId list : kStepLists)
@@ -359,28 +352,25 @@ void GameManager::siguienteContactos() {
         for (ListId list : kGearLists)
             rebuildStepEntries(list);
         enterContactsStep();
-        mostrarMensaje("The character could not be saved");
+        session_.messages.show("The character could not be saved");
         return;
     }
-    reescribirPersonajes();
-    iniciarAutoGuardado();
-    show(canvasCrearPersonaje2, false);
-    show(canvasPersonaje, true);
-    for (const sheet::SheetPanel& p : sheet::kSheetPanels)
-        if (p.role == sheet::PanelRole::Tab || p.role == sheet::PanelRole::Section)
-            show(tree_.find(p.name), p.name == kSheetTab || p.name == kSheetSection);
+    shell_.reescribirPersonajes();
+    sheet_.iniciarAutoGuardado();
+    session_.show(canvasCrearPersonaje2, false);
+    sheet_.showOnOpeningSection(true);
 }
 
-void GameManager::registerGearContactsHandlers(HandlerRegistrar& r) {
-    r.whole("comprarGearCash", &GameManager::comprarGearCash);
-    r.none("abrirGearRange", &GameManager::abrirGearRange);
-    r.none("abrirGearMelee", &GameManager::abrirGearMelee);
-    r.none("abrirGearArmor", &GameManager::abrirGearArmor);
-    r.none("abrirGearAugmentations", &GameManager::abrirGearAugmentations);
-    r.none("abrirGearVehicle", &GameManager::abrirGearVehicle);
-    r.none("abrirGearOthers", &GameManager::abrirGearOthers);
-    r.none("siguienteGear", &GameManager::siguienteGear);
-    r.none("atrasGear", &GameManager::atrasGear);
-    r.none("siguienteContactos", &GameManager::siguienteContactos);
-    r.none("atrasContacto", &GameManager::atrasContacto);
+void Wizard::registerGearContactsHandlers(HandlerRegistrar<Wizard>& r) {
+    r.whole("comprarGearCash", &Wizard::comprarGearCash);
+    r.none("abrirGearRange", &Wizard::abrirGearRange);
+    r.none("abrirGearMelee", &Wizard::abrirGearMelee);
+    r.none("abrirGearArmor", &Wizard::abrirGearArmor);
+    r.none("abrirGearAugmentations", &Wizard::abrirGearAugmentations);
+    r.none("abrirGearVehicle", &Wizard::abrirGearVehicle);
+    r.none("abrirGearOthers", &Wizard::abrirGearOthers);
+    r.none("siguienteGear", &Wizard::siguienteGear);
+    r.none("atrasGear", &Wizard::atrasGear);
+    r.none("siguienteContactos", &Wizard::siguienteContactos);
+    r.none("atrasContacto", &Wizard::atrasContacto);
 }

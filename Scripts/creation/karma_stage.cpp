@@ -2,12 +2,14 @@
 // price, spells, skills and their counters). What the stage was entered with is kept: its
 // raises go no lower, what was chosen before costs and returns nothing, and going back to the
 // qualities step undoes its purchases. Leaving it forwards builds the character's qualities.
-#include "Scripts/GameManager.h"
 #include "Scripts/creation/karma_prices.h"
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/creation/skill_counters.h"
+#include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
+#include "Scripts/sheet/sheet.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -47,7 +49,7 @@ int attributeOf(int x) {
 
 } // namespace
 
-void GameManager::enterKarmaStage() {
+void Wizard::enterKarmaStage() {
     karmaEntry.attributes = puntAtt;
     karmaEntry.counters = puntSkill;
     karmaEntry.skills = character_.listaSkills;
@@ -67,25 +69,27 @@ void GameManager::enterKarmaStage() {
     openKarmaTab(nullptr);
 }
 
-void GameManager::undoKarmaStage() {
+void Wizard::undoKarmaStage() {
     puntAtt = karmaEntry.attributes;
     puntSkill = karmaEntry.counters;
     showCounters();
     character_.listaSkills = karmaEntry.skills;
     character_.listaSpell = karmaEntry.spells;
-    puntosResources = plaintext::wrappingSubtract(puntosResources, karmaEntry.cashBought);
-    puntosDebito = plaintext::wrappingSubtract(puntosDebito, karmaEntry.creditBought);
+    budgets_.puntosResources =
+        plaintext::wrappingSubtract(budgets_.puntosResources, karmaEntry.cashBought);
+    budgets_.puntosDebito =
+        plaintext::wrappingSubtract(budgets_.puntosDebito, karmaEntry.creditBought);
     karmaEntry.cashBought = 0;
     karmaEntry.creditBought = 0;
     karmaQualityCharge.fill(0);
     karmaToggleCharged.fill(false);
     showSpecialties();
     removeBlankCards();
-    puntosKarma2 = kKarmaStageBudget;
+    budgets_.puntosKarma2 = kKarmaStageBudget;
     showKarmaPoints();
 }
 
-void GameManager::showSpecialties() {
+void Wizard::showSpecialties() {
     const std::vector<bool>& chosen = karmaEntry.specialties;
     for (int x = 0; x < kRowToggles; ++x)
         if (ui::Node* t = ui::toggleOf(canvasCrearSkill2, x))
@@ -93,13 +97,13 @@ void GameManager::showSpecialties() {
                                 chosen[static_cast<std::size_t>(x)]);
 }
 
-void GameManager::removeBlankCards() {
+void Wizard::removeBlankCards() {
     tree_.removeTagged(kBlankCardTag);
     for (ui::Node* c : {padreSpell2, padreCom})
         if (c) tree_.setHeight(*c, 0);
 }
 
-void GameManager::openKarmaTab(ui::Node* tab) {
+void Wizard::openKarmaTab(ui::Node* tab) {
     ui::Node* const tabs[] = {canvasCrearAtri2, canvasCualidades2, canvasCrearSpell2,
                               canvasCrearSkill2};
     for (int b = 0; b < 4; ++b)
@@ -109,12 +113,12 @@ void GameManager::openKarmaTab(ui::Node* tab) {
     // that opening it again (from the flags) never undoes a paid choice.
     if (stepShown(canvasCualidades2)) copyToggles(canvasCualidades2, boolCualidades);
     for (ui::Node* t : tabs)
-        show(t, t == tab);
+        session_.show(t, t == tab);
     if (ui::Node* hint = ui::labelOf(canvasCrearCosteAdv, kPickTabLabel))
         tree_.setShown(*hint, tab == nullptr);
 }
 
-void GameManager::abrirAtributos2() {
+void Wizard::abrirAtributos2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCrearAtri2);
     for (int i = 0; i < kAttributeCount; ++i)
@@ -123,12 +127,12 @@ void GameManager::abrirAtributos2() {
                                   ? std::to_string(puntAtt[static_cast<std::size_t>(i)])
                                   : std::string());
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
-        tree_.setText(*l, std::to_string(puntosResources));
+        tree_.setText(*l, std::to_string(budgets_.puntosResources));
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCreditLabel))
-        tree_.setText(*l, std::to_string(puntosDebito));
+        tree_.setText(*l, std::to_string(budgets_.puntosDebito));
 }
 
-void GameManager::abrirCualidades2() {
+void Wizard::abrirCualidades2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCualidades2);
     for (int i = 0; i < creation::kQualityCount; ++i)
@@ -137,29 +141,31 @@ void GameManager::abrirCualidades2() {
                 tree_.setOn(*t, boolCualidades[static_cast<std::size_t>(i)]);
 }
 
-void GameManager::abrirSpells2() {
+void Wizard::abrirSpells2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCrearSpell2);
     // Built from the list each time, so that the tab shows it however the step was reached
     // (from the qualities step, or back from the gear step).
-    rebuildEntries(lists::ListId::Spells, listLayout(lists::ListId::Spells).wizardContainers[1]);
+    lists_.rebuildEntries(lists::ListId::Spells,
+                          lists_.listLayout(lists::ListId::Spells).wizardContainers[1]);
 }
 
-void GameManager::abrirSkill2() {
+void Wizard::abrirSkill2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCrearSkill2);
-    rebuildEntries(lists::ListId::Skills, listLayout(lists::ListId::Skills).wizardContainers[1]);
+    lists_.rebuildEntries(lists::ListId::Skills,
+                          lists_.listLayout(lists::ListId::Skills).wizardContainers[1]);
     showCounters();
 }
 
-void GameManager::sumarAtributo2(int x) {
+void Wizard::sumarAtributo2(int x) {
     if (!stepShown(canvasCrearAtri2)) return;
     const int i = attributeOf(x);
     if (i >= 0 && static_cast<std::size_t>(i) < puntAtt.size()) {
         std::int32_t& value = puntAtt[static_cast<std::size_t>(i)];
         const std::int32_t raised = plaintext::wrappingAdd(value, 1);
-        puntosKarma2 =
-            plaintext::wrappingSubtract(puntosKarma2, creation::karmaForChange(value, raised));
+        budgets_.puntosKarma2 = plaintext::wrappingSubtract(
+            budgets_.puntosKarma2, creation::karmaForChange(value, raised));
         value = raised;
         if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
             tree_.setText(*l, std::to_string(value));
@@ -167,7 +173,7 @@ void GameManager::sumarAtributo2(int x) {
     showKarmaPoints();
 }
 
-void GameManager::restarAtributo2(int x) {
+void Wizard::restarAtributo2(int x) {
     if (!stepShown(canvasCrearAtri2)) return;
     const int i = attributeOf(x);
     const auto at = static_cast<std::size_t>(i);
@@ -175,8 +181,8 @@ void GameManager::restarAtributo2(int x) {
     if (i >= 0 && at < puntAtt.size() && at < karmaEntry.attributes.size() &&
         puntAtt[at] > karmaEntry.attributes[at]) {
         const std::int32_t lowered = plaintext::wrappingSubtract(puntAtt[at], 1);
-        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2,
-                                                   creation::karmaForChange(puntAtt[at], lowered));
+        budgets_.puntosKarma2 = plaintext::wrappingSubtract(
+            budgets_.puntosKarma2, creation::karmaForChange(puntAtt[at], lowered));
         puntAtt[at] = lowered;
         if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
             tree_.setText(*l, std::to_string(puntAtt[at]));
@@ -184,27 +190,27 @@ void GameManager::restarAtributo2(int x) {
     showKarmaPoints();
 }
 
-void GameManager::sumarSkill2(int y) {
+void Wizard::sumarSkill2(int y) {
     if (!stepShown(canvasCrearSkill2)) return;
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
         const std::int32_t raised = plaintext::wrappingAdd(puntSkill[at], 1);
-        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2,
-                                                   creation::karmaForChange(puntSkill[at], raised));
+        budgets_.puntosKarma2 = plaintext::wrappingSubtract(
+            budgets_.puntosKarma2, creation::karmaForChange(puntSkill[at], raised));
         puntSkill[at] = raised;
         showCounter(at);
     }
     showKarmaPoints();
 }
 
-void GameManager::restarSkill2(int y) {
+void Wizard::restarSkill2(int y) {
     if (!stepShown(canvasCrearSkill2)) return;
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
         if (puntSkill[at] > karmaEntry.counters[at]) {
             const std::int32_t lowered = plaintext::wrappingSubtract(puntSkill[at], 1);
-            puntosKarma2 = plaintext::wrappingSubtract(
-                puntosKarma2, creation::karmaForChange(puntSkill[at], lowered));
+            budgets_.puntosKarma2 = plaintext::wrappingSubtract(
+                budgets_.puntosKarma2, creation::karmaForChange(puntSkill[at], lowered));
             puntSkill[at] = lowered;
             showCounter(at);
         }
@@ -212,7 +218,7 @@ void GameManager::restarSkill2(int y) {
     showKarmaPoints();
 }
 
-void GameManager::seleccionarAtributoSepecial2(int x) {
+void Wizard::seleccionarAtributoSepecial2(int x) {
     if (!stepShown(canvasCrearSkill2)) return;
     const ui::Node* toggle = x >= 0 && static_cast<std::size_t>(x) < karmaToggleCharged.size()
                                  ? ui::toggleOf(canvasCrearSkill2, x)
@@ -222,13 +228,14 @@ void GameManager::seleccionarAtributoSepecial2(int x) {
     const bool chosenBefore = at < karmaEntry.specialties.size() && karmaEntry.specialties[at];
     if (toggle && !chosenBefore && toggle->on != karmaToggleCharged[at]) {
         karmaToggleCharged[static_cast<std::size_t>(x)] = toggle->on;
-        puntosKarma2 = toggle->on ? plaintext::wrappingSubtract(puntosKarma2, kSkillToggleKarma)
-                                  : plaintext::wrappingAdd(puntosKarma2, kSkillToggleKarma);
+        budgets_.puntosKarma2 =
+            toggle->on ? plaintext::wrappingSubtract(budgets_.puntosKarma2, kSkillToggleKarma)
+                       : plaintext::wrappingAdd(budgets_.puntosKarma2, kSkillToggleKarma);
     }
     showKarmaPoints();
 }
 
-void GameManager::seleccionarCualidad2(int x) {
+void Wizard::seleccionarCualidad2(int x) {
     if (escritura || !stepShown(canvasCualidades2)) return;
     const ui::Node* toggle = creation::isQuality(x) ? ui::toggleOf(canvasCualidades2, x) : nullptr;
     const auto at = static_cast<std::size_t>(x);
@@ -246,12 +253,12 @@ void GameManager::seleccionarCualidad2(int x) {
             else
                 target = charged;
         }
-        settleCharge(puntosKarma2, charged, target);
+        settleCharge(budgets_.puntosKarma2, charged, target);
     }
     showKarmaPoints();
 }
 
-void GameManager::inputCualidad2(int x) {
+void Wizard::inputCualidad2(int x) {
     if (!stepShown(canvasCualidades2)) return;
     const ui::Node* toggle = ui::toggleOf(canvasCualidades2, x);
     const auto at = static_cast<std::size_t>(x);
@@ -259,43 +266,43 @@ void GameManager::inputCualidad2(int x) {
         toggle && at < karmaEntry.qualities.size() && karmaEntry.qualities[at];
     if (toggle && toggle->on && !chosenBefore)
         if (const auto typed = typedQualityValue(canvasCualidades2, x))
-            settleCharge(puntosKarma2, karmaQualityCharge[at],
+            settleCharge(budgets_.puntosKarma2, karmaQualityCharge[at],
                          creation::qualityEffect(x, *typed, 2));
     showKarmaPoints();
 }
 
-void GameManager::crearSpell2() {
+void Wizard::crearSpell2() {
     if (!stepShown(canvasCrearCosteAdv) || !spell || !padreSpell2) return;
     tree_.clone(*spell, *padreSpell2, kBlankCardTag, kBlankCardTag, 1.0);
-    puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kBlankCardKarma);
+    budgets_.puntosKarma2 = plaintext::wrappingSubtract(budgets_.puntosKarma2, kBlankCardKarma);
     showKarmaPoints();
     tree_.setHeight(*padreSpell2, padreSpell2->height + 100);
 }
 
-void GameManager::annadirSpellCombat() {
+void Wizard::annadirSpellCombat() {
     if (!stepShown(canvasCrearCosteAdv) || !spell || !padreCom) return;
     tree_.clone(*spell, *padreCom, kBlankCardTag, kBlankCardTag, 1.0);
     tree_.setHeight(*padreCom, padreCom->height + 100);
 }
 
-void GameManager::sumarCash(int x) {
+void Wizard::sumarCash(int x) {
     if (!stepShown(canvasCrearAtri2)) return;
     if (x == 0 || x == 1) {
-        std::int32_t& figure = x == 1 ? puntosDebito : puntosResources;
+        std::int32_t& figure = x == 1 ? budgets_.puntosDebito : budgets_.puntosResources;
         std::int32_t& bought = x == 1 ? karmaEntry.creditBought : karmaEntry.cashBought;
         const std::int32_t amount = x == 1 ? kCreditPerTrade : kCashPerTrade;
         figure = plaintext::wrappingAdd(figure, amount);
         bought = plaintext::wrappingAdd(bought, amount);
-        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kTradeKarma);
+        budgets_.puntosKarma2 = plaintext::wrappingSubtract(budgets_.puntosKarma2, kTradeKarma);
     }
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
-        tree_.setText(*l, std::to_string(puntosResources));
+        tree_.setText(*l, std::to_string(budgets_.puntosResources));
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCreditLabel))
-        tree_.setText(*l, std::to_string(puntosDebito));
+        tree_.setText(*l, std::to_string(budgets_.puntosDebito));
     showKarmaPoints();
 }
 
-std::int32_t GameManager::karmaEntryTogglePrice(int entry, int t) const {
+std::int32_t Wizard::karmaTogglePrice(int entry, int t) const {
     const auto at = static_cast<std::size_t>(entry);
     if (entry >= 0 && at < karmaEntry.skills.size() && karmaEntry.skills[at].size() > 4 &&
         karmaEntry.skills[at][3 + static_cast<std::size_t>(t)] == "True")
@@ -303,8 +310,8 @@ std::int32_t GameManager::karmaEntryTogglePrice(int entry, int t) const {
     return kSkillToggleKarma;
 }
 
-std::optional<std::int32_t> GameManager::karmaRatingCharge(int entry, std::int32_t from,
-                                                           std::int32_t to) const {
+std::optional<std::int32_t> Wizard::karmaRatingCharge(int entry, std::int32_t from,
+                                                      std::int32_t to) const {
     std::int32_t floor = 0;
     const auto at = static_cast<std::size_t>(entry);
     if (entry >= 0 && at < karmaEntry.skills.size() && karmaEntry.skills[at].size() > 1)
@@ -313,12 +320,12 @@ std::optional<std::int32_t> GameManager::karmaRatingCharge(int entry, std::int32
     return creation::karmaForChange(from, to);
 }
 
-void GameManager::siguienteKarma() {
+void Wizard::siguienteKarma() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     // The flags follow the qualities tab if it is open; coming back, the step shows no tab
     // until one is picked (the tabs' entries, removed below, are rebuilt when it opens).
     if (stepShown(canvasCualidades2)) copyToggles(canvasCualidades2, boolCualidades);
-    character_.listaCualidades = Records{};
+    character_.listaCualidades = storage::CharacterFile::Records{};
     for (int i = 0; i < creation::kQualityCount; ++i) {
         ui::Node* t = ui::toggleOf(canvasCualidades2, i);
         if (!t || !t->on) continue;
@@ -327,36 +334,36 @@ void GameManager::siguienteKarma() {
              creation::isPositiveQuality(i) ? "Positive" : "Negative", ""});
     }
     for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
-        clearEntries(list, listLayout(list).wizardContainers[1]);
+        lists_.clearEntries(list, lists_.listLayout(list).wizardContainers[1]);
     openKarmaTab(nullptr);
     switchStep(canvasCrearCosteAdv, canvasCrearGear);
     // The one way into the gear step: both amounts, and its entries rebuilt from their lists.
     enterGearStep();
 }
 
-void GameManager::atrasKarma() {
+void Wizard::atrasKarma() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
-        clearEntries(list, listLayout(list).wizardContainers[1]);
+        lists_.clearEntries(list, lists_.listLayout(list).wizardContainers[1]);
     undoKarmaStage();
     switchStep(canvasCrearCosteAdv, canvasCualidades);
 }
 
-void GameManager::registerKarmaStageHandlers(HandlerRegistrar& r) {
-    r.none("abrirAtributos2", &GameManager::abrirAtributos2);
-    r.none("abrirCualidades2", &GameManager::abrirCualidades2);
-    r.none("abrirSpells2", &GameManager::abrirSpells2);
-    r.none("abrirSkill2", &GameManager::abrirSkill2);
-    r.whole("sumarAtributo2", &GameManager::sumarAtributo2);
-    r.whole("restarAtributo2", &GameManager::restarAtributo2);
-    r.whole("sumarSkill2", &GameManager::sumarSkill2);
-    r.whole("restarSkill2", &GameManager::restarSkill2);
-    r.whole("seleccionarAtributoSepecial2", &GameManager::seleccionarAtributoSepecial2);
-    r.whole("seleccionarCualidad2", &GameManager::seleccionarCualidad2);
-    r.whole("inputCualidad2", &GameManager::inputCualidad2);
-    r.none("crearSpell2", &GameManager::crearSpell2);
-    r.none("annadirSpellCombat", &GameManager::annadirSpellCombat);
-    r.whole("sumarCash", &GameManager::sumarCash);
-    r.none("siguienteKarma", &GameManager::siguienteKarma);
-    r.none("atrasKarma", &GameManager::atrasKarma);
+void Wizard::registerKarmaStageHandlers(HandlerRegistrar<Wizard>& r) {
+    r.none("abrirAtributos2", &Wizard::abrirAtributos2);
+    r.none("abrirCualidades2", &Wizard::abrirCualidades2);
+    r.none("abrirSpells2", &Wizard::abrirSpells2);
+    r.none("abrirSkill2", &Wizard::abrirSkill2);
+    r.whole("sumarAtributo2", &Wizard::sumarAtributo2);
+    r.whole("restarAtributo2", &Wizard::restarAtributo2);
+    r.whole("sumarSkill2", &Wizard::sumarSkill2);
+    r.whole("restarSkill2", &Wizard::restarSkill2);
+    r.whole("seleccionarAtributoSepecial2", &Wizard::seleccionarAtributoSepecial2);
+    r.whole("seleccionarCualidad2", &Wizard::seleccionarCualidad2);
+    r.whole("inputCualidad2", &Wizard::inputCualidad2);
+    r.none("crearSpell2", &Wizard::crearSpell2);
+    r.none("annadirSpellCombat", &Wizard::annadirSpellCombat);
+    r.whole("sumarCash", &Wizard::sumarCash);
+    r.none("siguienteKarma", &Wizard::siguienteKarma);
+    r.none("atrasKarma", &Wizard::atrasKarma);
 }

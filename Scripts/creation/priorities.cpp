@@ -1,11 +1,13 @@
 // The priorities step: five rows ranking metatype, attributes, skills, magic or resonance and
 // resources; leaving it sets the budgets and the choices of the attributes step. Also the
 // metatype choice there, which shows the attribute limits.
-#include "Scripts/GameManager.h"
 #include "Scripts/creation/attribute_rules.h"
 #include "Scripts/creation/priority_tables.h"
+#include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
+#include "Scripts/sheet/sheet.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -36,7 +38,7 @@ std::string clashHint(const creation::Ranking& ranking) {
 
 } // namespace
 
-void GameManager::siguienteSeleccionarPrioridades() {
+void Wizard::siguienteSeleccionarPrioridades() {
     if (!stepShown(canvasPrioridades)) return;
     using creation::Category;
     const auto rows = readRows(canvasPrioridades);
@@ -45,7 +47,7 @@ void GameManager::siguienteSeleccionarPrioridades() {
     if (creation::repeatedRows(ranking)) {
         if (ui::Node* hint = ui::labelOf(canvasPrioridades, creation::kHintLabel))
             tree_.setText(*hint, clashHint(ranking));
-        mostrarMensaje("Select different values please");
+        session_.messages.show("Select different values please");
         return;
     }
     // Every amount is read before anything changes: a row whose text does not read keeps the
@@ -59,10 +61,10 @@ void GameManager::siguienteSeleccionarPrioridades() {
                      creation::metatypeOptions(creation::rowHolding(ranking, Category::Metatype)));
     tree_.setOptions(*magic,
                      creation::magicOptions(creation::rowHolding(ranking, Category::Magic)));
-    puntosAtt = budgets->attributes;
-    puntosSkill = budgets->skills;
-    puntosResources = budgets->resources;
-    puntosDebito = 0;
+    budgets_.puntosAtt = budgets->attributes;
+    budgets_.puntosSkill = budgets->skills;
+    budgets_.puntosResources = budgets->resources;
+    budgets_.puntosDebito = 0;
     puntAtt.assign(creation::kAttributes, 1);
     // The skill budget is set afresh, so the skills bought with the old one go.
     character_.listaSkills = {};
@@ -82,7 +84,7 @@ void GameManager::siguienteSeleccionarPrioridades() {
     showAttributePoints();
 }
 
-void GameManager::comprobarPrioridades() {
+void Wizard::comprobarPrioridades() {
     if (!stepShown(canvasPrioridades)) return;
     ui::Node* hint = ui::labelOf(canvasPrioridades, creation::kHintLabel);
     if (!hint || hint->text.empty()) return;
@@ -90,14 +92,14 @@ void GameManager::comprobarPrioridades() {
         tree_.setText(*hint, clashHint(rows->ranking));
 }
 
-void GameManager::atrasSeleccionarPrioridades() {
+void Wizard::atrasSeleccionarPrioridades() {
     if (!stepShown(canvasPrioridades)) return;
     // The role texts stay; the history comes again when the history step is left.
     if (character_.personajeLista.size() > 2) character_.personajeLista.resize(2);
     switchStep(canvasPrioridades, canvasCrearHistoria);
 }
 
-void GameManager::seleccionarRaza() {
+void Wizard::seleccionarRaza() {
     if (!stepShown(canvasResume)) return;
     const ui::Node* metatype = ui::dropdownOf(canvasResume, 0);
     if (!metatype || metatype->value < 0 ||
@@ -112,9 +114,9 @@ void GameManager::seleccionarRaza() {
             tree_.setText(*limit, creation::limitText((*limits)[i]));
 }
 
-void GameManager::registerPriorityHandlers(HandlerRegistrar& r) {
-    r.none("siguienteSeleccionarPrioridades", &GameManager::siguienteSeleccionarPrioridades);
-    r.none("atrasSeleccionarPrioridades", &GameManager::atrasSeleccionarPrioridades);
-    r.none("seleccionarRaza", &GameManager::seleccionarRaza);
-    r.none("comprobarPrioridades", &GameManager::comprobarPrioridades);
+void Wizard::registerPriorityHandlers(HandlerRegistrar<Wizard>& r) {
+    r.none("siguienteSeleccionarPrioridades", &Wizard::siguienteSeleccionarPrioridades);
+    r.none("atrasSeleccionarPrioridades", &Wizard::atrasSeleccionarPrioridades);
+    r.none("seleccionarRaza", &Wizard::seleccionarRaza);
+    r.none("comprobarPrioridades", &Wizard::comprobarPrioridades);
 }

@@ -4,17 +4,17 @@
 // every spending step for a new character.
 #include <sstream>
 
-#include "Scripts/GameManager.h"
 #include "Scripts/creation/skill_counters.h"
+#include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
+#include "Scripts/sheet/sheet.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
 
-// A list container's height with no entry; each entry adds 100.
-constexpr double kEmptyListHeight = 100;
 // The look of an overspent budget.
 constexpr const char* kWarnStyle = "warn";
 // A priced toggle of the skill allocation step costs one skill point.
@@ -22,7 +22,7 @@ constexpr std::int32_t kTogglePoints = 1;
 
 } // namespace
 
-void GameManager::showBudget(ui::Node* label, const std::string& prefix, std::int32_t value) {
+void Wizard::showBudget(ui::Node* label, const std::string& prefix, std::int32_t value) {
     if (!label) return;
     tree_.setText(*label, prefix + std::to_string(value));
     // The label's own style words, with "warn" while the budget is below 0.
@@ -34,7 +34,36 @@ void GameManager::showBudget(ui::Node* label, const std::string& prefix, std::in
     tree_.setStyle(*label, style);
 }
 
-void GameManager::showCounter(std::size_t k) {
+void Wizard::showSkillPoints() {
+    showBudget(ui::labelOf(canvasCrearSkill, 0), "Skill points: ", budgets_.puntosSkill);
+}
+
+void Wizard::showKarmaPoints() {
+    showBudget(ui::labelOf(canvasCrearCosteAdv, 0), "Karma Points: ", budgets_.puntosKarma2);
+}
+
+namespace {
+
+// A budget less what was spent: the change may be as large as the difference of two 32-bit
+// values, so it is taken in 64 bits, then wrapped into 32 bits like every budget (the 64-bit
+// difference cannot overflow; narrowing it to 32 bits is modular).
+std::int32_t afterSpending(std::int32_t budget, std::int64_t spent) {
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(budget) - spent);
+}
+
+} // namespace
+
+void Wizard::spendSkillPoints(std::int64_t points) {
+    budgets_.puntosSkill = afterSpending(budgets_.puntosSkill, points);
+    showSkillPoints();
+}
+
+void Wizard::spendKarma(std::int64_t karma) {
+    budgets_.puntosKarma2 = afterSpending(budgets_.puntosKarma2, karma);
+    showKarmaPoints();
+}
+
+void Wizard::showCounter(std::size_t k) {
     const int index = static_cast<int>(k);
     const std::string value = std::to_string(puntSkill[k]);
     ui::Node* const panels[] = {canvasCrearSkill, canvasCrearSkill2};
@@ -47,27 +76,14 @@ void GameManager::showCounter(std::size_t k) {
     }
 }
 
-void GameManager::showCounters() {
+void Wizard::showCounters() {
     for (std::size_t k = 0; k < kSkillCounterCount; ++k)
         showCounter(k);
 }
 
-void GameManager::clearEntries(lists::ListId list, ui::Node* container) {
-    tree_.removeTagged(std::string(lists::descriptor(list).tag));
-    if (container) tree_.setHeight(*container, kEmptyListHeight);
-}
-
-void GameManager::rebuildEntries(lists::ListId list, ui::Node* container) {
-    clearEntries(list, container);
-    if (!container) return;
-    const Records& records = character_.*lists::descriptor(list).records;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        addListEntry(list, i, *container);
-}
-
-void GameManager::sumarSkill(int y) {
+void Wizard::sumarSkill(int y) {
     if (!stepShown(canvasCrearSkill)) return;
-    puntosSkill = plaintext::wrappingSubtract(puntosSkill, 1);
+    budgets_.puntosSkill = plaintext::wrappingSubtract(budgets_.puntosSkill, 1);
     showSkillPoints();
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
@@ -76,9 +92,9 @@ void GameManager::sumarSkill(int y) {
     }
 }
 
-void GameManager::restarSkill(int y) {
+void Wizard::restarSkill(int y) {
     if (!stepShown(canvasCrearSkill)) return;
-    puntosSkill = plaintext::wrappingAdd(puntosSkill, 1);
+    budgets_.puntosSkill = plaintext::wrappingAdd(budgets_.puntosSkill, 1);
     showSkillPoints();
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
@@ -87,7 +103,7 @@ void GameManager::restarSkill(int y) {
     }
 }
 
-void GameManager::seleccionarAtributoSepecial(int x) {
+void Wizard::seleccionarAtributoSepecial(int x) {
     if (!stepShown(canvasCrearSkill)) return;
     const ui::Node* toggle = x >= 0 && x < static_cast<int>(kSkillCounterCount)
                                  ? ui::toggleOf(canvasCrearSkill, 2 * x)
@@ -95,23 +111,26 @@ void GameManager::seleccionarAtributoSepecial(int x) {
     if (toggle && toggle->on != specialtyCharged[static_cast<std::size_t>(x)]) {
         // Charged when it turns on, refunded when it turns off: a repeated call changes nothing.
         specialtyCharged[static_cast<std::size_t>(x)] = toggle->on;
-        puntosSkill = toggle->on ? plaintext::wrappingSubtract(puntosSkill, kTogglePoints)
-                                 : plaintext::wrappingAdd(puntosSkill, kTogglePoints);
+        budgets_.puntosSkill =
+            toggle->on ? plaintext::wrappingSubtract(budgets_.puntosSkill, kTogglePoints)
+                       : plaintext::wrappingAdd(budgets_.puntosSkill, kTogglePoints);
     }
     showSkillPoints();
 }
 
-void GameManager::siguienteSkill() {
+void Wizard::siguienteSkill() {
     if (!stepShown(canvasCrearSkill)) return;
     // The records stay in the skill list; the spells step shows the spells its list holds.
-    clearEntries(lists::ListId::Skills, listLayout(lists::ListId::Skills).wizardContainers[0]);
+    lists_.clearEntries(lists::ListId::Skills,
+                        lists_.listLayout(lists::ListId::Skills).wizardContainers[0]);
     switchStep(canvasCrearSkill, canvasCrearSpell);
-    rebuildEntries(lists::ListId::Spells, listLayout(lists::ListId::Spells).wizardContainers[0]);
+    lists_.rebuildEntries(lists::ListId::Spells,
+                          lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
     if (ui::Node* l = ui::labelOf(canvasCrearSpell, 0))
-        tree_.setText(*l, "Magic/Resonance Points: " + std::to_string(puntosSpells));
+        tree_.setText(*l, "Magic/Resonance Points: " + std::to_string(budgets_.puntosSpells));
 }
 
-void GameManager::atrasSkill() {
+void Wizard::atrasSkill() {
     if (!stepShown(canvasCrearSkill)) return;
     switchStep(canvasCrearSkill, canvasResume);
     // The magic and metatype texts that leaving the attributes step inserted.
@@ -121,7 +140,7 @@ void GameManager::atrasSkill() {
     }
 }
 
-void GameManager::resetSpendingSteps() {
+void Wizard::resetSpendingSteps() {
     puntSkill.fill(0);
     showCounters();
     specialtyCharged.fill(false);
@@ -142,15 +161,15 @@ void GameManager::resetSpendingSteps() {
     removeBlankCards();
     // The containers as the app starts them.
     for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
-        for (ui::Node* c : listLayout(list).wizardContainers)
+        for (ui::Node* c : lists_.listLayout(list).wizardContainers)
             if (c) tree_.setHeight(*c, 0);
     openKarmaTab(nullptr);
 }
 
-void GameManager::registerSkillAllocationHandlers(HandlerRegistrar& r) {
-    r.whole("sumarSkill", &GameManager::sumarSkill);
-    r.whole("restarSkill", &GameManager::restarSkill);
-    r.whole("seleccionarAtributoSepecial", &GameManager::seleccionarAtributoSepecial);
-    r.none("siguienteSkill", &GameManager::siguienteSkill);
-    r.none("atrasSkill", &GameManager::atrasSkill);
+void Wizard::registerSkillAllocationHandlers(HandlerRegistrar<Wizard>& r) {
+    r.whole("sumarSkill", &Wizard::sumarSkill);
+    r.whole("restarSkill", &Wizard::restarSkill);
+    r.whole("seleccionarAtributoSepecial", &Wizard::seleccionarAtributoSepecial);
+    r.none("siguienteSkill", &Wizard::siguienteSkill);
+    r.none("atrasSkill", &Wizard::atrasSkill);
 }

@@ -1,10 +1,12 @@
 // The spells step (spells are added free; the magic or resonance points are a guide) and the
 // qualities step: 78 priced toggles from a budget of 20 karma, three of them priced by a value
 // the player types. Leaving it fills the karma step.
-#include "Scripts/GameManager.h"
 #include "Scripts/creation/quality_prices.h"
+#include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
+#include "Scripts/sheet/sheet.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -15,14 +17,14 @@ constexpr std::int32_t kKarmaStageBudget = 50;
 
 } // namespace
 
-void GameManager::settleCharge(std::int32_t& budget, std::int64_t& charged, std::int64_t target) {
+void Wizard::settleCharge(std::int32_t& budget, std::int64_t& charged, std::int64_t target) {
     // The 64-bit difference narrowed to 32 bits is modular: budgets wrap, never overflow.
     budget = static_cast<std::int32_t>(static_cast<std::uint32_t>(budget) +
                                        static_cast<std::uint32_t>(target - charged));
     charged = target;
 }
 
-std::optional<std::int32_t> GameManager::typedQualityValue(ui::Node* panel, int x) const {
+std::optional<std::int32_t> Wizard::typedQualityValue(ui::Node* panel, int x) const {
     const auto field = creation::typedValueField(x);
     if (!field) return std::nullopt;
     const ui::Node* input = ui::inputOf(panel, *field);
@@ -30,15 +32,16 @@ std::optional<std::int32_t> GameManager::typedQualityValue(ui::Node* panel, int 
     return plaintext::parseWholeNumber(input->text);
 }
 
-void GameManager::showQualityKarma() {
-    showBudget(ui::labelOf(canvasCualidades, 1), "Karma Points: ", puntosKarma);
+void Wizard::showQualityKarma() {
+    showBudget(ui::labelOf(canvasCualidades, 1), "Karma Points: ", budgets_.puntosKarma);
 }
 
-void GameManager::siguienteSpell() {
+void Wizard::siguienteSpell() {
     if (!stepShown(canvasCrearSpell)) return;
     boolCualidades.assign(kQualityCount, false);
-    clearEntries(lists::ListId::Spells, listLayout(lists::ListId::Spells).wizardContainers[0]);
-    puntosKarma = kQualityBudget;
+    lists_.clearEntries(lists::ListId::Spells,
+                        lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
+    budgets_.puntosKarma = kQualityBudget;
     switchStep(canvasCrearSpell, canvasCualidades);
     // The step starts afresh: nothing chosen, nothing charged.
     if (canvasCualidades)
@@ -48,14 +51,15 @@ void GameManager::siguienteSpell() {
     showQualityKarma();
 }
 
-void GameManager::atrasSpell() {
+void Wizard::atrasSpell() {
     if (!stepShown(canvasCrearSpell)) return;
     switchStep(canvasCrearSpell, canvasCrearSkill);
-    rebuildEntries(lists::ListId::Skills, listLayout(lists::ListId::Skills).wizardContainers[0]);
+    lists_.rebuildEntries(lists::ListId::Skills,
+                          lists_.listLayout(lists::ListId::Skills).wizardContainers[0]);
     showCounters();
 }
 
-void GameManager::seleccionarCualidad(int x) {
+void Wizard::seleccionarCualidad(int x) {
     if (!stepShown(canvasCualidades)) return;
     const ui::Node* toggle = creation::isQuality(x) ? ui::toggleOf(canvasCualidades, x) : nullptr;
     if (toggle) {
@@ -69,23 +73,23 @@ void GameManager::seleccionarCualidad(int x) {
             else
                 target = charged; // an empty field, or no whole number: nothing changes
         }
-        settleCharge(puntosKarma, charged, target);
+        settleCharge(budgets_.puntosKarma, charged, target);
     }
     showQualityKarma();
 }
 
-void GameManager::inputCualidad(int x) {
+void Wizard::inputCualidad(int x) {
     if (!stepShown(canvasCualidades)) return;
     const ui::Node* toggle = ui::toggleOf(canvasCualidades, x);
     if (toggle && toggle->on)
         if (const auto typed = typedQualityValue(canvasCualidades, x))
             // Confirming again applies only the change since the last value applied.
-            settleCharge(puntosKarma, qualityCharge[static_cast<std::size_t>(x)],
+            settleCharge(budgets_.puntosKarma, qualityCharge[static_cast<std::size_t>(x)],
                          creation::qualityEffect(x, *typed, 1));
     showQualityKarma();
 }
 
-void GameManager::siguienteCualidades() {
+void Wizard::siguienteCualidades() {
     if (!stepShown(canvasCualidades)) return;
     // Each flag follows its toggle both ways: a quality switched off after a visit is off.
     boolCualidades.assign(kQualityCount, false);
@@ -96,24 +100,27 @@ void GameManager::siguienteCualidades() {
     for (int i = 0; i < creation::kQualityCount; ++i)
         if (ui::Node* t = ui::toggleOf(canvasCualidades2, i))
             tree_.setOn(*t, boolCualidades[static_cast<std::size_t>(i)]);
-    puntosKarma2 = kKarmaStageBudget;
+    budgets_.puntosKarma2 = kKarmaStageBudget;
     showKarmaPoints();
-    rebuildEntries(lists::ListId::Skills, listLayout(lists::ListId::Skills).wizardContainers[1]);
-    rebuildEntries(lists::ListId::Spells, listLayout(lists::ListId::Spells).wizardContainers[1]);
+    lists_.rebuildEntries(lists::ListId::Skills,
+                          lists_.listLayout(lists::ListId::Skills).wizardContainers[1]);
+    lists_.rebuildEntries(lists::ListId::Spells,
+                          lists_.listLayout(lists::ListId::Spells).wizardContainers[1]);
     enterKarmaStage();
 }
 
-void GameManager::atrasCualidades() {
+void Wizard::atrasCualidades() {
     if (!stepShown(canvasCualidades)) return;
     switchStep(canvasCualidades, canvasCrearSpell);
-    rebuildEntries(lists::ListId::Spells, listLayout(lists::ListId::Spells).wizardContainers[0]);
+    lists_.rebuildEntries(lists::ListId::Spells,
+                          lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
 }
 
-void GameManager::registerSpellsQualitiesHandlers(HandlerRegistrar& r) {
-    r.none("siguienteSpell", &GameManager::siguienteSpell);
-    r.none("atrasSpell", &GameManager::atrasSpell);
-    r.whole("seleccionarCualidad", &GameManager::seleccionarCualidad);
-    r.whole("inputCualidad", &GameManager::inputCualidad);
-    r.none("siguienteCualidades", &GameManager::siguienteCualidades);
-    r.none("atrasCualidades", &GameManager::atrasCualidades);
+void Wizard::registerSpellsQualitiesHandlers(HandlerRegistrar<Wizard>& r) {
+    r.none("siguienteSpell", &Wizard::siguienteSpell);
+    r.none("atrasSpell", &Wizard::atrasSpell);
+    r.whole("seleccionarCualidad", &Wizard::seleccionarCualidad);
+    r.whole("inputCualidad", &Wizard::inputCualidad);
+    r.none("siguienteCualidades", &Wizard::siguienteCualidades);
+    r.none("atrasCualidades", &Wizard::atrasCualidades);
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <system_error>
 
-#include "Scripts/GameManager.h"
 #include "Scripts/creation/attribute_rules.h"
+#include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
+#include "Scripts/sheet/sheet.h"
 #include "text/lines.h"
 #include "ui/widgets.h"
 
@@ -28,14 +30,14 @@ std::vector<std::string> inputTexts(ui::Node* panel) {
 
 } // namespace
 
-void GameManager::crearPersonaje() {
-    if (!stepShown(canvasCrearPersonaje)) return;
-    const ui::Node* field = ui::inputOf(canvasCrearPersonaje, 0);
+void Wizard::crearPersonaje() {
+    if (!stepShown(nameOverlay_)) return;
+    const ui::Node* field = ui::inputOf(nameOverlay_, 0);
     if (!field) return;
     const std::string name = field->text;
     // A name must make a file of its own: one that is not the roster's nor the settings', nor
     // already a character's, listed or not.
-    const auto file = characterFile(name);
+    const auto file = session_.characterFile(name);
     // A file that cannot be looked at counts as there; a data directory that is missing (or
     // is no directory) holds none.
     std::error_code ec;
@@ -43,18 +45,14 @@ void GameManager::crearPersonaje() {
         file && std::filesystem::exists(std::filesystem::symlink_status(*file, ec));
     const bool unknown =
         ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
-    const bool listed =
-        std::find(listaPersonajes6.begin(), listaPersonajes6.end(), name) != listaPersonajes6.end();
-    if (!file || fileThere || unknown || listed) {
-        mostrarMensaje("The name is invalid");
+    if (!file || fileThere || unknown || shell_.listed(name)) {
+        session_.messages.show("The name is invalid");
         return;
     }
-    listaPersonajes6.push_back(name);
-    eliminarBotonesPersonajes();
-    crearBotonesPersonajes();
+    shell_.addToRoster(name);
 
     // Nothing of a character opened before comes into the new one.
-    nombreArchivo = name;
+    session_.nombreArchivo = name;
     character_.personajeLista = {};
     for (const lists::ListDescriptor& list : lists::kLists)
         character_.*list.records = {};
@@ -62,17 +60,17 @@ void GameManager::crearPersonaje() {
     character_.listaMatrix = {};
 
     limpiarCrear();
-    limpiarPersonaje();
+    sheet_.limpiarPersonaje();
 
-    show(canvasCrearPersonaje, false);
-    show(canvasMenuPrincipal, false);
-    show(canvasCrearPersonaje2, true);
+    session_.show(nameOverlay_, false);
+    session_.show(mainMenu_, false);
+    session_.show(canvasCrearPersonaje2, true);
     for (ui::Node* panel : wizardPanels_)
-        show(panel, false);
-    show(canvasDefineRole2, true);
+        session_.show(panel, false);
+    session_.show(canvasDefineRole2, true);
 }
 
-void GameManager::limpiarCrear() {
+void Wizard::limpiarCrear() {
     // Every widget is reached whether or not its panel is shown; nothing here fires a binding,
     // so switching the qualities off charges and refunds nothing.
     for (int k = 0; k < 2; ++k)
@@ -95,41 +93,35 @@ void GameManager::limpiarCrear() {
     for (const char* tag : {"Ranged", "Melee", "Armor", "Aumentos", "OtherGear", "Contacto"})
         tree_.removeTagged(tag);
     for (ui::Node* panel : wizardPanels_)
-        show(panel, false);
+        session_.show(panel, false);
 
     // The containers emptied above take no room; the steps' hints say nothing of the character
     // before.
     using lists::ListId;
     for (ListId list : {ListId::Skills, ListId::Spells, ListId::Ranged, ListId::Melee,
                         ListId::Armor, ListId::Augmentations, ListId::OtherGear, ListId::Contacts})
-        for (ui::Node* container : listLayout(list).wizardContainers)
+        for (ui::Node* container : lists_.listLayout(list).wizardContainers)
             if (container) tree_.setHeight(*container, 0);
     for (ui::Node* step : {canvasPrioridades, canvasResume})
         if (ui::Node* hint = ui::labelOf(step, creation::kHintLabel)) tree_.setText(*hint, "");
     // No wound of the character before counts against the new one's rolls.
-    penalizadorFisico = 0;
-    penalizadorStun = 0;
-    penalizadorMatrix = 0;
-    showPenalties();
+    sheet_.clearMonitors();
 
     resetSpendingSteps();
     resetGearSteps();
 }
 
-void GameManager::atrasRole() {
+void Wizard::atrasRole() {
     if (!stepShown(canvasDefineRole2)) return;
-    show(canvasDefineRole2, false);
-    show(canvasCrearPersonaje2, false);
-    show(canvasMenuPrincipal, true);
+    session_.show(canvasDefineRole2, false);
+    session_.show(canvasCrearPersonaje2, false);
+    session_.show(mainMenu_, true);
     // The abandoned name leaves no trace: not in the roster, and no longer the one in hand.
-    auto it = std::find(listaPersonajes6.begin(), listaPersonajes6.end(), nombreArchivo);
-    if (it != listaPersonajes6.end()) listaPersonajes6.erase(it);
-    nombreArchivo.clear();
-    eliminarBotonesPersonajes();
-    crearBotonesPersonajes();
+    shell_.removeFromRoster(session_.nombreArchivo);
+    session_.nombreArchivo.clear();
 }
 
-void GameManager::siguienteDefinirRole() {
+void Wizard::siguienteDefinirRole() {
     if (!stepShown(canvasDefineRole2)) return;
     const ui::Node* roleConcept = ui::inputOf(canvasDefineRole2, 0);
     const ui::Node* words = ui::inputOf(canvasDefineRole2, 1);
@@ -141,13 +133,13 @@ void GameManager::siguienteDefinirRole() {
     switchStep(canvasDefineRole2, canvasCrearHistoria);
 }
 
-void GameManager::atrasCrearHistoria() {
+void Wizard::atrasCrearHistoria() {
     if (!stepShown(canvasCrearHistoria)) return;
     character_.personajeLista = {};
     switchStep(canvasCrearHistoria, canvasDefineRole2);
 }
 
-void GameManager::siguienteCrearHistoria() {
+void Wizard::siguienteCrearHistoria() {
     if (!stepShown(canvasCrearHistoria)) return;
     if (character_.personajeLista.size() < 2) return;
     // The history follows the two role texts, once, however often the step is left.
@@ -157,9 +149,9 @@ void GameManager::siguienteCrearHistoria() {
     switchStep(canvasCrearHistoria, canvasPrioridades);
 }
 
-void GameManager::clearWizardEntries(lists::ListId list) {
+void Wizard::clearWizardEntries(lists::ListId list) {
     const std::string tag(lists::descriptor(list).tag);
-    for (ui::Node* container : listLayout(list).wizardContainers) {
+    for (ui::Node* container : lists_.listLayout(list).wizardContainers) {
         if (!container) continue;
         for (std::size_t i = container->children.size(); i-- > 0;)
             if (container->children[i]->tag == tag) tree_.remove(*container->children[i]);
@@ -168,10 +160,10 @@ void GameManager::clearWizardEntries(lists::ListId list) {
     }
 }
 
-void GameManager::registerWizardFlowHandlers(HandlerRegistrar& r) {
-    r.none("crearPersonaje", &GameManager::crearPersonaje);
-    r.none("atrasRole", &GameManager::atrasRole);
-    r.none("siguienteDefinirRole", &GameManager::siguienteDefinirRole);
-    r.none("atrasCrearHistoria", &GameManager::atrasCrearHistoria);
-    r.none("siguienteCrearHistoria", &GameManager::siguienteCrearHistoria);
+void Wizard::registerWizardFlowHandlers(HandlerRegistrar<Wizard>& r) {
+    r.none("crearPersonaje", &Wizard::crearPersonaje);
+    r.none("atrasRole", &Wizard::atrasRole);
+    r.none("siguienteDefinirRole", &Wizard::siguienteDefinirRole);
+    r.none("atrasCrearHistoria", &Wizard::atrasCrearHistoria);
+    r.none("siguienteCrearHistoria", &Wizard::siguienteCrearHistoria);
 }

@@ -6,13 +6,12 @@
 //
 // Entries and records come from the common list mechanism (lists/list_entries.cpp); a code or
 // bonus read from a file is never trusted as an index: a code outside "0" to "8" names no row.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/lists/lists.h"
 
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/number_fields.h"
 #include "Scripts/rules/attribute_codes.h"
-#include "Scripts/rules/attribute_positions.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -47,22 +46,15 @@ double difference(std::int32_t now, std::int32_t before) {
 
 } // namespace
 
-void GameManager::showEffectiveValue(std::size_t row) {
-    if (row >= character_.puntosAtributos.size()) return;
-    const int position = attributes::basePosition(static_cast<int>(row)) + 1;
-    if (ui::Node* l = label(canvasPersonajeAtributos, position))
-        tree_.setText(*l, plaintext::formatNumber(character_.puntosAtributos[row][1]));
-}
-
-void GameManager::crearNuevaArmor() {
+void ItemLists::crearNuevaArmor() {
     appendNewEntry(ListId::Armor, destinationOf(ListId::Armor));
 }
 
-void GameManager::abrirModificarArmor(int x) {
+void ItemLists::abrirModificarArmor(int x) {
     openPlainEditor(ListId::Armor, x, lists::editorFields(ListId::Armor));
 }
 
-void GameManager::modificarArmor() {
+void ItemLists::modificarArmor() {
     // A value its field does not take is explained under the field; nothing is applied.
     if (!refusals::checkFields(tree_, listLayout(ListId::Armor).editorPanel,
                                lists::numberFields(ListId::Armor)))
@@ -77,14 +69,14 @@ void GameManager::modificarArmor() {
     if (!before || !now) return;
     if (!applyPlainEditor(ListId::Armor, lists::editorFields(ListId::Armor))) return;
     character_.puntosAtributos[kArmorTotalRow][1] += difference(*now, *before);
-    showEffectiveValue(kArmorTotalRow);
+    sheet_.showEffectiveValue(kArmorTotalRow);
 }
 
-void GameManager::crearNuevaAugmentation() {
+void ItemLists::crearNuevaAugmentation() {
     appendNewEntry(ListId::Augmentations, destinationOf(ListId::Augmentations));
 }
 
-void GameManager::abrirModificarAugmentation(int x) {
+void ItemLists::abrirModificarAugmentation(int x) {
     ui::Node* entry = listEntry(ListId::Augmentations, x);
     const Record* record = listRecord(ListId::Augmentations, x);
     ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
@@ -98,10 +90,10 @@ void GameManager::abrirModificarAugmentation(int x) {
         tree_.setText(*ui::inputOf(editor, k),
                       textOf(ui::Tree::widget(*entry, ui::Kind::Label, k + 1)));
     tree_.setValue(*attribute, *code);
-    show(editor, true);
+    session_.show(editor, true);
 }
 
-void GameManager::modificarAugmentation() {
+void ItemLists::modificarAugmentation() {
     // A value its field does not take is explained under the field; nothing is applied.
     if (!refusals::checkFields(tree_, listLayout(ListId::Augmentations).editorPanel,
                                lists::numberFields(ListId::Augmentations)))
@@ -123,14 +115,14 @@ void GameManager::modificarAugmentation() {
     }
     (*record)[4] = std::to_string(attribute->value);
     applyBonus(*entry, 0, (*record)[4], difference(*now, *before));
-    show(editor, false);
+    session_.show(editor, false);
 }
 
-void GameManager::crearNuevaOtherGear() {
+void ItemLists::crearNuevaOtherGear() {
     appendNewEntry(ListId::OtherGear, destinationOf(ListId::OtherGear));
 }
 
-void GameManager::abrirModificarOtherGear(int x) {
+void ItemLists::abrirModificarOtherGear(int x) {
     const Record* record = listRecord(ListId::OtherGear, x);
     ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;
     ui::Node* attribute = attributeDropdownOf(editor);
@@ -141,7 +133,7 @@ void GameManager::abrirModificarOtherGear(int x) {
     tree_.setValue(*attribute, *code);
 }
 
-void GameManager::modificarOtherGear() {
+void ItemLists::modificarOtherGear() {
     // A value its field does not take is explained under the field; nothing is applied.
     if (!refusals::checkFields(tree_, listLayout(ListId::OtherGear).editorPanel,
                                lists::numberFields(ListId::OtherGear)))
@@ -163,24 +155,24 @@ void GameManager::modificarOtherGear() {
     applyBonus(*entry, 2, (*record)[2], change);
 }
 
-void GameManager::applyBonus(ui::Node& entry, int attributeLabel, const std::string& code,
-                             double change) {
+void ItemLists::applyBonus(ui::Node& entry, int attributeLabel, const std::string& code,
+                           double change) {
     if (const auto name = attributes::nameOfCode(code))
         if (ui::Node* l = ui::Tree::widget(entry, ui::Kind::Label, attributeLabel))
             tree_.setText(*l, std::string(*name));
     if (const auto row = attributes::rowOfCode(code)) character_.puntosAtributos[*row][1] += change;
     for (std::size_t row = 0; row < kBonusAttributes; ++row)
-        showEffectiveValue(row);
+        sheet_.showEffectiveValue(row);
 }
 
-void GameManager::registerGearBonusHandlers(HandlerRegistrar& r) {
-    r.none("crearNuevaArmor", &GameManager::crearNuevaArmor);
-    r.whole("abrirModificarArmor", &GameManager::abrirModificarArmor);
-    r.none("modificarArmor", &GameManager::modificarArmor);
-    r.none("crearNuevaAugmentation", &GameManager::crearNuevaAugmentation);
-    r.whole("abrirModificarAugmentation", &GameManager::abrirModificarAugmentation);
-    r.none("modificarAugmentation", &GameManager::modificarAugmentation);
-    r.none("crearNuevaOtherGear", &GameManager::crearNuevaOtherGear);
-    r.whole("abrirModificarOtherGear", &GameManager::abrirModificarOtherGear);
-    r.none("modificarOtherGear", &GameManager::modificarOtherGear);
+void ItemLists::registerGearBonusHandlers(HandlerRegistrar<ItemLists>& r) {
+    r.none("crearNuevaArmor", &ItemLists::crearNuevaArmor);
+    r.whole("abrirModificarArmor", &ItemLists::abrirModificarArmor);
+    r.none("modificarArmor", &ItemLists::modificarArmor);
+    r.none("crearNuevaAugmentation", &ItemLists::crearNuevaAugmentation);
+    r.whole("abrirModificarAugmentation", &ItemLists::abrirModificarAugmentation);
+    r.none("modificarAugmentation", &ItemLists::modificarAugmentation);
+    r.none("crearNuevaOtherGear", &ItemLists::crearNuevaOtherGear);
+    r.whole("abrirModificarOtherGear", &ItemLists::abrirModificarOtherGear);
+    r.none("modificarOtherGear", &ItemLists::modificarOtherGear);
 }

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string_view>
 
-#include "Scripts/GameManager.h"
 #include "storage/character_file.h"
 
 namespace lists {
@@ -46,6 +45,9 @@ struct WizardSlot {
 
 inline constexpr std::size_t kMaxWidth = 8;
 
+// The sheet keeps ten item lists.
+inline constexpr std::size_t kItemListCount = 10;
+
 struct ListDescriptor {
     ListId id;
     storage::CharacterFile::Records storage::CharacterFile::*records;
@@ -66,7 +68,7 @@ struct ListDescriptor {
     EntryView view;
 };
 
-inline constexpr std::array<ListDescriptor, GameManager::kItemListCount> kLists{{
+inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
     {.id = ListId::Skills,
      .records = &storage::CharacterFile::listaSkills,
      .field = "listaSkills",
@@ -240,7 +242,7 @@ static_assert(tableIsInOrder());
 // Each list's width is the one the character file reads and writes for it, and an editor covers
 // no more fields than its record has.
 constexpr bool widthsMatchTheFile() {
-    constexpr std::array<std::size_t, GameManager::kItemListCount> file{
+    constexpr std::array<std::size_t, kItemListCount> file{
         storage::kSkillFields,        storage::kQualityFields,     storage::kContactFields,
         storage::kRangedWeaponFields, storage::kMeleeWeaponFields, storage::kArmorFields,
         storage::kAugmentationFields, storage::kOtherGearFields,   storage::kSpellFields,

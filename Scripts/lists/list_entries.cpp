@@ -3,12 +3,14 @@
 // rolling from an entry. The lists' own handlers (skills, weapons, ...) build on these.
 #include <algorithm>
 
-#include "Scripts/GameManager.h"
+#include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
 #include "Scripts/lists/relays.h"
 #include "Scripts/rules/attribute_codes.h"
 #include "Scripts/rules/dice_pool.h"
 #include "Scripts/rules/field_refusals.h"
+#include "Scripts/rules/roll_modes.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -17,8 +19,10 @@ namespace {
 // Each entry makes its container this many layout units taller: the renderer gives child i of
 // a container the slot at 100 * i.
 constexpr double kEntrySlot = 100;
+// A wizard list container's height with no entry; each entry adds 100.
+constexpr double kEmptyListHeight = 100;
 
-std::string fieldOf(const GameManager::Record& record, std::size_t k) {
+std::string fieldOf(const ItemLists::Record& record, std::size_t k) {
     return k < record.size() ? record[k] : std::string();
 }
 
@@ -35,7 +39,7 @@ void setAttributeLabel(ui::Tree& tree, ui::Node& entry, int k, const std::string
 // Shows a record on an entry as its list does. A record narrower than its list (one a file or
 // another step made) shows its missing fields as empty texts.
 void showRecord(ui::Tree& tree, ui::Node& entry, const lists::ListDescriptor& list,
-                const GameManager::Record& record) {
+                const ItemLists::Record& record) {
     using lists::EntryView;
     switch (list.view) {
     case EntryView::Fields:
@@ -85,7 +89,22 @@ bool onScreen(const ui::Node* panel) {
 
 } // namespace
 
-void GameManager::bindLists() {
+ItemLists::ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget)
+    : session_(session), tree_(session.tree), platform_(session.platform),
+      character_(session.character), sheet_(sheet), budget_(budget) {}
+
+void ItemLists::registerHandlers() {
+    HandlerRegistrar<ItemLists> r(*this, session_.handlers);
+    registerSkillHandlers(r);
+    registerQualityContactHandlers(r);
+    registerWeaponHandlers(r);
+    registerSpellHandlers(r);
+    registerGearBonusHandlers(r);
+    registerQuickRollHandlers(r);
+    registerRemovalHandlers(r);
+}
+
+void ItemLists::bind() {
     // A missing node leaves its field empty and its list's handlers do nothing with it; the
     // layout checks in the tests name every node this table needs.
     auto find = [this](std::string_view name) { return name.empty() ? nullptr : tree_.find(name); };
@@ -100,14 +119,13 @@ void GameManager::bindLists() {
             bound.wizardContainers[s] = find(d.wizard[s].container);
         }
     }
-    karmaStep_ = tree_.find("canvasCrearCosteAdv");
 }
 
-const GameManager::ListLayout& GameManager::listLayout(lists::ListId list) const {
+const ItemLists::ListLayout& ItemLists::listLayout(lists::ListId list) const {
     return lists_[lists::position(list)];
 }
 
-ui::Node* GameManager::buildListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
+ui::Node* ItemLists::buildListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
     const lists::ListDescriptor& d = lists::descriptor(list);
     const Records& records = character_.*d.records;
     ui::Node* templ = listLayout(list).entryTemplate;
@@ -121,7 +139,7 @@ ui::Node* GameManager::buildListEntry(lists::ListId list, std::size_t index, ui:
     return &entry;
 }
 
-ui::Node* GameManager::addListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
+ui::Node* ItemLists::addListEntry(lists::ListId list, std::size_t index, ui::Node& container) {
     if (index >= (character_.*lists::descriptor(list).records).size() ||
         !listLayout(list).entryTemplate)
         return nullptr;
@@ -136,7 +154,7 @@ ui::Node* GameManager::addListEntry(lists::ListId list, std::size_t index, ui::N
     return entry;
 }
 
-void GameManager::deferSheetEntries() {
+void ItemLists::deferSheetEntries() {
     for (const lists::ListDescriptor& d : lists::kLists) {
         ui::Node* container = listLayout(d.id).sheetContainer;
         if (!container) continue;
@@ -150,7 +168,7 @@ void GameManager::deferSheetEntries() {
     }
 }
 
-ui::Node* GameManager::listEntry(lists::ListId list, int index) const {
+ui::Node* ItemLists::listEntry(lists::ListId list, int index) const {
     if (index < 0) return nullptr;
     const lists::ListDescriptor& d = lists::descriptor(list);
     ui::Node* entry = tree_.find(std::string(d.prefix) + std::to_string(index));
@@ -158,7 +176,7 @@ ui::Node* GameManager::listEntry(lists::ListId list, int index) const {
     return entry && entry->tag == d.tag ? entry : nullptr;
 }
 
-GameManager::Record* GameManager::listRecord(lists::ListId list, int index) {
+ItemLists::Record* ItemLists::listRecord(lists::ListId list, int index) {
     const lists::ListDescriptor& d = lists::descriptor(list);
     Records& records = character_.*d.records;
     if (index < 0 || static_cast<std::size_t>(index) >= records.size()) return nullptr;
@@ -166,11 +184,7 @@ GameManager::Record* GameManager::listRecord(lists::ListId list, int index) {
     return record.size() >= d.width ? &record : nullptr;
 }
 
-bool GameManager::characterInHand() const {
-    return !nombreArchivo.empty();
-}
-
-GameManager::EntryDestination GameManager::destinationOf(lists::ListId list) const {
+ItemLists::EntryDestination ItemLists::destinationOf(lists::ListId list) const {
     const ListLayout& bound = listLayout(list);
     for (std::size_t s = 0; s < bound.wizardPanels.size(); ++s)
         if (onScreen(bound.wizardPanels[s]))
@@ -179,11 +193,11 @@ GameManager::EntryDestination GameManager::destinationOf(lists::ListId list) con
     return {bound.sheetContainer, ListPlace::Sheet};
 }
 
-ui::Node* GameManager::appendNewEntry(lists::ListId list, const EntryDestination& to) {
+ui::Node* ItemLists::appendNewEntry(lists::ListId list, const EntryDestination& to) {
     const lists::ListDescriptor& d = lists::descriptor(list);
     if (!to.container || !listLayout(list).entryTemplate) return nullptr;
     // A wizard step on screen is a character in the making; the sheet needs an open one.
-    if (to.place == ListPlace::Sheet && !characterInHand()) return nullptr;
+    if (to.place == ListPlace::Sheet && !session_.characterInHand()) return nullptr;
     Records& records = character_.*d.records;
     const auto first = d.defaults.begin();
     records.emplace_back(first, first + static_cast<std::ptrdiff_t>(d.width));
@@ -197,17 +211,17 @@ ui::Node* GameManager::appendNewEntry(lists::ListId list, const EntryDestination
     return entry;
 }
 
-void GameManager::openEditorOf(ui::Node& entry) {
+void ItemLists::openEditorOf(ui::Node& entry) {
     ui::Node* card = nullptr;
     ui::forEachOfKind(entry, ui::Kind::Button, [&card](ui::Node& b) {
         if (!card && b.traits().binding.target == ui::Binding::Target::Relay &&
             b.traits().style == "card")
             card = &b;
     });
-    if (card) relays::run(tree_, entry, card->traits().binding.method, handlers_);
+    if (card) relays::run(tree_, entry, card->traits().binding.method, session_.handlers);
 }
 
-bool GameManager::openPlainEditor(lists::ListId list, int x, int fields) {
+bool ItemLists::openPlainEditor(lists::ListId list, int x, int fields) {
     ui::Node* entry = listEntry(list, x);
     ui::Node* editor = listLayout(list).editorPanel;
     if (!entry || !editor || !listRecord(list, x)) return false;
@@ -218,11 +232,11 @@ bool GameManager::openPlainEditor(lists::ListId list, int x, int fields) {
         const ui::Node* l = ui::Tree::widget(*entry, ui::Kind::Label, k);
         tree_.setText(*ui::Tree::widget(*editor, ui::Kind::Input, k), l ? l->text : "");
     }
-    show(editor, true);
+    session_.show(editor, true);
     return true;
 }
 
-bool GameManager::applyPlainEditor(lists::ListId list, int fields) {
+bool ItemLists::applyPlainEditor(lists::ListId list, int fields) {
     ui::Node* entry = listEntry(list, numAux);
     Record* record = listRecord(list, numAux);
     ui::Node* editor = listLayout(list).editorPanel;
@@ -235,23 +249,46 @@ bool GameManager::applyPlainEditor(lists::ListId list, int fields) {
         setLabel(tree_, *entry, k, text);
         (*record)[static_cast<std::size_t>(k)] = text;
     }
-    show(editor, false);
+    session_.show(editor, false);
     return true;
 }
 
-void GameManager::rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown, int pool) {
+void ItemLists::rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown, int pool) {
     ui::Node* panel = listLayout(list).listPanel;
     const ui::Node* kind = ui::dropdownOf(panel, kindDropdown);
     const ui::Node* title = ui::Tree::widget(entry, ui::Kind::Label, 0);
-    show(canvasLanzarDados, true);
-    lanzarDados(kind ? kind->value : 0, pool, title ? title->text : std::string());
+    sheet_.rollOnPanel(kind ? kind->value : 0, pool, title ? title->text : std::string());
 }
 
-void GameManager::showSkillPoints() {
-    showBudget(label(listLayout(lists::ListId::Skills).wizardPanels[0], 0),
-               "Skill points: ", puntosSkill);
+void ItemLists::rollByMode(lists::ListId list, ui::Node& entry, int pools, int offset) {
+    const auto mode = lists::rollMode(listLayout(list).listPanel);
+    if (!mode) return;
+    if (*mode < 1 || *mode > pools) return sheet_.refuseRoll("choose a roll mode first");
+    if (const auto pool = lists::modePool(entry, *mode, pools, offset))
+        return rollEntry(list, entry, lists::kKindDropdown, *pool);
+    sheet_.refuseRoll(dice::poolRefusal(ui::textOf(ui::labelOf(&entry, *mode + offset))));
 }
 
-void GameManager::showKarmaPoints() {
-    showBudget(label(karmaStep_, 0), "Karma Points: ", puntosKarma2);
+void ItemLists::clearSheetEntries() {
+    // The entries not made yet go with their deferral, the made ones with their tags.
+    for (const ListLayout& bound : lists_)
+        if (bound.sheetContainer) tree_.stopDeferring(*bound.sheetContainer);
+    for (const lists::ListDescriptor& list : lists::kLists)
+        tree_.removeTagged(std::string(list.tag));
+    // The emptied lists take no room: each entry added later makes its container taller again.
+    for (const ListLayout& bound : lists_)
+        if (bound.sheetContainer) tree_.setHeight(*bound.sheetContainer, 0);
+}
+
+void ItemLists::clearEntries(lists::ListId list, ui::Node* container) {
+    tree_.removeTagged(std::string(lists::descriptor(list).tag));
+    if (container) tree_.setHeight(*container, kEmptyListHeight);
+}
+
+void ItemLists::rebuildEntries(lists::ListId list, ui::Node* container) {
+    clearEntries(list, container);
+    if (!container) return;
+    const Records& records = character_.*lists::descriptor(list).records;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        addListEntry(list, i, *container);
 }

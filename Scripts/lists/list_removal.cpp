@@ -1,7 +1,8 @@
-// Removing one item of a list: its record and its entry go together, and every later entry is
-// built again under its new index, so that entry i keeps showing record i and its relays keep
-// reaching it. Armor and gear take their bonuses back as they leave.
-#include "Scripts/GameManager.h"
+// Removing one item of a list, asked first: its record and its entry go together, and every
+// later entry is built again under its new index, so that entry i keeps showing record i and its
+// relays keep reaching it. Armor and gear take their bonuses back as they leave.
+#include "Scripts/handler_registration.h"
+#include "Scripts/lists/lists.h"
 
 #include <algorithm>
 #include <string_view>
@@ -20,7 +21,7 @@ constexpr double kEntrySlot = 100;
 
 } // namespace
 
-bool GameManager::removeListItem(lists::ListId list, int index) {
+bool ItemLists::removeListItem(lists::ListId list, int index) {
     const lists::ListDescriptor& d = lists::descriptor(list);
     Records& records = character_.*d.records;
     const Record* record = listRecord(list, index);
@@ -33,7 +34,7 @@ bool GameManager::removeListItem(lists::ListId list, int index) {
         ui::Node& entry = *listEntry(list, index);
         if (list == ListId::Armor && character_.puntosAtributos.size() > kArmorTotalRow) {
             character_.puntosAtributos[kArmorTotalRow][1] -= *bonus;
-            showEffectiveValue(kArmorTotalRow);
+            sheet_.showEffectiveValue(kArmorTotalRow);
         } else if (list == ListId::Augmentations &&
                    character_.puntosAtributos.size() >= kAttributeRows) {
             applyBonus(entry, 0, (*record)[4], -static_cast<double>(*bonus));
@@ -67,4 +68,31 @@ bool GameManager::removeListItem(lists::ListId list, int index) {
             buildListEntry(list, i, *container);
     }
     return true;
+}
+
+void ItemLists::eliminarElemento() {
+    // The editor on screen names the list; numAux the entry it edits.
+    for (const lists::ListDescriptor& d : lists::kLists) {
+        ui::Node* editor = listLayout(d.id).editorPanel;
+        if (!editor || !ui::Tree::onScreen(*editor)) continue;
+        // Entries of a wizard step are bought with the step's budget: they leave there, not here.
+        if (destinationOf(d.id).place != ListPlace::Sheet) {
+            session_.messages.show("Items are removed on the sheet, once the character is made");
+            return;
+        }
+        const Record* record = listRecord(d.id, numAux);
+        if (!record || !listEntry(d.id, numAux)) return;
+        const std::string& name = (*record)[0];
+        session_.confirmation.ask(
+            (name.empty() ? std::string("Delete this entry") : "Delete " + name) +
+                "? It is removed from the list.",
+            "Delete", [this, list = d.id, index = numAux] {
+                if (removeListItem(list, index)) session_.show(listLayout(list).editorPanel, false);
+            });
+        return;
+    }
+}
+
+void ItemLists::registerRemovalHandlers(HandlerRegistrar<ItemLists>& r) {
+    r.none("eliminarElemento", &ItemLists::eliminarElemento);
 }

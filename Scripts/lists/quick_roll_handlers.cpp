@@ -4,8 +4,8 @@
 // The penalty is one die for every full three marks on the chosen monitor (the quotient of its
 // counter by 3, truncated toward zero), never the remainder: three marks cost a die, and more
 // marks never give dice back.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/lists/lists.h"
 
 #include <limits>
 
@@ -22,18 +22,20 @@ using lists::ListId;
 
 constexpr int kEditedFields = lists::editorFields(ListId::QuickRolls);
 constexpr std::size_t kPenaltyField = 5;
+// The monitors a quick roll can take its penalty from.
+constexpr std::size_t kMonitors = 3;
 
 } // namespace
 
-void GameManager::crearNuevoAccesoRapido() {
+void ItemLists::crearNuevoAccesoRapido() {
     appendNewEntry(ListId::QuickRolls, destinationOf(ListId::QuickRolls));
 }
 
-void GameManager::abrirModificarAccesoRapido(int x) {
+void ItemLists::abrirModificarAccesoRapido(int x) {
     openPlainEditor(ListId::QuickRolls, x, kEditedFields);
 }
 
-void GameManager::modificarAccesoRapido() {
+void ItemLists::modificarAccesoRapido() {
     // A value its field does not take is explained under the field; nothing is applied.
     if (!refusals::checkFields(tree_, listLayout(ListId::QuickRolls).editorPanel,
                                lists::numberFields(ListId::QuickRolls)))
@@ -41,7 +43,7 @@ void GameManager::modificarAccesoRapido() {
     applyPlainEditor(ListId::QuickRolls, kEditedFields);
 }
 
-void GameManager::cambioPenalizador(int x) {
+void ItemLists::cambioPenalizador(int x) {
     ui::Node* entry = listEntry(ListId::QuickRolls, x);
     Record* record = listRecord(ListId::QuickRolls, x);
     const ui::Node* source = ui::dropdownOf(entry, 0);
@@ -49,7 +51,7 @@ void GameManager::cambioPenalizador(int x) {
     (*record)[kPenaltyField] = std::to_string(source->value);
 }
 
-void GameManager::lanzarAccesoRapido(int x) {
+void ItemLists::lanzarAccesoRapido(int x) {
     ui::Node* entry = listEntry(ListId::QuickRolls, x);
     if (!entry) return;
     // The addends and the penalty source are read from the entry, as the player sees them.
@@ -57,28 +59,19 @@ void GameManager::lanzarAccesoRapido(int x) {
     for (int k = 1; k <= 4; ++k) {
         const std::string text = ui::textOf(ui::labelOf(entry, k));
         const auto value = plaintext::parseWholeNumber(text);
-        if (!value) return refuseRoll(poolRefusal(text));
+        if (!value) return sheet_.refuseRoll(dice::poolRefusal(text));
         pool += *value;
     }
     const ui::Node* source = ui::Tree::widget(*entry, ui::Kind::Dropdown, 0);
     std::int32_t wounds = 0;
-    switch (source ? source->value : 0) {
-    case 1:
-        wounds = monitors::woundPenalty(penalizadorFisico);
-        break;
-    case 2:
-        wounds = monitors::woundPenalty(penalizadorStun);
-        break;
-    case 3:
-        wounds = monitors::woundPenalty(penalizadorMatrix);
-        break;
-    default:
-        break;
-    }
+    // Source 0 takes nothing; 1 to 3 name the physical, stun and matrix monitors.
+    const int monitor = (source ? source->value : 0) - 1;
+    if (monitor >= 0 && monitor < static_cast<int>(kMonitors))
+        wounds = monitors::woundPenalty(sheet_.monitorMarks(static_cast<std::size_t>(monitor)));
     pool -= wounds;
     // Pools too large to throw are refused like an unreadable one; a pool of 0 or less throws
     // nothing, as the roller says, as long as it is a 32-bit number at all.
-    if (pool > dice::kMaxPool) return refuseRoll(poolRefusal(std::to_string(pool)));
+    if (pool > dice::kMaxPool) return sheet_.refuseRoll(dice::poolRefusal(std::to_string(pool)));
     if (pool < std::numeric_limits<std::int32_t>::min()) return;
     ui::Node* panel = listLayout(ListId::QuickRolls).listPanel;
     const ui::Node* kind = ui::dropdownOf(panel, 0);
@@ -90,14 +83,13 @@ void GameManager::lanzarAccesoRapido(int x) {
         title += " (" +
                  (wounds > 0 ? "-" + std::to_string(wounds) : "+" + std::to_string(-wounds)) +
                  (wounds == 1 || wounds == -1 ? " die" : " dice") + " for wounds)";
-    show(canvasLanzarDados, true);
-    lanzarDados(tipo, static_cast<int>(pool), title);
+    sheet_.rollOnPanel(tipo, static_cast<int>(pool), title);
 }
 
-void GameManager::registerQuickRollHandlers(HandlerRegistrar& r) {
-    r.none("crearNuevoAccesoRapido", &GameManager::crearNuevoAccesoRapido);
-    r.whole("abrirModificarAccesoRapido", &GameManager::abrirModificarAccesoRapido);
-    r.none("modificarAccesoRapido", &GameManager::modificarAccesoRapido);
-    r.whole("lanzarAccesoRapido", &GameManager::lanzarAccesoRapido);
-    r.whole("cambioPenalizador", &GameManager::cambioPenalizador);
+void ItemLists::registerQuickRollHandlers(HandlerRegistrar<ItemLists>& r) {
+    r.none("crearNuevoAccesoRapido", &ItemLists::crearNuevoAccesoRapido);
+    r.whole("abrirModificarAccesoRapido", &ItemLists::abrirModificarAccesoRapido);
+    r.none("modificarAccesoRapido", &ItemLists::modificarAccesoRapido);
+    r.whole("lanzarAccesoRapido", &ItemLists::lanzarAccesoRapido);
+    r.whole("cambioPenalizador", &ItemLists::cambioPenalizador);
 }

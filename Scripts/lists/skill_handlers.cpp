@@ -3,9 +3,9 @@
 // step's skills tab charges karma).
 #include <cstdint>
 
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
 #include "Scripts/lists/number_fields.h"
 #include "Scripts/rules/dice_pool.h"
 #include "text/numbers.h"
@@ -25,33 +25,24 @@ constexpr int kToggleBonus[2] = {2, 1};
 // A new skill on the karma step costs this much karma.
 constexpr std::int32_t kNewSkillKarma = 3;
 
-// The budget after a change as large as the difference of two 32-bit ratings: computed in 64
-// bits, then wrapped into 32 bits like every budget, so that no value typed makes it undefined.
-// (The 64-bit sum cannot overflow; narrowing it to 32 bits is modular.)
-std::int32_t wrapped(std::int32_t budget, std::int64_t change) {
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(budget) + change);
-}
-
 const char* toggleText(bool on) {
     return on ? "True" : "False";
 }
 
 } // namespace
 
-void GameManager::crearNuevaSkill() {
+void ItemLists::crearNuevaSkill() {
     const EntryDestination to = destinationOf(ListId::Skills);
     // A new skill on the karma step costs its karma at once, before any edit.
-    if (appendNewEntry(ListId::Skills, to) && to.place == ListPlace::KarmaTab) {
-        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kNewSkillKarma);
-        showKarmaPoints();
-    }
+    if (appendNewEntry(ListId::Skills, to) && to.place == ListPlace::KarmaTab)
+        budget_.spendKarma(kNewSkillKarma);
 }
 
-void GameManager::abrirModificarSkill(int x) {
+void ItemLists::abrirModificarSkill(int x) {
     openPlainEditor(ListId::Skills, x, kEditorFields);
 }
 
-void GameManager::modificarSkill() {
+void ItemLists::modificarSkill() {
     // A value its field does not take is explained under the field; nothing is applied.
     if (!refusals::checkFields(tree_, listLayout(ListId::Skills).editorPanel,
                                lists::numberFields(ListId::Skills)))
@@ -69,25 +60,23 @@ void GameManager::modificarSkill() {
         const auto after = plaintext::parseWholeNumber(ratingInput->text);
         if (!before || !after) return;
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
-        puntosSkill = wrapped(puntosSkill, std::int64_t{*before} - *after);
-        showSkillPoints();
+        budget_.spendSkillPoints(std::int64_t{*after} - *before);
     } else if (step == ListPlace::KarmaTab) {
         const auto before = plaintext::parseWholeNumber((*record)[kRating]);
         const auto after = plaintext::parseWholeNumber(ratingInput->text);
         if (!before || !after) return;
         // Priced point by point as the counters are; never below the rating the karma stage
         // was entered with, so that it gives back only what it charged.
-        const auto charge = karmaRatingCharge(numAux, *before, *after);
+        const auto charge = budget_.karmaRatingCharge(numAux, *before, *after);
         if (!charge) return;
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
-        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, *charge);
-        showKarmaPoints();
+        budget_.spendKarma(*charge);
     } else {
         applyPlainEditor(ListId::Skills, kEditorFields);
     }
 }
 
-void GameManager::lanzarSkill(int x) {
+void ItemLists::lanzarSkill(int x) {
     // Skill entries shown on the wizard's steps do not roll.
     ui::Node* panel = listLayout(ListId::Skills).listPanel;
     if (!panel || !ui::Tree::onScreen(*panel)) return;
@@ -96,18 +85,18 @@ void GameManager::lanzarSkill(int x) {
     const ui::Node* poolLabel = ui::Tree::widget(*entry, ui::Kind::Label, 2);
     const std::string poolText = poolLabel ? poolLabel->text : "";
     const auto base = dice::poolFromText(poolText);
-    if (!base) return refuseRoll(poolRefusal(poolText));
+    if (!base) return sheet_.refuseRoll(dice::poolRefusal(poolText));
     // The toggles are read from the entry, not from the record.
     int pool = *base;
     for (int t = 0; t < 2; ++t) {
         const ui::Node* toggle = ui::Tree::widget(*entry, ui::Kind::Toggle, t);
         if (toggle && toggle->on) pool += kToggleBonus[t];
     }
-    if (pool > dice::kMaxPool) return refuseRoll(poolRefusal(std::to_string(pool)));
+    if (pool > dice::kMaxPool) return sheet_.refuseRoll(dice::poolRefusal(std::to_string(pool)));
     rollEntry(ListId::Skills, *entry, 0, pool);
 }
 
-void GameManager::abrirActivarEspeSkill(int x) {
+void ItemLists::abrirActivarEspeSkill(int x) {
     ui::Node* entry = listEntry(ListId::Skills, x);
     Record* record = listRecord(ListId::Skills, x);
     if (!entry || !record) return;
@@ -116,30 +105,29 @@ void GameManager::abrirActivarEspeSkill(int x) {
     if (!toggles[0] || !toggles[1]) return;
     const ListPlace step = destinationOf(ListId::Skills).place;
     if (step != ListPlace::Sheet) {
-        std::int32_t& budget = step == ListPlace::WizardStep ? puntosSkill : puntosKarma2;
+        std::int64_t spent = 0;
         for (int t = 0; t < 2; ++t) {
             // On the karma tab a toggle that was on when the stage began costs nothing.
             const std::int32_t price =
-                step == ListPlace::WizardStep ? 1 : karmaEntryTogglePrice(x, t);
+                step == ListPlace::WizardStep ? 1 : budget_.karmaTogglePrice(x, t);
             const std::string& was = (*record)[kFirstToggleField + static_cast<std::size_t>(t)];
             if (was == toggleText(toggles[t]->on)) continue;
             // Switching off gives the price back; switching on charges it.
-            budget = was == "True" ? plaintext::wrappingAdd(budget, price)
-                                   : plaintext::wrappingSubtract(budget, price);
+            spent += was == "True" ? -std::int64_t{price} : std::int64_t{price};
         }
         if (step == ListPlace::WizardStep)
-            showSkillPoints();
+            budget_.spendSkillPoints(spent);
         else
-            showKarmaPoints();
+            budget_.spendKarma(spent);
     }
     for (int t = 0; t < 2; ++t)
         (*record)[kFirstToggleField + static_cast<std::size_t>(t)] = toggleText(toggles[t]->on);
 }
 
-void GameManager::registerSkillHandlers(HandlerRegistrar& r) {
-    r.none("crearNuevaSkill", &GameManager::crearNuevaSkill);
-    r.whole("abrirModificarSkill", &GameManager::abrirModificarSkill);
-    r.none("modificarSkill", &GameManager::modificarSkill);
-    r.whole("lanzarSkill", &GameManager::lanzarSkill);
-    r.whole("abrirActivarEspeSkill", &GameManager::abrirActivarEspeSkill);
+void ItemLists::registerSkillHandlers(HandlerRegistrar<ItemLists>& r) {
+    r.none("crearNuevaSkill", &ItemLists::crearNuevaSkill);
+    r.whole("abrirModificarSkill", &ItemLists::abrirModificarSkill);
+    r.none("modificarSkill", &ItemLists::modificarSkill);
+    r.whole("lanzarSkill", &ItemLists::lanzarSkill);
+    r.whole("abrirActivarEspeSkill", &ItemLists::abrirActivarEspeSkill);
 }

@@ -3,9 +3,9 @@
 // charges karma for each new one.
 #include <cstdint>
 
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
 #include "Scripts/lists/number_fields.h"
 #include "Scripts/rules/roll_modes.h"
 #include "text/numbers.h"
@@ -20,20 +20,18 @@ constexpr std::int32_t kNewSpellKarma = 5;
 
 } // namespace
 
-void GameManager::crearNuevaSpell() {
+void ItemLists::crearNuevaSpell() {
     const EntryDestination to = destinationOf(ListId::Spells);
-    if (appendNewEntry(ListId::Spells, to) && to.place == ListPlace::KarmaTab) {
-        puntosKarma2 = plaintext::wrappingSubtract(puntosKarma2, kNewSpellKarma);
-        showKarmaPoints();
-    }
+    if (appendNewEntry(ListId::Spells, to) && to.place == ListPlace::KarmaTab)
+        budget_.spendKarma(kNewSpellKarma);
 }
 
-void GameManager::abrirModificarSpell(int x) {
+void ItemLists::abrirModificarSpell(int x) {
     openPlainEditor(ListId::Spells, x, kSpellEditorFields);
 }
 
 // Applying charges nothing, in the wizard or on the sheet.
-void GameManager::modificarSpell() {
+void ItemLists::modificarSpell() {
     // A value its field does not take is explained under the field; nothing is applied.
     if (!refusals::checkFields(tree_, listLayout(ListId::Spells).editorPanel,
                                lists::numberFields(ListId::Spells)))
@@ -41,16 +39,16 @@ void GameManager::modificarSpell() {
     applyPlainEditor(ListId::Spells, kSpellEditorFields);
 }
 
-void GameManager::lanzarSpell(int x) {
+void ItemLists::lanzarSpell(int x) {
     ui::Node* entry = listEntry(ListId::Spells, x);
     if (!entry || !listRecord(ListId::Spells, x)) return;
     // Pools 1 to 4 are labels 2 to 5.
     rollByMode(ListId::Spells, *entry, 4, 1);
 }
 
-void GameManager::registerSpellHandlers(HandlerRegistrar& r) {
-    r.none("crearNuevaSpell", &GameManager::crearNuevaSpell);
-    r.whole("abrirModificarSpell", &GameManager::abrirModificarSpell);
-    r.none("modificarSpell", &GameManager::modificarSpell);
-    r.whole("lanzarSpell", &GameManager::lanzarSpell);
+void ItemLists::registerSpellHandlers(HandlerRegistrar<ItemLists>& r) {
+    r.none("crearNuevaSpell", &ItemLists::crearNuevaSpell);
+    r.whole("abrirModificarSpell", &ItemLists::abrirModificarSpell);
+    r.none("modificarSpell", &ItemLists::modificarSpell);
+    r.whole("lanzarSpell", &ItemLists::lanzarSpell);
 }

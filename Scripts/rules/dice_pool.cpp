@@ -1,5 +1,7 @@
 #include "Scripts/rules/dice_pool.h"
 
+#include <string_view>
+
 #include "text/numbers.h"
 
 namespace dice {
@@ -57,6 +59,21 @@ int cellSizeFor(int n) {
     // Rows of ten, rounded up without n + 9, which would overflow for n near INT_MAX.
     const int rows = n / 10 + (n % 10 != 0 ? 1 : 0);
     return 400 / rows;
+}
+
+std::string poolRefusal(const std::string& text) {
+    // Digits alone, however many, are a count of dice too large to throw; anything else is no
+    // whole number.
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    if (first != std::string::npos) {
+        std::string_view digits = std::string_view(text).substr(first, last - first + 1);
+        if (digits.front() == '+') digits.remove_prefix(1);
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos)
+            return "more than " + std::to_string(dice::kMaxPool) + " dice";
+    }
+    if (text.empty()) return "the dice pool is empty";
+    return "the dice pool \"" + text + "\" is not a whole number";
 }
 
 } // namespace dice

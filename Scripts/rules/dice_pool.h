@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,5 +53,9 @@ std::optional<int> poolFromText(std::string_view text);
 // divided by the number of rows of ten (the last row may be short), remainder dropped. Huge n
 // gives 0, which the renderer reads as "fit the cells to the grid".
 int cellSizeFor(int n);
+
+// Why a pool text cannot be rolled, in words for the player: empty, not a whole number, or
+// more dice than the roller throws.
+std::string poolRefusal(const std::string& text);
 
 } // namespace dice

@@ -1,19 +1,23 @@
 #pragma once
 // What every subsystem of the controller shares, and nothing more: the widget tree, the platform
-// services, the one table of handlers by name, and the open character (the one on the sheet, or
-// the one the wizard is making) as one record with its name.
+// services, the one table of handlers by name, the open character (the one on the sheet, or the
+// one the wizard is making) as one record with its name, and the two overlays any subsystem
+// speaks to the player through.
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Scripts/session/confirmation.h"
+#include "Scripts/session/messages.h"
 #include "storage/character_file.h"
 #include "ui/messages.h"
 #include "ui/platform.h"
 #include "ui/tree.h"
 
 struct Session {
-    Session(ui::Tree& t, ui::Platform& p) : tree(t), platform(p) {}
+    Session(ui::Tree& t, ui::Platform& p) : tree(t), platform(p), messages(t), confirmation(t) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -23,12 +27,22 @@ struct Session {
     storage::CharacterFile character;
     // The character's name, also the stem of its file; empty while none is in hand.
     std::string nombreArchivo;
+    // The message panel and the question before what cannot be undone, which every subsystem
+    // may use.
+    Messages messages;
+    Confirmation confirmation;
 
     bool characterInHand() const { return !nombreArchivo.empty(); }
 
     // Shows or hides a panel the layout may lack.
     void show(ui::Node* panel, bool shown) {
         if (panel) tree.setShown(*panel, shown);
+    }
+
+    // Binds a field to the layout's object of that name, noting the name when it is missing.
+    void bind(ui::Node*& field, const char* name, std::vector<std::string>& missing) {
+        field = tree.find(name);
+        if (!field) missing.emplace_back(name);
     }
 
     // A file of the data directory.

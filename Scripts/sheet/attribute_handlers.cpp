@@ -4,8 +4,8 @@
 // Every handler checks that its position is a row of the panel and that the row's state exists
 // before touching anything: a press can arrive before a character is open (the tables are then
 // empty or zero), and a table read from a file may hold another number of rows than the panel.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,9 +52,9 @@ std::optional<int> editorNumber(const std::string& text) {
 
 } // namespace
 
-void GameManager::mostrarAtributos() {
+void Sheet::mostrarAtributos() {
     auto write = [this](int position, std::string text) {
-        if (ui::Node* l = label(canvasPersonajeAtributos, position))
+        if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, position))
             tree_.setText(*l, std::move(text));
     };
     for (int row = 0; row < attributes::kPanelRows; ++row) {
@@ -71,7 +71,7 @@ void GameManager::mostrarAtributos() {
     }
 }
 
-void GameManager::abrirModificarAtributo(int x) {
+void Sheet::abrirModificarAtributo(int x) {
     const auto row = attributes::rowAtBase(x);
     if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeAtributosModificar;
@@ -79,17 +79,17 @@ void GameManager::abrirModificarAtributo(int x) {
     ui::Node* effective = ui::inputOf(editor, 1);
     if (!base || !effective) return;
     refusals::clearFields(tree_, editor);
-    show(editor, true);
-    if (ui::Node* caption = label(editor, 0))
-        tree_.setText(*caption, textOf(label(canvasPersonajeAtributos, x - 1)));
-    tree_.setText(*base, textOf(label(canvasPersonajeAtributos, x)));
-    tree_.setText(*effective, textOf(label(canvasPersonajeAtributos, x + 1)));
+    session_.show(editor, true);
+    if (ui::Node* caption = ui::labelOf(editor, 0))
+        tree_.setText(*caption, textOf(ui::labelOf(canvasPersonajeAtributos, x - 1)));
+    tree_.setText(*base, textOf(ui::labelOf(canvasPersonajeAtributos, x)));
+    tree_.setText(*effective, textOf(ui::labelOf(canvasPersonajeAtributos, x + 1)));
     // The row edited stays in sight under the editor, wherever the table was scrolled.
-    if (ui::Node* row = label(canvasPersonajeAtributos, x)) tree_.reveal(*row);
+    if (ui::Node* row = ui::labelOf(canvasPersonajeAtributos, x)) tree_.reveal(*row);
     numAux = x;
 }
 
-void GameManager::cerrarModificarAtributo() {
+void Sheet::cerrarModificarAtributo() {
     const int x = numAux;
     const auto row = attributes::rowAtBase(x);
     if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
@@ -103,17 +103,17 @@ void GameManager::cerrarModificarAtributo() {
     const auto effective = editorNumber(effectiveInput->text);
     // A text that is no number changes nothing and keeps the editor open for a correction.
     if (!base || !effective) return;
-    if (ui::Node* l = label(canvasPersonajeAtributos, x)) tree_.setText(*l, baseInput->text);
-    if (ui::Node* l = label(canvasPersonajeAtributos, x + 1))
+    if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, x)) tree_.setText(*l, baseInput->text);
+    if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, x + 1))
         tree_.setText(*l, effectiveInput->text);
     character_.puntosAtributos[*row] = {static_cast<double>(*base),
                                         static_cast<double>(*effective)};
     // Body and Willpower size the first two monitors: they follow at once, marks kept.
     followAttributes();
-    show(editor, false);
+    session_.show(editor, false);
 }
 
-void GameManager::abrirModificarIniciativa(int x) {
+void Sheet::abrirModificarIniciativa(int x) {
     const auto row = attributes::rowAtBase(x);
     if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
     ui::Node* editor = canvasPersonajeIniciativaModificar;
@@ -122,11 +122,11 @@ void GameManager::abrirModificarIniciativa(int x) {
     for (const ui::Node* input : inputs)
         if (!input) return;
     refusals::clearFields(tree_, editor);
-    show(editor, true);
-    if (ui::Node* caption = label(editor, 0))
-        tree_.setText(*caption, textOf(label(canvasPersonajeAtributos, x - 1)));
-    tree_.setText(*inputs[0], textOf(label(canvasPersonajeAtributos, x)));
-    tree_.setText(*inputs[1], textOf(label(canvasPersonajeAtributos, x + 1)));
+    session_.show(editor, true);
+    if (ui::Node* caption = ui::labelOf(editor, 0))
+        tree_.setText(*caption, textOf(ui::labelOf(canvasPersonajeAtributos, x - 1)));
+    tree_.setText(*inputs[0], textOf(ui::labelOf(canvasPersonajeAtributos, x)));
+    tree_.setText(*inputs[1], textOf(ui::labelOf(canvasPersonajeAtributos, x + 1)));
     // Only the three initiative rows have dice; any other row leaves inputs 2 and 3 as they are.
     if (const auto k = attributes::initiativeAtBase(x)) {
         tree_.setText(*inputs[2], std::to_string(character_.iniciativas[*k][0]));
@@ -135,7 +135,7 @@ void GameManager::abrirModificarIniciativa(int x) {
     numAux = x;
 }
 
-void GameManager::cerrarModificarIniciativa() {
+void Sheet::cerrarModificarIniciativa() {
     const int x = numAux;
     const auto row = attributes::rowAtBase(x);
     if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
@@ -161,27 +161,28 @@ void GameManager::cerrarModificarIniciativa() {
     const std::string texts[3] = {inputs[0]->text, inputs[1]->text,
                                   inputs[2]->text + "D" + inputs[3]->text};
     for (int i = 0; i < 3; ++i)
-        if (ui::Node* l = label(canvasPersonajeAtributos, x + i)) tree_.setText(*l, texts[i]);
-    show(editor, false);
+        if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, x + i)) tree_.setText(*l, texts[i]);
+    session_.show(editor, false);
 }
 
-void GameManager::lanzarAtributos(int x) {
+void Sheet::lanzarAtributos(int x) {
     // The first initiative's base value sits there; lanzarIniciativa rolls initiatives.
     if (x == attributes::basePosition(attributes::kFirstInitiativeRow) || x <= 0) return;
     // Only a column-1 position p + 1 of a row is rolled.
     const auto row = attributes::rowAtBase(x - 1);
     if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
-    const std::string poolText = textOf(label(canvasPersonajeAtributos, x));
+    const std::string poolText = textOf(ui::labelOf(canvasPersonajeAtributos, x));
     const auto pool = dice::poolFromText(poolText);
-    if (!pool) return refuseRoll(poolRefusal(poolText));
+    if (!pool) return refuseRoll(dice::poolRefusal(poolText));
     const ui::Node* kind = ui::dropdownOf(canvasPersonajeAtributos, 0);
-    show(canvasLanzarDados, true);
-    lanzarDados(kind ? kind->value : 0, *pool, textOf(label(canvasPersonajeAtributos, x - 2)));
+    session_.show(canvasLanzarDados, true);
+    lanzarDados(kind ? kind->value : 0, *pool,
+                textOf(ui::labelOf(canvasPersonajeAtributos, x - 2)));
 }
 
-void GameManager::lanzarIniciativa(int x) {
+void Sheet::lanzarIniciativa(int x) {
     if (!attributes::rowAtBase(x)) return;
-    const std::string baseText = textOf(label(canvasPersonajeAtributos, x));
+    const std::string baseText = textOf(ui::labelOf(canvasPersonajeAtributos, x));
     const auto base = plaintext::parseWholeNumber(baseText);
     if (!base) return;
     std::int64_t total = *base;
@@ -192,9 +193,10 @@ void GameManager::lanzarIniciativa(int x) {
         // A row the editor would refuse (a file may hold one) is not thrown: the message says
         // how to mend it.
         if (count > kMaxInitiativeDice || (count > 0 && sides < 1)) {
-            mostrarMensaje(textOf(label(canvasPersonajeAtributos, x - 1)) + "\nGive it from 0 to " +
-                           refusals::groupedNumber(kMaxInitiativeDice) + " dice of 1 to " +
-                           refusals::groupedNumber(kMaxInitiativeSides) + " sides to roll it");
+            session_.messages.show(
+                textOf(ui::labelOf(canvasPersonajeAtributos, x - 1)) + "\nGive it from 0 to " +
+                refusals::groupedNumber(kMaxInitiativeDice) + " dice of 1 to " +
+                refusals::groupedNumber(kMaxInitiativeSides) + " sides to roll it");
             return;
         }
         {
@@ -207,17 +209,24 @@ void GameManager::lanzarIniciativa(int x) {
         }
     }
     const auto initiative = attributes::initiativeAtBase(x);
-    recordInitiative(textOf(label(canvasPersonajeAtributos, x - 1)),
+    recordInitiative(textOf(ui::labelOf(canvasPersonajeAtributos, x - 1)),
                      initiative ? character_.iniciativas[*initiative][0] : 0, total);
-    mostrarMensaje(textOf(label(canvasPersonajeAtributos, x - 1)) + "\n" + std::to_string(total) +
-                   " = " + diceList + " + " + baseText);
+    session_.messages.show(textOf(ui::labelOf(canvasPersonajeAtributos, x - 1)) + "\n" +
+                           std::to_string(total) + " = " + diceList + " + " + baseText);
 }
 
-void GameManager::registerAttributeHandlers(HandlerRegistrar& r) {
-    r.whole("abrirModificarAtributo", &GameManager::abrirModificarAtributo);
-    r.none("cerrarModificarAtributo", &GameManager::cerrarModificarAtributo);
-    r.whole("abrirModificarIniciativa", &GameManager::abrirModificarIniciativa);
-    r.none("cerrarModificarIniciativa", &GameManager::cerrarModificarIniciativa);
-    r.whole("lanzarAtributos", &GameManager::lanzarAtributos);
-    r.whole("lanzarIniciativa", &GameManager::lanzarIniciativa);
+void Sheet::showEffectiveValue(std::size_t row) {
+    if (row >= character_.puntosAtributos.size()) return;
+    const int position = attributes::basePosition(static_cast<int>(row)) + 1;
+    if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, position))
+        tree_.setText(*l, plaintext::formatNumber(character_.puntosAtributos[row][1]));
+}
+
+void Sheet::registerAttributeHandlers(HandlerRegistrar<Sheet>& r) {
+    r.whole("abrirModificarAtributo", &Sheet::abrirModificarAtributo);
+    r.none("cerrarModificarAtributo", &Sheet::cerrarModificarAtributo);
+    r.whole("abrirModificarIniciativa", &Sheet::abrirModificarIniciativa);
+    r.none("cerrarModificarIniciativa", &Sheet::cerrarModificarIniciativa);
+    r.whole("lanzarAtributos", &Sheet::lanzarAtributos);
+    r.whole("lanzarIniciativa", &Sheet::lanzarIniciativa);
 }

@@ -1,5 +1,5 @@
 // The open character's state written to its file.
-#include "Scripts/GameManager.h"
+#include "Scripts/sheet/sheet.h"
 
 #include <cerrno>
 
@@ -41,17 +41,18 @@ std::string shown(ui::Tree& tree) {
 
 } // namespace save_notice
 
-bool GameManager::guardarFicheros() {
-    const auto file = characterFile(nombreArchivo);
+bool Sheet::guardarFicheros() {
+    const auto file = session_.characterFile(session_.nombreArchivo);
     if (!file) {
-        platform_.log.write("Could not save: \"" + nombreArchivo + "\" is not a file name");
+        platform_.log.write("Could not save: \"" + session_.nombreArchivo +
+                            "\" is not a file name");
         save_notice::show(tree_, save_notice::text(EINVAL));
         return false;
     }
-    keepSessionBackup();
+    shell_.keepSessionBackup();
     const auto written = storage::writeCharacterFile(*file, character_);
     if (!written.ok)
-        platform_.log.write("Could not save " + nombreArchivo + ".data: " + written.error);
+        platform_.log.write("Could not save " + session_.nombreArchivo + ".data: " + written.error);
     // The player is told on the sheet, and the line stays until a save succeeds.
     save_notice::show(tree_, written.ok ? std::string() : save_notice::text(written.errorNumber));
     if (!written.ok) return false;

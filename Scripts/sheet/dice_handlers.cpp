@@ -1,13 +1,14 @@
 // The dice roller: throws a pool, writes the result labels of the dice panel and adds one face
 // image per die to its grids.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
 
 #include <algorithm>
 #include <climits>
 #include <memory>
 
 #include "Scripts/rules/dice_pool.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void setCellFor(ui::Tree& tree, ui::Node* grid, std::int64_t dice) {
 
 } // namespace
 
-void GameManager::lanzarDados(int tipo, int tiradas, const std::string& nam) {
+void Sheet::lanzarDados(int tipo, int tiradas, const std::string& nam) {
     // Callers refuse larger pools before showing the panel; this keeps a direct call sound too.
     if (tiradas > dice::kMaxPool) return;
     const dice::RollKind kind = dice::rollKindOf(tipo);
@@ -50,7 +51,8 @@ void GameManager::lanzarDados(int tipo, int tiradas, const std::string& nam) {
     recordRoll(tipo, tiradas, nam, roll.hits, roll.ones, roll.rerolls);
 
     auto write = [this](int position, std::string text) {
-        if (ui::Node* l = label(canvasLanzarDados, position)) tree_.setText(*l, std::move(text));
+        if (ui::Node* l = ui::labelOf(canvasLanzarDados, position))
+            tree_.setText(*l, std::move(text));
     };
     ultimaTirada = LastRoll{tipo, tiradas, nam};
     // Every roll writes every figure anew: nothing of an earlier roll stays on the panel.
@@ -74,19 +76,30 @@ void GameManager::lanzarDados(int tipo, int tiradas, const std::string& nam) {
     addDieImages(tree_, second, roll.rerollFaces);
 }
 
-void GameManager::cerrarLanzarDados() {
+void Sheet::cerrarLanzarDados() {
     tree_.removeTagged(kDiceTag);
-    show(canvasLanzarDados, false);
+    session_.show(canvasLanzarDados, false);
 }
 
-void GameManager::repetirTirada() {
+void Sheet::repetirTirada() {
     if (!ultimaTirada || !canvasLanzarDados || !canvasLanzarDados->shown) return;
     const LastRoll again = *ultimaTirada;
     tree_.removeTagged(kDiceTag);
     lanzarDados(again.tipo, again.tiradas, again.nam);
 }
 
-void GameManager::registerDiceHandlers(HandlerRegistrar& r) {
-    r.none("cerrarLanzarDados", &GameManager::cerrarLanzarDados);
-    r.none("repetirTirada", &GameManager::repetirTirada);
+void Sheet::rollOnPanel(int kind, int pool, const std::string& title) {
+    session_.show(canvasLanzarDados, true);
+    lanzarDados(kind, pool, title);
+}
+
+// A roll that throws nothing says why, in one line, instead of opening the dice panel on the
+// figures of an earlier roll.
+void Sheet::refuseRoll(const std::string& why) {
+    session_.messages.show("Not rolled: " + why);
+}
+
+void Sheet::registerDiceHandlers(HandlerRegistrar<Sheet>& r) {
+    r.none("cerrarLanzarDados", &Sheet::cerrarLanzarDados);
+    r.none("repetirTirada", &Sheet::repetirTirada);
 }

@@ -4,8 +4,8 @@
 //
 // A box press itself (read the box's colour, turn it red or green, send +1 or -1 here) is the
 // botonesCondiciona relay's; this file owns what the counters and the colours mean.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
 
 #include <string>
 
@@ -16,9 +16,6 @@
 #include "ui/widgets.h"
 
 namespace {
-
-// The label in each monitor's heading that tells the player the penalty its marks give.
-constexpr const char* kPenaltyLabels[] = {"penaltyPhysical", "penaltyStun", "penaltyMatrix"};
 
 std::string penaltyText(std::int32_t counter) {
     const std::int32_t dice = monitors::woundPenalty(counter);
@@ -36,8 +33,8 @@ void collectButtons(ui::Node& node, std::vector<ui::Node*>& out) {
 
 } // namespace
 
-void GameManager::paintMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& counter) {
-    if (monitor) {
+void Sheet::paintMonitor(std::size_t m, std::int32_t v) {
+    if (ui::Node* monitor = monitors_[m].boxes) {
         std::vector<ui::Node*> boxes;
         collectButtons(*monitor, boxes);
         const std::int32_t opened = monitors::size(v);
@@ -46,58 +43,63 @@ void GameManager::paintMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& 
                                            ? monitors::kUnmarked
                                            : monitors::kBeyondSize);
     }
-    counter = 0;
+    monitors_[m].marks = 0;
     showPenalties();
 }
 
-void GameManager::paintMonitorsFromAttributes() {
-    if (character_.puntosAtributos.size() <= 4) return;
-    paintMonitor(condicionFisica, monitors::wholeValue(character_.puntosAtributos[0][0]),
-                 penalizadorFisico);
-    paintMonitor(condicionStun, monitors::wholeValue(character_.puntosAtributos[4][0]),
-                 penalizadorStun);
+void Sheet::paintMonitorsFromAttributes() {
+    // Nothing while the table lacks a row that sizes a monitor.
+    for (const sheet::MonitorRow& row : sheet::kMonitors)
+        if (row.sizingRow && *row.sizingRow >= character_.puntosAtributos.size()) return;
+    for (std::size_t m = 0; m < sheet::kMonitorCount; ++m)
+        if (const auto row = sheet::kMonitors[m].sizingRow)
+            paintMonitor(m, monitors::wholeValue(character_.puntosAtributos[*row][0]));
 }
 
-void GameManager::modificarPenalizadorFisico(int x) {
-    penalizadorFisico = plaintext::wrappingAdd(penalizadorFisico, x);
+void Sheet::addMarks(std::size_t m, int x) {
+    monitors_[m].marks = plaintext::wrappingAdd(monitors_[m].marks, x);
     showPenalties();
 }
 
-void GameManager::modificarPenalizadorStun(int x) {
-    penalizadorStun = plaintext::wrappingAdd(penalizadorStun, x);
-    showPenalties();
+void Sheet::modificarPenalizadorFisico(int x) {
+    addMarks(sheet::kPhysical, x);
 }
 
-void GameManager::modificarPenalizadorMatrix(int x) {
-    penalizadorMatrix = plaintext::wrappingAdd(penalizadorMatrix, x);
-    showPenalties();
+void Sheet::modificarPenalizadorStun(int x) {
+    addMarks(sheet::kStun, x);
 }
 
-void GameManager::showPenalties() {
-    const std::int32_t counters[] = {penalizadorFisico, penalizadorStun, penalizadorMatrix};
-    for (int m = 0; m < 3; ++m)
-        if (ui::Node* text = tree_.find(kPenaltyLabels[m]))
-            tree_.setText(*text, penaltyText(counters[m]));
+void Sheet::modificarPenalizadorMatrix(int x) {
+    addMarks(sheet::kMatrix, x);
+}
+
+std::int32_t Sheet::monitorMarks(std::size_t monitor) const {
+    return monitor < monitors_.size() ? monitors_[monitor].marks : 0;
+}
+
+void Sheet::showPenalties() {
     // The sheet's top bar names every penalty that is not zero, so it is seen before a roll.
-    static constexpr const char* kMonitorNames[] = {"Physical", "Stun", "Matrix"};
     std::string badge;
-    for (int m = 0; m < 3; ++m) {
-        const std::string text = penaltyText(counters[m]);
+    for (std::size_t m = 0; m < sheet::kMonitorCount; ++m) {
+        const std::string text = penaltyText(monitors_[m].marks);
+        if (ui::Node* heading = tree_.find(sheet::kMonitors[m].penaltyLabel))
+            tree_.setText(*heading, text);
         if (text.empty()) continue;
-        badge += (badge.empty() ? "" : "\n") + std::string(kMonitorNames[m]) + " " + text;
+        badge +=
+            (badge.empty() ? "" : "\n") + std::string(sheet::kMonitors[m].caption) + " " + text;
     }
     if (ui::Node* wounds = tree_.find("sheetWounds")) tree_.setText(*wounds, badge);
 }
 
-void GameManager::calcularMonitorMatriz() {
+void Sheet::calcularMonitorMatriz() {
     const ui::Node* field = ui::inputOf(canvasPersonajeCondicion, 1);
     if (!field || field->text.empty()) return;
     const auto v = plaintext::parseWholeNumber(field->text);
     if (!v) return;
-    resizeMonitor(condicionMatrix, *v, penalizadorMatrix);
+    resizeMonitor(sheet::kMatrix, *v);
 }
 
-void GameManager::modificarCondicion() {
+void Sheet::modificarCondicion() {
     if (!canvasPersonajeCondicion) return;
     const auto fields = edit_lock::inputsOf(*canvasPersonajeCondicion);
     // The two fields are the last two general entries; without them there is nothing to edit.
@@ -122,10 +124,12 @@ void GameManager::modificarCondicion() {
     }
 }
 
-void GameManager::registerMonitorHandlers(HandlerRegistrar& r) {
-    r.whole("modificarPenalizadorFisico", &GameManager::modificarPenalizadorFisico);
-    r.whole("modificarPenalizadorStun", &GameManager::modificarPenalizadorStun);
-    r.whole("modificarPenalizadorMatrix", &GameManager::modificarPenalizadorMatrix);
-    r.none("calcularMonitorMatriz", &GameManager::calcularMonitorMatriz);
-    r.none("modificarCondicion", &GameManager::modificarCondicion);
+void Sheet::registerMonitorHandlers(HandlerRegistrar<Sheet>& r) {
+    void (Sheet::*const marking[sheet::kMonitorCount])(int) = {&Sheet::modificarPenalizadorFisico,
+                                                               &Sheet::modificarPenalizadorStun,
+                                                               &Sheet::modificarPenalizadorMatrix};
+    for (std::size_t m = 0; m < sheet::kMonitorCount; ++m)
+        r.whole(std::string(sheet::kMonitors[m].handler).c_str(), marking[m]);
+    r.none("calcularMonitorMatriz", &Sheet::calcularMonitorMatriz);
+    r.none("modificarCondicion", &Sheet::modificarCondicion);
 }

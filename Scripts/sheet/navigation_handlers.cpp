@@ -3,7 +3,7 @@
 // marked and the top bar names the character. The frame watches the tree rather than the
 // handlers because opening a character, finishing the wizard and leaving the sheet show and
 // hide these panels too.
-#include "Scripts/GameManager.h"
+#include "Scripts/sheet/sheet.h"
 
 #include <algorithm>
 #include <map>
@@ -80,12 +80,13 @@ void trackNavigationButtons(ui::Tree& tree, SheetFrame& frame, ui::Node& node) {
 
 } // namespace
 
-void GameManager::showMenu(std::size_t menu) {
+void Sheet::showMenu(std::size_t menu) {
     if (menu >= sheet::kSheetPanels.size()) return;
     const sheet::SheetPanel& shown = sheet::kSheetPanels[menu];
-    show(tree_.find(shown.name), true);
+    session_.show(tree_.find(shown.name), true);
     for (const sheet::SheetPanel& other : sheet::kSheetPanels)
-        if (&other != &shown && sheet::sameGroup(shown, other)) show(tree_.find(other.name), false);
+        if (&other != &shown && sheet::sameGroup(shown, other))
+            session_.show(tree_.find(other.name), false);
     // A tab with none of its sections shown opens on its first; otherwise it keeps the one the
     // player chose in it.
     if (shown.role == sheet::PanelRole::Tab) {
@@ -94,21 +95,15 @@ void GameManager::showMenu(std::size_t menu) {
             if (section.role == sheet::PanelRole::Section && section.tab == shown.name)
                 if (const ui::Node* panel = tree_.find(section.name))
                     anyShown = anyShown || panel->shown;
-        if (!anyShown) show(tree_.find(sheet::firstSectionOf(shown.name)), true);
+        if (!anyShown) session_.show(tree_.find(sheet::firstSectionOf(shown.name)), true);
     }
     // A text section left while it is being edited keeps what was typed.
     if (canvasPersonaje && ui::Tree::onScreen(*canvasPersonaje)) keepTypedTexts(false);
 }
 
-void GameManager::bindSheetFrame(std::vector<std::string>& missing) {
-    auto bind = [&](ui::Node*& field, const char* name) { bindField(field, name, missing); };
-    bind(canvasPersonajeCondicion, "canvasPersonajeCondicion");
-    bind(condicionFisica, "condicionFisica");
-    bind(condicionStun, "condicionStun");
-    bind(condicionMatrix, "condicionMatrix");
-
+void Sheet::bindSheetFrame() {
     sheetFrame_.reset();
-    auto frame = std::make_unique<SheetFrame>(tree_, nombreArchivo);
+    auto frame = std::make_unique<SheetFrame>(tree_, session_.nombreArchivo);
     if (canvasPersonaje) trackNavigationButtons(tree_, *frame, *canvasPersonaje);
     frame->setNameLabel(tree_.find(kNameLabel));
     frame->refreshAll();
@@ -116,9 +111,9 @@ void GameManager::bindSheetFrame(std::vector<std::string>& missing) {
     sheetFrame_ = std::move(frame);
 }
 
-void GameManager::registerNavigationHandlers() {
+void Sheet::registerNavigationHandlers() {
     for (std::size_t m = 0; m < sheet::kSheetPanels.size(); ++m)
         if (!sheet::kSheetPanels[m].handler.empty())
-            handlers_.add(std::string(sheet::kSheetPanels[m].handler), ui::ArgKind::None,
-                          [this, m](const ui::Argument&) { showMenu(m); });
+            session_.handlers.add(std::string(sheet::kSheetPanels[m].handler), ui::ArgKind::None,
+                                  [this, m](const ui::Argument&) { showMenu(m); });
 }

@@ -1,8 +1,8 @@
 // Opening a stored character onto the sheet, and leaving the sheet for the main menu.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
 
-#include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
 #include "Scripts/sheet/sheet_panels.h"
 #include "storage/character_file.h"
 
@@ -14,7 +14,7 @@ constexpr std::string_view kOpeningSection = "canvasPersonajePerData";
 
 } // namespace
 
-void GameManager::limpiarPersonaje() {
+void Sheet::limpiarPersonaje() {
     // The tree reaches hidden widgets directly: no panel needs showing for the clearing.
     for (const sheet::SheetPanel& section : sheet::kSheetPanels) {
         if (!section.textSection) continue;
@@ -24,20 +24,11 @@ void GameManager::limpiarPersonaje() {
         for (int k = 0; k < inputs; ++k)
             tree_.setText(*ui::Tree::widget(*panel, ui::Kind::Input, k), "");
     }
-    // The entries not made yet go with their deferral, the made ones with their tags.
-    for (std::size_t l = 0; l < kItemListCount; ++l)
-        if (ui::Node* container = listLayout(static_cast<lists::ListId>(l)).sheetContainer)
-            tree_.stopDeferring(*container);
-    for (const lists::ListDescriptor& list : lists::kLists)
-        tree_.removeTagged(std::string(list.tag));
-    // The emptied lists take no room: each entry added later makes its container taller again.
-    for (std::size_t l = 0; l < kItemListCount; ++l)
-        if (ui::Node* container = listLayout(static_cast<lists::ListId>(l)).sheetContainer)
-            tree_.setHeight(*container, 0);
+    lists_.clearSheetEntries();
     // Every tab and section hidden but the personal data, where an opened character shows.
     for (const sheet::SheetPanel& p : sheet::kSheetPanels)
         if (p.role == sheet::PanelRole::Tab || p.role == sheet::PanelRole::Section)
-            show(tree_.find(p.name), p.name == kOpeningSection);
+            session_.show(tree_.find(p.name), p.name == kOpeningSection);
     // No marks of the character just left may reach the next one, opened or created.
     clearMonitors();
     // Nor what its files were known to hold: the next save of a character writes them.
@@ -62,12 +53,12 @@ void fillInputs(ui::Tree& tree, ui::Node* panel, std::vector<std::string>& items
 
 } // namespace
 
-void GameManager::cargarDatos() {
+void Sheet::cargarDatos() {
     mostrarAtributos();
 
     // The entries of every list, record i as entry i: made when they are first needed.
     platform_.log.write(std::to_string(character_.listaContactos.size()));
-    deferSheetEntries();
+    lists_.deferSheetEntries();
     // The physical and stun monitors from base Body and Willpower, with no box marked.
     paintMonitorsFromAttributes();
 
@@ -88,13 +79,13 @@ void GameManager::cargarDatos() {
     calcularMonitorMatriz();
 }
 
-void GameManager::abrirFicheros(const std::string& str) {
+void Sheet::abrirFicheros(const std::string& str) {
     openCharacter(str);
 }
 
-bool GameManager::openCharacter(const std::string& str) {
+bool Sheet::openCharacter(const std::string& str) {
     limpiarPersonaje();
-    const auto file = characterFile(str);
+    const auto file = session_.characterFile(str);
     if (!file) return false;
     auto read = storage::readCharacterFile(
         *file, [this](std::string_view line) { platform_.log.write(line); });
@@ -104,7 +95,7 @@ bool GameManager::openCharacter(const std::string& str) {
         platform_.log.write("Could not open " + str + ".data: " + read.error);
         return false;
     }
-    nombreArchivo = str;
+    session_.nombreArchivo = str;
     loadRollHistory();
     // Fresh lists and tables replace the old ones wholesale, moved out of what was read.
     character_ = std::move(*read.file);
@@ -112,40 +103,42 @@ bool GameManager::openCharacter(const std::string& str) {
     cargarDatos();
     restorePlayState();
 
-    show(canvasMenuPrincipal, false);
-    show(canvasPersonaje, true);
-    for (const sheet::SheetPanel& p : sheet::kSheetPanels)
-        if (p.role == sheet::PanelRole::Tab || p.role == sheet::PanelRole::Section)
-            show(tree_.find(p.name), p.name == kOpeningTab || p.name == kOpeningSection);
+    shell_.leaveMainMenu();
+    showOnOpeningSection(true);
     iniciarAutoGuardado();
     return true;
 }
 
-void GameManager::abrirPersonaje2() {
-    // Only an open that reached the sheet leaves the menu.
-    if (!openCharacter(nombreArchivo)) return;
-    show(canvasMenuPersonaje, false);
-    show(canvasMenuPrincipal, false);
-    show(canvasPersonaje, true);
+void Sheet::showOnOpeningSection(bool withTab) {
+    session_.show(canvasPersonaje, true);
+    for (const sheet::SheetPanel& p : sheet::kSheetPanels)
+        if (p.role == sheet::PanelRole::Tab || p.role == sheet::PanelRole::Section)
+            session_.show(tree_.find(p.name),
+                          (withTab && p.name == kOpeningTab) || p.name == kOpeningSection);
 }
 
-void GameManager::atrasPersonaje() {
+void Sheet::abrirPersonaje2() {
+    // Only an open that reached the sheet leaves the menu.
+    if (!openCharacter(session_.nombreArchivo)) return;
+    shell_.leaveMainMenu();
+    session_.show(canvasPersonaje, true);
+}
+
+void Sheet::atrasPersonaje() {
     keepTypedTexts(true);
     detenerAutoGuardado();
     historial = {}; // saved with the character; no later roll or save may reach it
     // The list editors are overlays of their own: one left open must not stay over the menu.
     cerrarEditor();
-    cancelarBorrado();
+    session_.confirmation.cancel();
     limpiarPersonaje();
-    show(canvasPersonaje, false);
-    show(canvasMenuPrincipal, true);
-    eliminarBotonesPersonajes();
-    crearBotonesPersonajes();
+    session_.show(canvasPersonaje, false);
+    shell_.showMainMenu();
 }
 
-void GameManager::registerOpeningHandlers(HandlerRegistrar& r) {
-    r.none("limpiarPersonaje", &GameManager::limpiarPersonaje);
-    r.text("abrirFicheros", &GameManager::abrirFicheros);
-    r.none("abrirPersonaje2", &GameManager::abrirPersonaje2);
-    r.none("atrasPersonaje", &GameManager::atrasPersonaje);
+void Sheet::registerOpeningHandlers(HandlerRegistrar<Sheet>& r) {
+    r.none("limpiarPersonaje", &Sheet::limpiarPersonaje);
+    r.text("abrirFicheros", &Sheet::abrirFicheros);
+    r.none("abrirPersonaje2", &Sheet::abrirPersonaje2);
+    r.none("atrasPersonaje", &Sheet::atrasPersonaje);
 }

@@ -5,7 +5,7 @@
 //
 // Typed text is kept the same way: a text section left while it is being edited keeps what was
 // typed, as its lock button would.
-#include "Scripts/GameManager.h"
+#include "Scripts/sheet/sheet.h"
 
 #include <array>
 
@@ -52,57 +52,59 @@ std::int32_t markBoxes(ui::Tree& tree, ui::Node* monitor, const std::vector<int>
 // The text sections and their lock handlers, the condition panel among them.
 struct TextSection {
     const char* panel;
-    void (GameManager::*lock)();
+    void (Sheet::*lock)();
 };
 constexpr TextSection kTextSections[] = {
-    {"canvasPersonajePerData", &GameManager::modificarPersonalData},
-    {"canvasPersonajeDescrip", &GameManager::modificarDescripcion},
-    {"canvasPersonajeMatrix", &GameManager::modificarMAtrix},
-    {"canvasPersonajeVehicle", &GameManager::modificarVehiculo},
-    {"canvasPersonajeCondicion", &GameManager::modificarCondicion},
+    {"canvasPersonajePerData", &Sheet::modificarPersonalData},
+    {"canvasPersonajeDescrip", &Sheet::modificarDescripcion},
+    {"canvasPersonajeMatrix", &Sheet::modificarMAtrix},
+    {"canvasPersonajeVehicle", &Sheet::modificarVehiculo},
+    {"canvasPersonajeCondicion", &Sheet::modificarCondicion},
 };
 
 } // namespace
 
-void GameManager::resizeMonitor(ui::Node* monitor, std::int32_t v, std::int32_t& counter) {
-    const std::vector<int> marks = marksOf(monitor);
-    paintMonitor(monitor, v, counter);
-    counter = markBoxes(tree_, monitor, marks);
+void Sheet::resizeMonitor(std::size_t m, std::int32_t v) {
+    const std::vector<int> marks = marksOf(monitors_[m].boxes);
+    paintMonitor(m, v);
+    monitors_[m].marks = markBoxes(tree_, monitors_[m].boxes, marks);
     showPenalties();
 }
 
-void GameManager::followAttributes() {
-    if (character_.puntosAtributos.size() <= 4) return;
-    resizeMonitor(condicionFisica, monitors::wholeValue(character_.puntosAtributos[0][0]),
-                  penalizadorFisico);
-    resizeMonitor(condicionStun, monitors::wholeValue(character_.puntosAtributos[4][0]),
-                  penalizadorStun);
+void Sheet::followAttributes() {
+    // Nothing while the table lacks a row that sizes a monitor.
+    for (const sheet::MonitorRow& row : sheet::kMonitors)
+        if (row.sizingRow && *row.sizingRow >= character_.puntosAtributos.size()) return;
+    for (std::size_t m = 0; m < sheet::kMonitorCount; ++m)
+        if (const auto row = sheet::kMonitors[m].sizingRow)
+            resizeMonitor(m, monitors::wholeValue(character_.puntosAtributos[*row][0]));
 }
 
-void GameManager::clearMonitors() {
-    for (ui::Node* monitor : {condicionFisica, condicionStun, condicionMatrix})
-        for (ui::Node* box : boxesOf(monitor))
+void Sheet::clearMonitors() {
+    for (Monitor& monitor : monitors_) {
+        for (ui::Node* box : boxesOf(monitor.boxes))
             tree_.setColour(*box, monitors::kBeyondSize);
-    penalizadorFisico = penalizadorStun = penalizadorMatrix = 0;
+        monitor.marks = 0;
+    }
     showPenalties();
 }
 
-std::optional<std::filesystem::path> GameManager::playStateFile(const std::string& name) const {
-    if (!characterFile(name)) return std::nullopt;
-    return dataFile("play") / (name + ".data");
+std::optional<std::filesystem::path> Sheet::playStateFile(const std::string& name) const {
+    if (!session_.characterFile(name)) return std::nullopt;
+    return session_.dataFile("play") / (name + ".data");
 }
 
-bool GameManager::savePlayState() {
-    const auto file = playStateFile(nombreArchivo);
+bool Sheet::savePlayState() {
+    const auto file = playStateFile(session_.nombreArchivo);
     if (!file) return false;
     storage::PlayState state;
-    state.of(storage::MonitorId::Physical) = marksOf(condicionFisica);
-    state.of(storage::MonitorId::Stun) = marksOf(condicionStun);
-    state.of(storage::MonitorId::Matrix) = marksOf(condicionMatrix);
+    for (std::size_t m = 0; m < sheet::kMonitorCount; ++m)
+        state.of(sheet::kMonitors[m].saved) = marksOf(monitors_[m].boxes);
     // Unchanged marks cost no write: most saves find them as the last one left them.
     const auto written = playStateOnDisk.write(*file, storage::formatPlayState(state));
     if (!written.ok) {
-        platform_.log.write("Could not save the marks of " + nombreArchivo + ": " + written.error);
+        platform_.log.write("Could not save the marks of " + session_.nombreArchivo + ": " +
+                            written.error);
         // Marks are part of what the player trusts to be kept: a failed save of them is told
         // like any other, and the line stays until a save succeeds.
         save_notice::show(tree_, save_notice::text(written.errorNumber));
@@ -110,24 +112,22 @@ bool GameManager::savePlayState() {
     return written.ok;
 }
 
-void GameManager::restorePlayState() {
-    const auto file = playStateFile(nombreArchivo);
+void Sheet::restorePlayState() {
+    const auto file = playStateFile(session_.nombreArchivo);
     if (!file) return;
     storage::PlayStateRead read = storage::readPlayStateFile(*file);
     playStateOnDisk.forget();
     if (read.bytes) playStateOnDisk.remember(*file, std::move(*read.bytes));
     // A play state that cannot be taken costs the marks, never the character.
     if (!read.error.empty())
-        platform_.log.write("No marks for " + nombreArchivo + ": " + read.error);
-    penalizadorFisico =
-        markBoxes(tree_, condicionFisica, read.state.of(storage::MonitorId::Physical));
-    penalizadorStun = markBoxes(tree_, condicionStun, read.state.of(storage::MonitorId::Stun));
-    penalizadorMatrix =
-        markBoxes(tree_, condicionMatrix, read.state.of(storage::MonitorId::Matrix));
+        platform_.log.write("No marks for " + session_.nombreArchivo + ": " + read.error);
+    for (std::size_t m = 0; m < sheet::kMonitorCount; ++m)
+        monitors_[m].marks =
+            markBoxes(tree_, monitors_[m].boxes, read.state.of(sheet::kMonitors[m].saved));
     showPenalties();
 }
 
-void GameManager::keepTypedTexts(bool all) {
+void Sheet::keepTypedTexts(bool all) {
     for (const TextSection& section : kTextSections) {
         ui::Node* panel = tree_.find(section.panel);
         const ui::Node* first = ui::inputOf(panel, 0);
@@ -136,7 +136,7 @@ void GameManager::keepTypedTexts(bool all) {
     }
 }
 
-void GameManager::copyPlayState(const std::string& from, const std::string& to) {
+void Sheet::copyPlayState(const std::string& from, const std::string& to) {
     const auto source = playStateFile(from);
     const auto target = playStateFile(to);
     if (!source || !target) return;
@@ -152,8 +152,8 @@ void GameManager::copyPlayState(const std::string& from, const std::string& to) 
         platform_.log.write("Could not copy the marks to " + to + ": " + written.error);
 }
 
-void GameManager::removePlayStateLeftovers() {
-    const std::filesystem::path folder = dataFile("play");
+void Sheet::removePlayStateLeftovers() {
+    const std::filesystem::path folder = session_.dataFile("play");
     std::error_code ec;
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) return;
     const auto leftovers = storage::removeLeftoverTemporaries(folder);

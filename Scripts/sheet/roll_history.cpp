@@ -1,11 +1,12 @@
 // The roll history of the open character: every roll of the dice roller and every initiative
 // roll, newest first, shown as a scrolling list and kept in the character's history file.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
 
 #include <chrono>
 
 #include "Scripts/rules/time_text.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ std::string rollFigures(const storage::RollRecord& r) {
            dot + kindText(r.kind);
 }
 
-std::optional<std::filesystem::path> GameManager::historyFile(const std::string& name) const {
-    const auto file = characterFile(name);
+std::optional<std::filesystem::path> Sheet::historyFile(const std::string& name) const {
+    const auto file = session_.characterFile(name);
     if (!file) return std::nullopt;
     return platform_.dataDirectory / "play" / file->filename().replace_extension(".history");
 }
 
-void GameManager::recordRoll(int tipo, int pool, const std::string& title, std::int64_t hits,
-                             std::int64_t ones, std::int64_t rerolls) {
+void Sheet::recordRoll(int tipo, int pool, const std::string& title, std::int64_t hits,
+                       std::int64_t ones, std::int64_t rerolls) {
     if (!canvasPersonaje || !canvasPersonaje->shown) return; // no character on the sheet
     storage::RollRecord record;
     record.kind = tipo == 0   ? storage::RollKind::Plain
@@ -71,15 +72,15 @@ void GameManager::recordRoll(int tipo, int pool, const std::string& title, std::
     if (historial.size() > storage::kRollHistoryCap) historial.resize(storage::kRollHistoryCap);
 }
 
-void GameManager::recordInitiative(const std::string& title, int dice, std::int64_t total) {
+void Sheet::recordInitiative(const std::string& title, int dice, std::int64_t total) {
     if (!canvasPersonaje || !canvasPersonaje->shown) return;
     recordRoll(0, dice, title, 0, 0, 0);
     historial.front().kind = storage::RollKind::Initiative;
     historial.front().total = total;
 }
 
-void GameManager::loadRollHistory() {
-    const auto file = historyFile(nombreArchivo);
+void Sheet::loadRollHistory() {
+    const auto file = historyFile(session_.nombreArchivo);
     historyOnDisk.forget();
     historial = {};
     if (file) {
@@ -88,21 +89,21 @@ void GameManager::loadRollHistory() {
         if (bytes) historyOnDisk.remember(*file, std::move(*bytes));
     }
     // A list left open on the last character's sheet does not open over this one.
-    show(tree_.find(kHistoryPanel), false);
-    show(tree_.find(kClearPanel), false);
+    session_.show(tree_.find(kHistoryPanel), false);
+    session_.show(tree_.find(kClearPanel), false);
 }
 
-void GameManager::saveRollHistory() {
-    const auto file = historyFile(nombreArchivo);
+void Sheet::saveRollHistory() {
+    const auto file = historyFile(session_.nombreArchivo);
     if (!file) return;
     // A save with no roll since the last one writes nothing here.
     if (auto written = historyOnDisk.write(*file, storage::formatRollHistory(historial));
         !written.ok)
-        platform_.log.write("Could not save the roll history of " + nombreArchivo + ": " +
+        platform_.log.write("Could not save the roll history of " + session_.nombreArchivo + ": " +
                             written.error);
 }
 
-void GameManager::abrirHistorial() {
+void Sheet::abrirHistorial() {
     ui::Node* panel = tree_.find(kHistoryPanel);
     ui::Node* container = tree_.find(kRowContainer);
     ui::Node* row = tree_.find(kRowTemplate);
@@ -116,38 +117,38 @@ void GameManager::abrirHistorial() {
             when = counted(r.rerolls, "re-roll", "re-rolls") + " \u00b7 " + when;
         const std::string texts[] = {r.title, rollFigures(r), when};
         for (int k = 0; k < 3; ++k)
-            if (ui::Node* l = label(&entry, k)) tree_.setText(*l, texts[k]);
+            if (ui::Node* l = ui::labelOf(&entry, k)) tree_.setText(*l, texts[k]);
     }
     tree_.setHeight(*container, kRowHeight * static_cast<double>(historial.size()));
-    if (ui::Node* summary = label(panel, 1))
+    if (ui::Node* summary = ui::labelOf(panel, 1))
         tree_.setText(*summary,
                       historial.empty()
                           ? std::string("No rolls yet")
                           : counted(static_cast<std::int64_t>(historial.size()), "roll", "rolls") +
                                 ", newest first");
-    show(panel, true);
+    session_.show(panel, true);
 }
 
-void GameManager::cerrarHistorial() {
-    show(tree_.find(kClearPanel), false);
-    show(tree_.find(kHistoryPanel), false);
+void Sheet::cerrarHistorial() {
+    session_.show(tree_.find(kClearPanel), false);
+    session_.show(tree_.find(kHistoryPanel), false);
     tree_.removeTagged(kRowTag);
 }
 
-void GameManager::borrarHistorial() {
+void Sheet::borrarHistorial() {
     ui::Node* panel = tree_.find(kHistoryPanel);
     if (!panel || !panel->shown) return;
-    show(tree_.find(kClearPanel), true);
+    session_.show(tree_.find(kClearPanel), true);
 }
 
-void GameManager::cerrarBorrarHistorial() {
-    show(tree_.find(kClearPanel), false);
+void Sheet::cerrarBorrarHistorial() {
+    session_.show(tree_.find(kClearPanel), false);
 }
 
-void GameManager::confirmarBorrarHistorial() {
+void Sheet::confirmarBorrarHistorial() {
     ui::Node* confirm = tree_.find(kClearPanel);
     if (!confirm || !confirm->shown) return; // only a confirmation clears
-    show(confirm, false);
+    session_.show(confirm, false);
     historial = {};
     // Written at once: a cleared history must not come back if the app is killed before the
     // next save.
@@ -155,10 +156,10 @@ void GameManager::confirmarBorrarHistorial() {
     abrirHistorial();
 }
 
-void GameManager::registerRollHistoryHandlers(HandlerRegistrar& r) {
-    r.none("abrirHistorial", &GameManager::abrirHistorial);
-    r.none("cerrarHistorial", &GameManager::cerrarHistorial);
-    r.none("borrarHistorial", &GameManager::borrarHistorial);
-    r.none("confirmarBorrarHistorial", &GameManager::confirmarBorrarHistorial);
-    r.none("cerrarBorrarHistorial", &GameManager::cerrarBorrarHistorial);
+void Sheet::registerRollHistoryHandlers(HandlerRegistrar<Sheet>& r) {
+    r.none("abrirHistorial", &Sheet::abrirHistorial);
+    r.none("cerrarHistorial", &Sheet::cerrarHistorial);
+    r.none("borrarHistorial", &Sheet::borrarHistorial);
+    r.none("confirmarBorrarHistorial", &Sheet::confirmarBorrarHistorial);
+    r.none("cerrarBorrarHistorial", &Sheet::cerrarBorrarHistorial);
 }

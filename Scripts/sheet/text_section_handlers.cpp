@@ -5,12 +5,12 @@
 //
 // A section keeps texts only where the character's data has room for every one of them: before
 // a character exists the lists are empty, and the press then changes nothing.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
 
 #include "Scripts/sheet/edit_lock.h"
 
-void GameManager::modificarPersonalData() {
+void Sheet::modificarPersonalData() {
     ui::Node* panel = tree_.find("canvasPersonajePerData");
     if (!panel) return;
     const auto fields = edit_lock::inputsOf(*panel);
@@ -26,7 +26,7 @@ void GameManager::modificarPersonalData() {
     edit_lock::setEditable(tree_, *panel, fields, "modificarPersonalData", !saving);
 }
 
-void GameManager::modificarDescripcion() {
+void Sheet::modificarDescripcion() {
     ui::Node* panel = tree_.find("canvasPersonajeDescrip");
     if (!panel) return;
     auto fields = edit_lock::inputsOf(*panel);
@@ -42,7 +42,7 @@ void GameManager::modificarDescripcion() {
     edit_lock::setEditable(tree_, *panel, fields, "modificarDescripcion", !saving);
 }
 
-void GameManager::modificarMAtrix() {
+void Sheet::modificarMAtrix() {
     ui::Node* panel = tree_.find("canvasPersonajeMatrix");
     if (!panel) return;
     const auto fields = edit_lock::inputsOf(*panel);
@@ -56,7 +56,7 @@ void GameManager::modificarMAtrix() {
     edit_lock::setEditable(tree_, *panel, fields, "modificarMAtrix", !saving);
 }
 
-void GameManager::modificarVehiculo() {
+void Sheet::modificarVehiculo() {
     ui::Node* panel = tree_.find("canvasPersonajeVehicle");
     if (!panel) return;
     const auto fields = edit_lock::inputsOf(*panel);
@@ -73,9 +73,9 @@ void GameManager::modificarVehiculo() {
     edit_lock::setEditable(tree_, *panel, fields, "modificarVehiculo", !saving);
 }
 
-void GameManager::registerTextSectionHandlers(HandlerRegistrar& r) {
-    r.none("modificarPersonalData", &GameManager::modificarPersonalData);
-    r.none("modificarDescripcion", &GameManager::modificarDescripcion);
-    r.none("modificarMAtrix", &GameManager::modificarMAtrix);
-    r.none("modificarVehiculo", &GameManager::modificarVehiculo);
+void Sheet::registerTextSectionHandlers(HandlerRegistrar<Sheet>& r) {
+    r.none("modificarPersonalData", &Sheet::modificarPersonalData);
+    r.none("modificarDescripcion", &Sheet::modificarDescripcion);
+    r.none("modificarMAtrix", &Sheet::modificarMAtrix);
+    r.none("modificarVehiculo", &Sheet::modificarVehiculo);
 }

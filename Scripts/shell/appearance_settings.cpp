@@ -1,31 +1,11 @@
 // Appearance settings: the background colour and the font, kept in the settings file.
-#include "Scripts/GameManager.h"
 #include "Scripts/creation/wizard_steps.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/sheet/sheet_panels.h"
+#include "Scripts/shell/shell.h"
 
 #include "storage/settings_file.h"
 #include "ui/widgets.h"
-
-const std::vector<std::string>& GameManager::wizardPanelNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const creation::WizardPanel& p : creation::kWizardPanels)
-            out.emplace_back(p.panel);
-        return out;
-    }();
-    return names;
-}
-
-const std::vector<std::string>& GameManager::sheetPanelNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const sheet::SheetPanel& p : sheet::kSheetPanels)
-            out.emplace_back(p.name);
-        return out;
-    }();
-    return names;
-}
 
 namespace {
 
@@ -37,8 +17,9 @@ constexpr const char* kStorageNotice = "storageNotice";
 
 } // namespace
 
-void GameManager::writeSettings() {
-    const auto written = storage::writeSettings(dataFile("info.data"), {numFondo, numFuente});
+void Shell::writeSettings() {
+    const auto written =
+        storage::writeSettings(session_.dataFile("info.data"), {numFondo, numFuente});
     if (!written.ok) platform_.log.write("Could not write info.data: " + written.error);
     // Start-up writes the settings file in every case: whether it can is whether anything can
     // be kept. A player must never believe their characters are saved when they are not.
@@ -56,7 +37,7 @@ void GameManager::writeSettings() {
     }
 }
 
-void GameManager::markSettingsChoices() {
+void Shell::markSettingsChoices() {
     if (!canvasAjustes) return;
     ui::forEachOfKind(*canvasAjustes, ui::Kind::Button, [this](ui::Node& b) {
         const ui::Binding& on = b.traits().binding;
@@ -72,16 +53,16 @@ void GameManager::markSettingsChoices() {
     });
 }
 
-void GameManager::abrirAjustes() {
+void Shell::abrirAjustes() {
     markSettingsChoices();
-    show(canvasAjustes, true);
+    session_.show(canvasAjustes, true);
 }
 
-void GameManager::cerrarAjustes() {
-    show(canvasAjustes, false);
+void Shell::cerrarAjustes() {
+    session_.show(canvasAjustes, false);
 }
 
-void GameManager::cambiarFondo(int x) {
+void Shell::cambiarFondo(int x) {
     numFondo = x;
     if (imageFondo) {
         if (x == 1) tree_.setColour(*imageFondo, ui::kBlack);
@@ -94,7 +75,7 @@ void GameManager::cambiarFondo(int x) {
 // Every text a panel shows takes the font: its labels, and also the captions of its buttons,
 // toggles, inputs and dropdowns, so that a screen never mixes two families. Widget positions are
 // unaffected: only labels are counted as labels.
-void GameManager::refitFonts(ui::Node& panel, const std::string& font) {
+void Shell::refitFonts(ui::Node& panel, const std::string& font) {
     switch (panel.kind) {
     case ui::Kind::Label:
     case ui::Kind::Button:
@@ -114,45 +95,47 @@ void GameManager::refitFonts(ui::Node& panel, const std::string& font) {
         refitFonts(*child, font);
 }
 
-void GameManager::refitTemplates() {
+void Shell::refitTemplates() {
     // Fitted here once, not on every clone: a list of thousands then copies its entries'
     // fonts with them.
     if (plantillas_) refitFonts(*plantillas_, fuenteFin);
 }
 
-void GameManager::cambiarTextoFuente(int x) {
+void Shell::cambiarTextoFuente(int x) {
     fuenteFin = x == 0 ? "fuente1" : x == 2 ? "fuente3" : "fuente2";
     numFuente = x;
     refitTemplates();
     // The tree reaches hidden widgets directly, so panels need not be shown for their refit;
     // each ends in the visibility the refit leaves: the main menu shown, the rest hidden.
     for (ui::Node* panel :
-         {canvasMenuPrincipal, canvasCrearPersonaje, canvasMensaje, canvasMenuPersonaje,
+         {canvasMenuPrincipal, canvasCrearPersonaje, session_.messages.panel(), canvasMenuPersonaje,
           tree_.find("canvasConfirmar"), tree_.find("canvasConfirmarCopia")}) {
         if (!panel) continue;
         refitFonts(*panel, fuenteFin);
-        show(panel, panel == canvasMenuPrincipal);
+        session_.show(panel, panel == canvasMenuPrincipal);
     }
-    for (ui::Node* panel : wizardPanels_) {
-        refitFonts(*panel, fuenteFin);
-        show(panel, false);
-    }
-    show(canvasCrearPersonaje2, false);
-    if (canvasPersonaje) refitFonts(*canvasPersonaje, fuenteFin);
-    // The list editors are overlays of their own, outside the sheet's frame.
-    for (ui::Node* panel : sheetPanels_)
-        if (!canvasPersonaje || !ui::isInside(*panel, *canvasPersonaje))
+    for (const creation::WizardPanel& row : creation::kWizardPanels)
+        if (ui::Node* panel = tree_.find(row.panel)) {
             refitFonts(*panel, fuenteFin);
-    for (ui::Node* panel : sheetPanels_)
-        show(panel, false);
-    show(canvasPersonaje, false);
+            session_.show(panel, false);
+        }
+    session_.show(tree_.find("canvasCrearPersonaje2"), false);
+    ui::Node* sheetFrame = tree_.find("canvasPersonaje");
+    if (sheetFrame) refitFonts(*sheetFrame, fuenteFin);
+    for (const sheet::SheetPanel& row : sheet::kSheetPanels)
+        if (ui::Node* panel = tree_.find(row.name)) {
+            // The list editors are overlays of their own, outside the sheet's frame.
+            if (!sheetFrame || !ui::isInside(*panel, *sheetFrame)) refitFonts(*panel, fuenteFin);
+            session_.show(panel, false);
+        }
+    session_.show(sheetFrame, false);
     writeSettings();
     markSettingsChoices();
 }
 
-void GameManager::registerAppearanceSettingsHandlers(HandlerRegistrar& r) {
-    r.none("abrirAjustes", &GameManager::abrirAjustes);
-    r.none("cerrarAjustes", &GameManager::cerrarAjustes);
-    r.whole("cambiarFondo", &GameManager::cambiarFondo);
-    r.whole("cambiarTextoFuente", &GameManager::cambiarTextoFuente);
+void Shell::registerAppearanceSettingsHandlers(HandlerRegistrar<Shell>& r) {
+    r.none("abrirAjustes", &Shell::abrirAjustes);
+    r.none("cerrarAjustes", &Shell::cerrarAjustes);
+    r.whole("cambiarFondo", &Shell::cambiarFondo);
+    r.whole("cambiarTextoFuente", &Shell::cambiarTextoFuente);
 }

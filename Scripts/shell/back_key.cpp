@@ -4,16 +4,18 @@
 // exactly what the matching button does and nothing more.
 #include <string_view>
 
-#include "Scripts/GameManager.h"
-#include "Scripts/creation/wizard_steps.h"
+#include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
-#include "Scripts/lists/item_lists.h"
+#include "Scripts/sheet/sheet.h"
+#include "Scripts/sheet/sheet_panels.h"
+#include "Scripts/shell/shell.h"
 #include "ui/user_input.h"
 
 namespace {
 
 // The overlays that are not editors, each with the handler that closes it. Editors (the
-// attribute panel's two and every list's) are closed by cerrarEditor.
+// attribute panel's two and every list's, the sheet's panel table says which) are closed by
+// cerrarEditor.
 struct Overlay {
     std::string_view panel;
     std::string_view close;
@@ -26,14 +28,7 @@ constexpr Overlay kOverlays[] = {
     {"canvasMenuPersonaje", "cerrarMenuPersonaje"},
     {"canvasAjustes", "cerrarAjustes"},
     {"canvasCrearPersonaje", "cerrarCrearPersonaje"},
-    {"canvasPersonajeAtributosModificar", "cerrarEditor"},
-    {"canvasPersonajeIniciativaModificar", "cerrarEditor"},
 };
-
-// A tab of the karma step or a category of the gear step goes back to the step it belongs to.
-constexpr std::string_view stepOfTab(creation::PanelRole role) {
-    return role == creation::PanelRole::KarmaTab ? "canvasCrearCosteAdv" : "canvasCrearGear";
-}
 
 // Every node on screen in tree order, except inside lists: no overlay is a list entry, and a
 // list may hold thousands.
@@ -47,44 +42,31 @@ template <typename Visit> void walkOnScreen(ui::Node& node, Visit&& visit) {
 
 } // namespace
 
-void GameManager::pulsarAtras() {
+void Shell::pulsarAtras() {
     // The topmost overlay on screen: the last in tree order, which draws above the others.
     std::string_view close;
     walkOnScreen(tree_.root(), [&](ui::Node& node) {
         for (const Overlay& o : kOverlays)
             if (node.name == o.panel) close = o.close;
-        for (std::size_t l = 0; l < kItemListCount; ++l)
-            if (&node == listLayout(static_cast<lists::ListId>(l)).editorPanel)
-                close = "cerrarEditor";
+        // Every editor of the sheet, the item lists' among them, is left by cerrarEditor.
+        for (const sheet::SheetPanel& p : sheet::kSheetPanels)
+            if (p.role == sheet::PanelRole::Editor && node.name == p.name) close = "cerrarEditor";
     });
     if (!close.empty()) {
-        handlers_.deliver(close, {});
+        session_.handlers.deliver(close, {});
         return;
     }
-    if (canvasPersonaje && ui::Tree::onScreen(*canvasPersonaje)) {
-        atrasPersonaje();
+    if (sheet_.onScreen()) {
+        session_.handlers.deliver("atrasPersonaje", {});
         return;
     }
-    if (canvasCrearPersonaje2 && ui::Tree::onScreen(*canvasCrearPersonaje2)) {
-        // Tabs first: the karma step's lie inside it, so their step is on screen with them.
-        for (bool tabs : {true, false})
-            for (const creation::WizardPanel& row : creation::kWizardPanels) {
-                if ((row.role != creation::PanelRole::Step) != tabs) continue;
-                ui::Node* panel = tree_.find(row.panel);
-                if (!stepShown(panel)) continue;
-                if (row.role == creation::PanelRole::Step)
-                    handlers_.deliver(row.back, {});
-                else if (row.role == creation::PanelRole::KarmaTab)
-                    openKarmaTab(nullptr); // the step with no tab open, as it is entered
-                else
-                    closeGearTab();
-                return;
-            }
+    if (wizard_.onScreen()) {
+        wizard_.stepBack();
         return;
     }
     if (canvasMenuPrincipal && ui::Tree::onScreen(*canvasMenuPrincipal)) salir();
 }
 
-void GameManager::registerBackKeyHandlers(HandlerRegistrar& r) {
-    r.none(ui::input::kBackHandler, &GameManager::pulsarAtras);
+void Shell::registerBackKeyHandlers(HandlerRegistrar<Shell>& r) {
+    r.none(ui::input::kBackHandler, &Shell::pulsarAtras);
 }

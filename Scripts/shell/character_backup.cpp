@@ -1,7 +1,8 @@
 // One backup per character: the file as it was before the first save of this run replaced it,
 // kept in the data directory's backup folder, and restored from the roster menu on request.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
+#include "Scripts/shell/shell.h"
 
 #include <chrono>
 #include <system_error>
@@ -10,6 +11,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/whole_file.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -30,37 +32,38 @@ storage::WriteResult writeIn(const std::filesystem::path& path, const std::strin
 
 } // namespace
 
-std::optional<std::filesystem::path> GameManager::backupFile(const std::string& name) const {
-    const auto file = characterFile(name);
+std::optional<std::filesystem::path> Shell::backupFile(const std::string& name) const {
+    const auto file = session_.characterFile(name);
     if (!file) return std::nullopt;
     return platform_.dataDirectory / kBackupFolder / file->filename();
 }
 
-void GameManager::keepSessionBackup() {
-    if (backedUpThisRun.count(nombreArchivo)) return;
-    const auto file = characterFile(nombreArchivo);
-    const auto backup = backupFile(nombreArchivo);
+void Shell::keepSessionBackup() {
+    if (backedUpThisRun.count(session_.nombreArchivo)) return;
+    const auto file = session_.characterFile(session_.nombreArchivo);
+    const auto backup = backupFile(session_.nombreArchivo);
     std::error_code ec;
     // Nothing to keep yet (a new character), or nothing a save could have written.
     if (!file || !backup || !std::filesystem::is_regular_file(*file, ec)) return;
     std::string error;
     const auto previous = storage::readWholeFile(*file, error);
     if (!previous) {
-        platform_.log.write("Could not keep a backup of " + nombreArchivo + ": " + error);
+        platform_.log.write("Could not keep a backup of " + session_.nombreArchivo + ": " + error);
         return;
     }
     if (auto written = writeIn(*backup, *previous); !written.ok) {
         // The save still goes ahead: it is atomic, and a missing backup loses nothing saved.
-        platform_.log.write("Could not keep a backup of " + nombreArchivo + ": " + written.error);
+        platform_.log.write("Could not keep a backup of " + session_.nombreArchivo + ": " +
+                            written.error);
         return;
     }
-    backedUpThisRun.insert(nombreArchivo);
+    backedUpThisRun.insert(session_.nombreArchivo);
 }
 
-void GameManager::restaurarCopia() {
-    const auto backup = backupFile(nombreArchivo);
+void Shell::restaurarCopia() {
+    const auto backup = backupFile(session_.nombreArchivo);
     if (!backup || !isThere(*backup)) {
-        mostrarMensaje("There is no backup of " + nombreArchivo + " yet");
+        session_.messages.show("There is no backup of " + session_.nombreArchivo + " yet");
         return;
     }
     ui::Node* confirm = tree_.find(kConfirmPanel);
@@ -72,54 +75,55 @@ void GameManager::restaurarCopia() {
            : "on " + shortTimeText(std::chrono::duration_cast<std::chrono::seconds>(
                                        std::chrono::file_clock::to_sys(kept).time_since_epoch())
                                        .count());
-    if (ui::Node* text = label(confirm, 1))
-        tree_.setText(*text, "Replace " + nombreArchivo + " with the copy kept " + when +
+    if (ui::Node* text = ui::labelOf(confirm, 1))
+        tree_.setText(*text, "Replace " + session_.nombreArchivo + " with the copy kept " + when +
                                  "? The current version becomes the backup.");
-    show(confirm, true);
+    session_.show(confirm, true);
 }
 
-void GameManager::cerrarRestaurarCopia() {
-    show(tree_.find(kConfirmPanel), false);
+void Shell::cerrarRestaurarCopia() {
+    session_.show(tree_.find(kConfirmPanel), false);
 }
 
-void GameManager::confirmarRestaurarCopia() {
+void Shell::confirmarRestaurarCopia() {
     ui::Node* confirm = tree_.find(kConfirmPanel);
     if (!confirm || !confirm->shown) return; // only a confirmation restores
-    show(confirm, false);
-    const auto file = characterFile(nombreArchivo);
-    const auto backup = backupFile(nombreArchivo);
+    session_.show(confirm, false);
+    const auto file = session_.characterFile(session_.nombreArchivo);
+    const auto backup = backupFile(session_.nombreArchivo);
     std::string error;
     const auto kept = backup ? storage::readWholeFile(*backup, error) : std::nullopt;
     if (!file || !kept) {
-        platform_.log.write("Could not restore " + nombreArchivo + ": " + error);
-        mostrarMensaje("Cannot restore: the backup cannot be read");
+        platform_.log.write("Could not restore " + session_.nombreArchivo + ": " + error);
+        session_.messages.show("Cannot restore: the backup cannot be read");
         return;
     }
     const auto current = isThere(*file) ? storage::readWholeFile(*file, error) : std::nullopt;
     if (isThere(*file) && !current) {
-        platform_.log.write("Could not restore " + nombreArchivo + ": " + error);
-        mostrarMensaje("Cannot restore: the character's file cannot be read");
+        platform_.log.write("Could not restore " + session_.nombreArchivo + ": " + error);
+        session_.messages.show("Cannot restore: the character's file cannot be read");
         return;
     }
     if (auto written = storage::writeFileAtomically(*file, *kept); !written.ok) {
-        platform_.log.write("Could not restore " + nombreArchivo + ": " + written.error);
-        mostrarMensaje("Cannot restore: the character could not be saved");
+        platform_.log.write("Could not restore " + session_.nombreArchivo + ": " + written.error);
+        session_.messages.show("Cannot restore: the character could not be saved");
         return;
     }
     // The replaced version becomes the backup, so a restore can itself be undone.
     if (current) {
         if (auto written = writeIn(*backup, *current); !written.ok)
-            platform_.log.write("Could not keep the replaced " + nombreArchivo + ": " +
+            platform_.log.write("Could not keep the replaced " + session_.nombreArchivo + ": " +
                                 written.error);
     }
     // This run's first save of the character must not replace that backup with the restored file.
-    backedUpThisRun.insert(nombreArchivo);
-    mostrarMensaje("Backup restored");
+    backedUpThisRun.insert(session_.nombreArchivo);
+    session_.messages.show("Backup restored");
 }
 
-void GameManager::copyCompanionFiles(const std::string& from, const std::string& to) {
-    for (const auto& [source, target] : {std::pair{backupFile(from), backupFile(to)},
-                                         std::pair{historyFile(from), historyFile(to)}}) {
+void Shell::copyCompanionFiles(const std::string& from, const std::string& to) {
+    for (const auto& [source, target] :
+         {std::pair{backupFile(from), backupFile(to)},
+          std::pair{sheet_.historyFile(from), sheet_.historyFile(to)}}) {
         if (!source || !target || !isThere(*source)) continue;
         const auto bytes = storage::readWholeFile(*source);
         if (!bytes) continue;
@@ -129,8 +133,8 @@ void GameManager::copyCompanionFiles(const std::string& from, const std::string&
     }
 }
 
-void GameManager::removeCompanionFiles(const std::string& name) {
-    for (const auto& path : {backupFile(name), historyFile(name)}) {
+void Shell::removeCompanionFiles(const std::string& name) {
+    for (const auto& path : {backupFile(name), sheet_.historyFile(name)}) {
         if (!path) continue;
         std::error_code ec;
         std::filesystem::remove(*path, ec);
@@ -139,7 +143,7 @@ void GameManager::removeCompanionFiles(const std::string& name) {
     backedUpThisRun.erase(name);
 }
 
-void GameManager::removeCompanionLeftovers() {
+void Shell::removeCompanionLeftovers() {
     std::error_code ec;
     const std::filesystem::path backups = platform_.dataDirectory / kBackupFolder;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(backups, ec))) {
@@ -164,10 +168,10 @@ void GameManager::removeCompanionLeftovers() {
     }
 }
 
-void GameManager::registerCharacterTransferHandlers(HandlerRegistrar& r) {
-    r.none("exportarPersonaje", &GameManager::exportarPersonaje);
-    r.none("importarPersonaje", &GameManager::importarPersonaje);
-    r.none("restaurarCopia", &GameManager::restaurarCopia);
-    r.none("confirmarRestaurarCopia", &GameManager::confirmarRestaurarCopia);
-    r.none("cerrarRestaurarCopia", &GameManager::cerrarRestaurarCopia);
+void Shell::registerCharacterTransferHandlers(HandlerRegistrar<Shell>& r) {
+    r.none("exportarPersonaje", &Shell::exportarPersonaje);
+    r.none("importarPersonaje", &Shell::importarPersonaje);
+    r.none("restaurarCopia", &Shell::restaurarCopia);
+    r.none("confirmarRestaurarCopia", &Shell::confirmarRestaurarCopia);
+    r.none("cerrarRestaurarCopia", &Shell::cerrarRestaurarCopia);
 }

@@ -1,8 +1,9 @@
 // Characters leaving and entering the phone: export writes a character's file where the player
 // chooses; import takes a picked character file into the roster under a name that collides
 // with nothing.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
+#include "Scripts/shell/shell.h"
 
 #include <algorithm>
 #include <system_error>
@@ -47,13 +48,13 @@ std::string cleanedName(const std::string& name) {
 
 } // namespace
 
-void GameManager::exportarPersonaje() {
-    const auto source = characterFile(nombreArchivo);
+void Shell::exportarPersonaje() {
+    const auto source = session_.characterFile(session_.nombreArchivo);
     std::string error;
     const auto bytes = source ? storage::readWholeFile(*source, error) : std::nullopt;
     if (!bytes) {
-        platform_.log.write("Could not export " + nombreArchivo + ": " + error);
-        mostrarMensaje("Cannot export: the character's file cannot be read");
+        platform_.log.write("Could not export " + session_.nombreArchivo + ": " + error);
+        session_.messages.show("Cannot export: the character's file cannot be read");
         return;
     }
     const auto target =
@@ -61,21 +62,21 @@ void GameManager::exportarPersonaje() {
     if (!target) return; // cancelled
     // The app's own files are only ever written by the app: an export there could replace one.
     if (insideDirectory(*target, platform_.dataDirectory)) {
-        mostrarMensaje("Cannot export into the app's own folder: choose another place");
+        session_.messages.show("Cannot export into the app's own folder: choose another place");
         return;
     }
     if (auto written = storage::writeFileAtomically(*target, *bytes); !written.ok) {
-        platform_.log.write("Could not export " + nombreArchivo + ": " + written.error);
-        mostrarMensaje("Cannot export: the file could not be written there");
+        platform_.log.write("Could not export " + session_.nombreArchivo + ": " + written.error);
+        session_.messages.show("Cannot export: the file could not be written there");
         return;
     }
-    mostrarMensaje("Exported as " + target->filename().string());
+    session_.messages.show("Exported as " + target->filename().string());
 }
 
-void GameManager::importarPersonaje() {
+void Shell::importarPersonaje() {
     // A roster holds at most so many names; an import past them could never be listed.
     if (listaPersonajes6.size() >= storage::kRosterMaxNames) {
-        mostrarMensaje("Cannot import: the roster is full");
+        session_.messages.show("Cannot import: the roster is full");
         return;
     }
     const auto picked = platform_.dialogs().chooseFileToOpen("Import character");
@@ -85,26 +86,26 @@ void GameManager::importarPersonaje() {
         platform_.log.write("Could not import: " + read.error);
         switch (read.status) {
         case storage::ImportRead::TooLarge:
-            mostrarMensaje("Cannot import: too large");
+            session_.messages.show("Cannot import: too large");
             break;
         case storage::ImportRead::NotRegularFile:
-            mostrarMensaje("Cannot import: not a character file");
+            session_.messages.show("Cannot import: not a character file");
             break;
         default:
-            mostrarMensaje("Cannot import: the file cannot be read");
+            session_.messages.show("Cannot import: the file cannot be read");
             break;
         }
         return;
     }
     switch (storage::checkCharacterText(read.bytes)) {
     case storage::ImportCheck::NotText:
-        mostrarMensaje("Cannot import: not text");
+        session_.messages.show("Cannot import: not text");
         return;
     case storage::ImportCheck::NotCharacterFile:
-        mostrarMensaje("Cannot import: not a character file");
+        session_.messages.show("Cannot import: not a character file");
         return;
     case storage::ImportCheck::TooManyLines:
-        mostrarMensaje("Cannot import: too large");
+        session_.messages.show("Cannot import: too large");
         return;
     case storage::ImportCheck::Ok:
         break;
@@ -112,14 +113,14 @@ void GameManager::importarPersonaje() {
 
     // Free: a valid name no character of the roster has and no file of the app uses.
     auto isFree = [this](const std::string& name) {
-        const auto file = characterFile(name);
+        const auto file = session_.characterFile(name);
         if (!file) return false;
         if (std::find(listaPersonajes6.begin(), listaPersonajes6.end(), name) !=
             listaPersonajes6.end())
             return false;
         std::error_code ec;
-        for (const auto& path :
-             {std::optional(*file), backupFile(name), historyFile(name), playStateFile(name)})
+        for (const auto& path : {std::optional(*file), backupFile(name), sheet_.historyFile(name),
+                                 sheet_.playStateFile(name)})
             if (path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec)))
                 return false;
         return true;
@@ -134,24 +135,24 @@ void GameManager::importarPersonaje() {
         // candidate is a roster entry or a file, so a free one comes long before the bound; the
         // bound only stops a search among names the name rule refuses whatever their number.
         constexpr long long kLastNumber = 100'000;
-        std::string base = characterFile(stem + " (2)") ? stem : cleanedName(stem);
-        if (!characterFile(base + " (2)")) base = "Imported";
+        std::string base = session_.characterFile(stem + " (2)") ? stem : cleanedName(stem);
+        if (!session_.characterFile(base + " (2)")) base = "Imported";
         for (long long n = 2; name.empty() && n <= kLastNumber; ++n)
             if (const std::string candidate = base + " (" + std::to_string(n) + ")";
                 isFree(candidate))
                 name = candidate;
     }
     if (name.empty()) {
-        mostrarMensaje("Cannot import: no free name for it");
+        session_.messages.show("Cannot import: no free name for it");
         return;
     }
-    if (auto written = storage::writeFileAtomically(*characterFile(name), read.bytes);
+    if (auto written = storage::writeFileAtomically(*session_.characterFile(name), read.bytes);
         !written.ok) {
         platform_.log.write("Could not import as " + name + ": " + written.error);
-        mostrarMensaje("Cannot import: the character could not be saved");
+        session_.messages.show("Cannot import: the character could not be saved");
         return;
     }
     listaPersonajes6.push_back(name);
     reescribirPersonajes();
-    mostrarMensaje("Imported as " + name);
+    session_.messages.show("Imported as " + name);
 }

@@ -1,78 +1,56 @@
 // Nothing is lost by one stray tap: deleting a character or a list item asks first, on an
 // overlay whose easy choice is Cancel.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/shell/shell.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "Scripts/lists/item_lists.h"
+#include "Scripts/sheet/sheet.h"
 #include "ui/widgets.h"
 
-void GameManager::eliminarPersonaje() {
-    confirmation_.ask("Delete " + nombreArchivo + "? Its file is removed.", "Delete",
-                      [this, name = nombreArchivo] {
-                          // The question named this character; the roster menu cannot have
-                          // changed it since.
-                          if (name == nombreArchivo) borrarPersonaje();
-                      });
+void Shell::eliminarPersonaje() {
+    session_.confirmation.ask("Delete " + session_.nombreArchivo + "? Its file is removed.",
+                              "Delete", [this, name = session_.nombreArchivo] {
+                                  // The question named this character; the roster menu cannot have
+                                  // changed it since.
+                                  if (name == session_.nombreArchivo) borrarPersonaje();
+                              });
 }
 
-void GameManager::borrarPersonaje() {
+void Shell::borrarPersonaje() {
     // A file that is already gone is not an error: the character still leaves the roster.
-    if (const auto file = characterFile(nombreArchivo)) {
+    if (const auto file = session_.characterFile(session_.nombreArchivo)) {
         std::error_code ec;
         std::filesystem::remove(*file, ec);
-        if (ec) platform_.log.write("Could not delete " + nombreArchivo + ".data: " + ec.message());
+        if (ec)
+            platform_.log.write("Could not delete " + session_.nombreArchivo +
+                                ".data: " + ec.message());
     }
-    if (const auto play = playStateFile(nombreArchivo)) {
+    if (const auto play = sheet_.playStateFile(session_.nombreArchivo)) {
         std::error_code ec;
         std::filesystem::remove(*play, ec);
         if (ec)
-            platform_.log.write("Could not delete the marks of " + nombreArchivo + ": " +
+            platform_.log.write("Could not delete the marks of " + session_.nombreArchivo + ": " +
                                 ec.message());
     }
-    removeCompanionFiles(nombreArchivo);
-    auto it = std::find(listaPersonajes6.begin(), listaPersonajes6.end(), nombreArchivo);
+    removeCompanionFiles(session_.nombreArchivo);
+    auto it = std::find(listaPersonajes6.begin(), listaPersonajes6.end(), session_.nombreArchivo);
     if (it != listaPersonajes6.end()) listaPersonajes6.erase(it);
-    show(canvasMenuPersonaje, false);
-    mostrarMensaje("Successfully completed");
+    session_.show(canvasMenuPersonaje, false);
+    session_.messages.show("Successfully completed");
     reescribirPersonajes();
 }
 
-void GameManager::eliminarElemento() {
-    // The editor on screen names the list; numAux the entry it edits.
-    for (const lists::ListDescriptor& d : lists::kLists) {
-        ui::Node* editor = listLayout(d.id).editorPanel;
-        if (!editor || !ui::Tree::onScreen(*editor)) continue;
-        // Entries of a wizard step are bought with the step's budget: they leave there, not here.
-        if (destinationOf(d.id).place != ListPlace::Sheet) {
-            mostrarMensaje("Items are removed on the sheet, once the character is made");
-            return;
-        }
-        const Record* record = listRecord(d.id, numAux);
-        if (!record || !listEntry(d.id, numAux)) return;
-        const std::string& name = (*record)[0];
-        confirmation_.ask((name.empty() ? std::string("Delete this entry") : "Delete " + name) +
-                              "? It is removed from the list.",
-                          "Delete", [this, list = d.id, index = numAux] {
-                              if (removeListItem(list, index))
-                                  show(listLayout(list).editorPanel, false);
-                          });
-        return;
-    }
+void Shell::confirmarBorrado() {
+    session_.confirmation.confirm();
 }
 
-void GameManager::confirmarBorrado() {
-    confirmation_.confirm();
+void Shell::cancelarBorrado() {
+    session_.confirmation.cancel();
 }
 
-void GameManager::cancelarBorrado() {
-    confirmation_.cancel();
-}
-
-void GameManager::registerDeletionHandlers(HandlerRegistrar& r) {
-    r.none("confirmarBorrado", &GameManager::confirmarBorrado);
-    r.none("cancelarBorrado", &GameManager::cancelarBorrado);
-    r.none("eliminarElemento", &GameManager::eliminarElemento);
+void Shell::registerDeletionHandlers(HandlerRegistrar<Shell>& r) {
+    r.none("confirmarBorrado", &Shell::confirmarBorrado);
+    r.none("cancelarBorrado", &Shell::cancelarBorrado);
 }

@@ -1,8 +1,11 @@
 // The roster buttons on the main menu and the roster file.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/shell/shell.h"
 
 #include "storage/roster_file.h"
+
+#include "ui/widgets.h"
+#include <algorithm>
 
 namespace {
 // Roster button i is named "Per" + i and tagged "Character"; each takes one list slot.
@@ -16,7 +19,7 @@ void showEmptyRosterHint(ui::Tree& tree, bool empty) {
 }
 } // namespace
 
-void GameManager::crearBotonesPersonajes() {
+void Shell::crearBotonesPersonajes() {
     showEmptyRosterHint(tree_, listaPersonajes6.empty() && padrePersonajes &&
                                    padrePersonajes->children.empty());
     if (!botonPersonaje || !padrePersonajes) return;
@@ -32,12 +35,12 @@ void GameManager::crearBotonesPersonajes() {
                                     tree_.clone(*botonPersonaje, *padrePersonajes,
                                                 std::string(kRosterPrefix) + std::to_string(i),
                                                 kRosterTag, 1.0);
-                                if (ui::Node* name = label(&button, 0))
+                                if (ui::Node* name = ui::labelOf(&button, 0))
                                     tree_.setText(*name, listaPersonajes6[i]);
                             }});
 }
 
-void GameManager::eliminarBotonesPersonajes() {
+void Shell::eliminarBotonesPersonajes() {
     if (padrePersonajes) {
         tree_.stopDeferring(*padrePersonajes);
         tree_.setHeight(*padrePersonajes, 0);
@@ -46,18 +49,48 @@ void GameManager::eliminarBotonesPersonajes() {
     showEmptyRosterHint(tree_, true);
 }
 
-void GameManager::reescribirPersonajes() {
+void Shell::reescribirPersonajes() {
     if (rosterRefused_)
         platform_.log.write("Not writing personajes.data: it could not be read at start-up");
-    else if (auto written = storage::writeRoster(dataFile("personajes.data"), listaPersonajes6);
+    else if (auto written =
+                 storage::writeRoster(session_.dataFile("personajes.data"), listaPersonajes6);
              !written.ok)
         platform_.log.write("Could not write personajes.data: " + written.error);
     eliminarBotonesPersonajes();
     crearBotonesPersonajes();
 }
 
-void GameManager::registerRosterButtonHandlers(HandlerRegistrar& r) {
-    r.none("crearBotonesPersonajes", &GameManager::crearBotonesPersonajes);
-    r.none("eliminarBotonesPersonajes", &GameManager::eliminarBotonesPersonajes);
-    r.none("reescribirPersonajes", &GameManager::reescribirPersonajes);
+void Shell::registerRosterButtonHandlers(HandlerRegistrar<Shell>& r) {
+    r.none("crearBotonesPersonajes", &Shell::crearBotonesPersonajes);
+    r.none("eliminarBotonesPersonajes", &Shell::eliminarBotonesPersonajes);
+    r.none("reescribirPersonajes", &Shell::reescribirPersonajes);
+}
+
+bool Shell::listed(const std::string& name) const {
+    return std::find(listaPersonajes6.begin(), listaPersonajes6.end(), name) !=
+           listaPersonajes6.end();
+}
+
+void Shell::addToRoster(const std::string& name) {
+    listaPersonajes6.push_back(name);
+    eliminarBotonesPersonajes();
+    crearBotonesPersonajes();
+}
+
+void Shell::removeFromRoster(const std::string& name) {
+    auto it = std::find(listaPersonajes6.begin(), listaPersonajes6.end(), name);
+    if (it != listaPersonajes6.end()) listaPersonajes6.erase(it);
+    eliminarBotonesPersonajes();
+    crearBotonesPersonajes();
+}
+
+void Shell::showMainMenu() {
+    session_.show(canvasMenuPrincipal, true);
+    eliminarBotonesPersonajes();
+    crearBotonesPersonajes();
+}
+
+void Shell::leaveMainMenu() {
+    session_.show(canvasMenuPersonaje, false);
+    session_.show(canvasMenuPrincipal, false);
 }

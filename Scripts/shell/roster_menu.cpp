@@ -1,6 +1,7 @@
 // The roster menu of one character: delete, clone, send and close.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
+#include "Scripts/shell/shell.h"
 
 #include <algorithm>
 #include <system_error>
@@ -8,65 +9,66 @@
 #include "storage/atomic_file.h"
 #include "storage/roster_file.h"
 #include "storage/whole_file.h"
+#include "ui/widgets.h"
 
-void GameManager::abrirMenuPersonaje(const std::string& str) {
-    show(canvasMenuPersonaje, true);
-    if (ui::Node* name = label(canvasMenuPersonaje, 0)) tree_.setText(*name, str);
-    nombreArchivo = str;
+void Shell::abrirMenuPersonaje(const std::string& str) {
+    session_.show(canvasMenuPersonaje, true);
+    if (ui::Node* name = ui::labelOf(canvasMenuPersonaje, 0)) tree_.setText(*name, str);
+    session_.nombreArchivo = str;
 }
 
-void GameManager::cerrarMenuPersonaje() {
-    show(canvasMenuPersonaje, false);
+void Shell::cerrarMenuPersonaje() {
+    session_.show(canvasMenuPersonaje, false);
 }
 
-void GameManager::clonarPersonaje() {
+void Shell::clonarPersonaje() {
     // The copy is byte for byte the source file, so it keeps its version and every value.
     // Only a regular file of the data directory is copied: a link leading elsewhere, a device
     // or a FIFO is refused as an unreadable source, which changes nothing and says nothing.
-    const auto sourceFile = characterFile(nombreArchivo);
+    const auto sourceFile = session_.characterFile(session_.nombreArchivo);
     if (!sourceFile) return;
     std::string error;
     const auto source = storage::readWholeFile(*sourceFile, error, storage::kCharacterFileMaxBytes);
     if (!source) {
-        platform_.log.write("Could not clone " + nombreArchivo + ".data: " + error);
+        platform_.log.write("Could not clone " + session_.nombreArchivo + ".data: " + error);
         return;
     }
     // A roster holds at most so many names; a clone past them could never be listed.
     if (listaPersonajes6.size() >= storage::kRosterMaxNames) {
-        platform_.log.write("Could not clone " + nombreArchivo + ": the roster is full");
+        platform_.log.write("Could not clone " + session_.nombreArchivo + ": the roster is full");
         return;
     }
     std::string cloneName;
     for (long long n = 1;; ++n) {
-        cloneName = nombreArchivo + std::to_string(n);
+        cloneName = session_.nombreArchivo + std::to_string(n);
         if (std::find(listaPersonajes6.begin(), listaPersonajes6.end(), cloneName) ==
             listaPersonajes6.end())
             break;
     }
-    if (auto written = storage::writeFileAtomically(*characterFile(cloneName), *source);
+    if (auto written = storage::writeFileAtomically(*session_.characterFile(cloneName), *source);
         !written.ok) {
         // Listing a character whose file was never written would lose it at the next open.
         platform_.log.write("Could not write " + cloneName + ".data: " + written.error);
         return;
     }
-    copyPlayState(nombreArchivo, cloneName);
-    copyCompanionFiles(nombreArchivo, cloneName);
+    sheet_.copyPlayState(session_.nombreArchivo, cloneName);
+    copyCompanionFiles(session_.nombreArchivo, cloneName);
     listaPersonajes6.push_back(cloneName);
     reescribirPersonajes();
     // The clone is a new character of its own: the menu of its source closes, and the message
     // names the new one beneath its fixed text.
-    show(canvasMenuPersonaje, false);
-    showMessage("Successfully completed", "New character: " + cloneName);
+    session_.show(canvasMenuPersonaje, false);
+    session_.messages.show("Successfully completed", "New character: " + cloneName);
 }
 
-void GameManager::enviarPersonaje() {
-    mostrarMensaje("This option is temporarily unavailable");
+void Shell::enviarPersonaje() {
+    session_.messages.show("This option is temporarily unavailable");
 }
 
-void GameManager::registerRosterMenuHandlers(HandlerRegistrar& r) {
-    r.text("abrirMenuPersonaje", &GameManager::abrirMenuPersonaje);
-    r.none("cerrarMenuPersonaje", &GameManager::cerrarMenuPersonaje);
-    r.none("eliminarPersonaje", &GameManager::eliminarPersonaje);
-    r.none("clonarPersonaje", &GameManager::clonarPersonaje);
-    r.none("enviarPersonaje", &GameManager::enviarPersonaje);
+void Shell::registerRosterMenuHandlers(HandlerRegistrar<Shell>& r) {
+    r.text("abrirMenuPersonaje", &Shell::abrirMenuPersonaje);
+    r.none("cerrarMenuPersonaje", &Shell::cerrarMenuPersonaje);
+    r.none("eliminarPersonaje", &Shell::eliminarPersonaje);
+    r.none("clonarPersonaje", &Shell::clonarPersonaje);
+    r.none("enviarPersonaje", &Shell::enviarPersonaje);
 }

@@ -1,6 +1,7 @@
 // Start-up, binding to the layout, messages and quitting.
-#include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/sheet/sheet.h"
+#include "Scripts/shell/shell.h"
 
 #include <system_error>
 
@@ -11,61 +12,36 @@
 #include "storage/settings_file.h"
 #include "ui/widgets.h"
 
-GameManager::GameManager(ui::Tree& tree, ui::Platform& platform)
-    : session_(tree, platform), nombreArchivo(session_.nombreArchivo), tree_(tree),
-      platform_(platform), handlers_(session_.handlers), character_(session_.character),
-      confirmation_(tree) {
-    // Start-up makes the character's tables; until it runs there are none to act on.
-    character_.puntosAtributos.clear();
-    registerHandlers();
-}
+Shell::Shell(Session& session, Sheet& sheet, Wizard& wizard)
+    : session_(session), tree_(session.tree), platform_(session.platform), sheet_(sheet),
+      wizard_(wizard) {}
 
-void GameManager::bindField(ui::Node*& field, const char* name, std::vector<std::string>& missing) {
-    field = tree_.find(name);
-    if (!field) missing.emplace_back(name);
-}
-
-std::vector<std::string> GameManager::bindLayout() {
-    std::vector<std::string> missing;
-    auto bind = [&](ui::Node*& field, const char* name) { bindField(field, name, missing); };
+void Shell::bind(std::vector<std::string>& missing) {
+    auto bind = [&](ui::Node*& field, const char* name) { session_.bind(field, name, missing); };
     bind(canvasMenuPrincipal, "canvasMenuPrincipal");
     bind(canvasCrearPersonaje, "canvasCrearPersonaje");
-    bind(canvasMensaje, "canvasMensaje");
     bind(canvasMenuPersonaje, "canvasMenuPersonaje");
     bind(botonPersonaje, "botonPersonaje");
     bind(plantillas_, "plantillas");
     bind(padrePersonajes, "padrePersonajes");
-    bind(canvasCrearPersonaje2, "canvasCrearPersonaje2");
-    bind(canvasPersonaje, "canvasPersonaje");
     bind(canvasAjustes, "canvasAjustes");
     bind(imageFondo, "imageFondo");
-    bind(canvasLanzarDados, "canvasLanzarDados");
-    bind(canvasPersonajeAtributos, "canvasPersonajeAtributos");
-    bind(canvasPersonajeAtributosModificar, "canvasPersonajeAtributosModificar");
-    bind(canvasPersonajeIniciativaModificar, "canvasPersonajeIniciativaModificar");
-    auto bindAll = [&](std::vector<ui::Node*>& fields, const std::vector<std::string>& names) {
-        fields.clear();
-        for (const auto& name : names) {
-            ui::Node* node = tree_.find(name);
-            if (node)
-                fields.push_back(node);
-            else
-                missing.push_back(name);
-        }
-    };
-    bindWizard(missing);
-    bindAll(sheetPanels_, sheetPanelNames());
-    // --- Item lists: templates, containers and panels of the ten lists ---
-    bindLists();
-    // --- Condition monitors and the sheet's frame ---
-    bindSheetFrame(missing);
-    if (!confirmation_.bind()) missing.emplace_back("canvasConfirmar");
     // Clones take their fonts from their templates, which start in the chosen one.
     refitTemplates();
-    return missing;
 }
 
-void GameManager::start() {
+void Shell::registerHandlers() {
+    HandlerRegistrar<Shell> r(*this, session_.handlers);
+    registerStartupHandlers(r);
+    registerBackKeyHandlers(r);
+    registerRosterButtonHandlers(r);
+    registerRosterMenuHandlers(r);
+    registerAppearanceSettingsHandlers(r);
+    registerDeletionHandlers(r);
+    registerCharacterTransferHandlers(r);
+}
+
+void Shell::start() {
     if (platform_.device) {
         platform_.device->setFrameRate(60);
         platform_.device->keepScreenOn(true);
@@ -78,12 +54,12 @@ void GameManager::start() {
         platform_.log.write("Removed " + std::to_string(leftovers.removed) +
                             " temporary files of interrupted saves");
     if (!leftovers.error.empty()) platform_.log.write(leftovers.error);
-    removePlayStateLeftovers();
+    sheet_.removePlayStateLeftovers();
     removeCompanionLeftovers();
 
     // A roster or settings file that cannot be read (not a plain file, far too large) is left
     // as it is: start-up goes on with the defaults and writes nothing over it.
-    const auto rosterPath = dataFile("personajes.data");
+    const auto rosterPath = session_.dataFile("personajes.data");
     std::error_code ec;
     if (std::filesystem::exists(rosterPath, ec)) {
         std::string error;
@@ -94,7 +70,8 @@ void GameManager::start() {
             // The names it holds are not known, so writing a roster now would lose them all:
             // it stays as it is for the whole run, and the player is told why the list is empty.
             rosterRefused_ = true;
-            showMessage("Your character list could not be read", "personajes.data: " + error);
+            session_.messages.show("Your character list could not be read",
+                                   "personajes.data: " + error);
         }
         crearBotonesPersonajes();
     } else {
@@ -103,7 +80,7 @@ void GameManager::start() {
         crearBotonesPersonajes(); // none to make: it shows the empty roster's hint
     }
 
-    const auto settingsPath = dataFile("info.data");
+    const auto settingsPath = session_.dataFile("info.data");
     storage::SettingsRead settings;
     const bool settingsExist = std::filesystem::exists(settingsPath, ec);
     if (settingsExist) settings = storage::readSettingsFile(settingsPath);
@@ -124,49 +101,38 @@ void GameManager::start() {
     }
 
     // No character is open: an empty record, its attribute table of zeros.
-    character_ = {};
+    session_.character = {};
 }
 
-ui::Node* GameManager::label(ui::Node* within, int index) const {
-    return ui::labelOf(within, index);
+void Shell::mostrarMensaje(const std::string& cad) {
+    session_.messages.show(cad);
 }
 
-void GameManager::mostrarMensaje(const std::string& cad) {
-    showMessage(cad, {});
+void Shell::cerrarMensaje() {
+    session_.messages.close();
 }
 
-void GameManager::showMessage(const std::string& text, const std::string& detail) {
-    if (ui::Node* l = label(canvasMensaje, 0)) tree_.setText(*l, text);
-    // A message of its own never shows the detail of an earlier one.
-    if (ui::Node* l = label(canvasMensaje, 1)) tree_.setText(*l, detail);
-    show(canvasMensaje, true);
-}
-
-void GameManager::cerrarMensaje() {
-    show(canvasMensaje, false);
-}
-
-void GameManager::salir() {
+void Shell::salir() {
     // Quitting with a character open saves it first, as leaving the sheet does.
-    guardarAntesDeSalir();
+    sheet_.guardarAntesDeSalir();
     if (platform_.device) platform_.device->quit();
 }
 
-void GameManager::abrirCrearPersonaje() {
-    show(canvasCrearPersonaje, true);
+void Shell::abrirCrearPersonaje() {
+    session_.show(canvasCrearPersonaje, true);
     if (canvasCrearPersonaje)
         if (ui::Node* name = ui::Tree::widget(*canvasCrearPersonaje, ui::Kind::Input, 0))
             tree_.setText(*name, "");
 }
 
-void GameManager::cerrarCrearPersonaje() {
-    show(canvasCrearPersonaje, false);
+void Shell::cerrarCrearPersonaje() {
+    session_.show(canvasCrearPersonaje, false);
 }
 
-void GameManager::registerStartupHandlers(HandlerRegistrar& r) {
-    r.none("cerrarMensaje", &GameManager::cerrarMensaje);
-    r.none("salir", &GameManager::salir);
-    r.text("mostrarMensaje", &GameManager::mostrarMensaje);
-    r.none("abrirCrearPersonaje", &GameManager::abrirCrearPersonaje);
-    r.none("cerrarCrearPersonaje", &GameManager::cerrarCrearPersonaje);
+void Shell::registerStartupHandlers(HandlerRegistrar<Shell>& r) {
+    r.none("cerrarMensaje", &Shell::cerrarMensaje);
+    r.none("salir", &Shell::salir);
+    r.text("mostrarMensaje", &Shell::mostrarMensaje);
+    r.none("abrirCrearPersonaje", &Shell::abrirCrearPersonaje);
+    r.none("cerrarCrearPersonaje", &Shell::cerrarCrearPersonaje);
 }

@@ -47,11 +47,11 @@ void BM_ChainedRoll(benchmark::State& state) {
     for (auto _ : state) {
         const std::int64_t before = bench::heapBytesNow();
         bench::resetHeapPeak();
-        gm.lanzarDados(2, kPool, "Bench");
+        gm.sheet().lanzarDados(2, kPool, "Bench");
         peakBytes = std::max(peakBytes, bench::heapBytesPeak() - before);
         state.PauseTiming();
         draws += kPool + rerollsShown(bench.app.tree);
-        gm.cerrarLanzarDados();
+        gm.handlers().deliver("cerrarLanzarDados", {});
         state.ResumeTiming();
     }
     state.SetItemsProcessed(draws);

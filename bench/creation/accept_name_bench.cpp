@@ -32,13 +32,13 @@ void BM_AcceptName(benchmark::State& state) {
     GameManager& gm = *started.app.controller;
     ui::Node* name = ui::inputOf(gm.canvasCrearPersonaje, 0);
     for (auto _ : state) {
-        gm.abrirCrearPersonaje();
+        gm.handlers().deliver("abrirCrearPersonaje", {});
         started.app.tree.setText(*name, "Wren");
-        gm.crearPersonaje();
+        gm.handlers().deliver("crearPersonaje", {});
         state.PauseTiming();
         // Back to the main menu: the name leaves the roster again.
         if (!gm.stepShown(gm.canvasDefineRole2)) state.SkipWithError("the name was refused");
-        gm.atrasRole();
+        gm.handlers().deliver("atrasRole", {});
         state.ResumeTiming();
     }
 }

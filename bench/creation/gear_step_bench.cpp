@@ -20,12 +20,12 @@ void returnToGearStep(benchmark::State& state, std::size_t entriesPerList) {
     window.show();
     startApp(app);
     GameManager& gm = *app.controller;
-    gm.nombreArchivo = "Bench";
-    gm.puntosResources = 6000;
-    for (GameManager::Records* list :
-         {&gm.character().listaWeaponRange, &gm.character().listaWeaponMelee,
-          &gm.character().listaArmor, &gm.character().listaAumentos,
-          &gm.character().listaOtherGear})
+    gm.session().nombreArchivo = "Bench";
+    gm.wizard().budgets().puntosResources = 6000;
+    for (storage::CharacterFile::Records* list :
+         {&gm.session().character.listaWeaponRange, &gm.session().character.listaWeaponMelee,
+          &gm.session().character.listaArmor, &gm.session().character.listaAumentos,
+          &gm.session().character.listaOtherGear})
         for (std::size_t i = 0; i < entriesPerList; ++i)
             list->push_back({"Item " + std::to_string(i), "1", "0", "0", "0", "0", "0", ""});
     // The wizard on its gear step with the ranged tab open, as the karma step leaves it.
@@ -33,7 +33,7 @@ void returnToGearStep(benchmark::State& state, std::size_t entriesPerList) {
     app.tree.setShown(*gm.canvasCrearPersonaje2, true);
     app.tree.setShown(*gm.canvasCrearGear, true);
     gm.enterGearStep();
-    gm.abrirGearRange();
+    gm.handlers().deliver("abrirGearRange", {});
     const auto& handlers = gm.handlers();
     for (auto _ : state) {
         handlers.deliver("siguienteGear", {});

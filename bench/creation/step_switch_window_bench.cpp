@@ -19,9 +19,9 @@ struct WizardInWindow {
         window.show();
         app.controller->start();
         GameManager& gm = *app.controller;
-        gm.abrirCrearPersonaje();
+        gm.handlers().deliver("abrirCrearPersonaje", {});
         app.tree.setText(*ui::inputOf(gm.canvasCrearPersonaje, 0), "Wren");
-        gm.crearPersonaje();
+        gm.handlers().deliver("crearPersonaje", {});
     }
     // Delivers a step's next or back handler, then paints the window and handles what it posted.
     void step(const char* handler) {

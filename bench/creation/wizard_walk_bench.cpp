@@ -52,15 +52,15 @@ struct Wizard {
         press("canvasResume", 19);
         GameManager& gm = *app.controller;
         press("canvasCrearSkill", 0);
-        gm.siguienteSkill();
+        gm.handlers().deliver("siguienteSkill", {});
         press("canvasCrearSpell", 0);
-        gm.siguienteSpell();
+        gm.handlers().deliver("siguienteSpell", {});
         ui::input::switchToggle(app.tree, *app.dispatcher,
                                 at("canvasCualidades", ui::Kind::Toggle, 0), true);
-        gm.siguienteCualidades();
-        gm.abrirAtributos2();
-        gm.sumarCash(0);
-        gm.siguienteKarma();
+        gm.handlers().deliver("siguienteCualidades", {});
+        gm.handlers().deliver("abrirAtributos2", {});
+        gm.handlers().deliver("sumarCash", 0);
+        gm.handlers().deliver("siguienteKarma", {});
         press("canvasCrearGear", 2);
         press("padreArmorAdd", 0);
         type("canvasCrearGear", 0, "1500");
@@ -83,10 +83,10 @@ void BM_MakeACharacterThroughTheWizard(benchmark::State& state) {
         if (!wizard.make("Vesper")) state.SkipWithError("the character was not made");
         state.PauseTiming();
         // Back to the main menu with the roster and the data directory as they were.
-        gm.atrasPersonaje();
+        gm.handlers().deliver("atrasPersonaje", {});
         std::filesystem::remove(wizard.dir / "Vesper.data");
-        gm.listaPersonajes6.clear();
-        gm.reescribirPersonajes();
+        gm.shell().roster().clear();
+        gm.handlers().deliver("reescribirPersonajes", {});
         state.ResumeTiming();
     }
 }

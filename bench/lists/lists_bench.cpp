@@ -30,25 +30,26 @@ struct SheetWithSkills {
     explicit SheetWithSkills(int entries) : dir("lists") {
         buildApp(app, dir / "", device);
         app.controller->start();
-        gm().nombreArchivo = "Bench";
+        gm().session().nombreArchivo = "Bench";
         for (ui::Node* n = app.tree.find("canvasPersonajeSkill"); n; n = n->parent)
             app.tree.setShown(*n, true);
         for (int i = 0; i < entries; ++i)
-            gm().crearNuevaSkill();
+            call("crearNuevaSkill");
         last = "Skill" + std::to_string(entries - 1);
         // The last skill rolls a pool of 6.
         if (ui::Node* pool = ui::Tree::widget(*app.tree.find(last), ui::Kind::Label, 2))
             app.tree.setText(*pool, "6");
     }
     GameManager& gm() { return *app.controller; }
-    ui::Node& container() { return *gm().listLayout(ListId::Skills).sheetContainer; }
+    ui::Node& container() { return *gm().lists().listLayout(ListId::Skills).sheetContainer; }
     // Takes away the entries past the first `keep`, and their records.
     void trimTo(std::size_t keep) {
         ui::Node& list = container();
         while (list.children.size() > keep)
             app.tree.remove(*list.children.back());
         app.tree.setHeight(list, 100.0 * static_cast<double>(keep));
-        gm().character().listaSkills.resize(std::min(gm().character().listaSkills.size(), keep));
+        gm().session().character.listaSkills.resize(
+            std::min(gm().session().character.listaSkills.size(), keep));
     }
 
     bench::BenchDir dir;
@@ -68,7 +69,7 @@ void BM_AddSkill(benchmark::State& state) {
     const std::size_t size = sheet.container().children.size();
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i)
-            sheet.gm().crearNuevaSkill();
+            sheet.call("crearNuevaSkill");
         state.PauseTiming();
         sheet.trimTo(size);
         state.ResumeTiming();
@@ -81,7 +82,7 @@ void BM_AddSkill(benchmark::State& state) {
 void BM_AddSkillFloor_CloneTemplate(benchmark::State& state) {
     SheetWithSkills sheet(static_cast<int>(state.range(0)));
     const std::size_t size = sheet.container().children.size();
-    const ui::Node& templ = *sheet.gm().listLayout(ListId::Skills).entryTemplate;
+    const ui::Node& templ = *sheet.gm().lists().listLayout(ListId::Skills).entryTemplate;
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i)
             sheet.app.tree.clone(templ, sheet.container(), "Skill" + std::to_string(size + i),
@@ -100,14 +101,15 @@ void BM_PressLastEntry(benchmark::State& state) {
     ui::Node& card = *ui::Tree::widget(*sheet.app.tree.find(sheet.last), ui::Kind::Button, 0);
     for (auto _ : state)
         ui::input::press(*sheet.app.dispatcher, card);
-    if (sheet.gm().numAux != state.range(0) - 1) state.SkipWithError("the press went astray");
+    if (sheet.gm().lists().editing() != state.range(0) - 1)
+        state.SkipWithError("the press went astray");
 }
 
 void BM_PressLastEntryFloor_HandlerCall(benchmark::State& state) {
     SheetWithSkills sheet(static_cast<int>(state.range(0)));
     const int last = static_cast<int>(state.range(0)) - 1;
     for (auto _ : state)
-        sheet.gm().abrirModificarSkill(last);
+        sheet.call("abrirModificarSkill", last);
 }
 
 void BM_PressLastEntryFloor_FindByName(benchmark::State& state) {
@@ -124,7 +126,7 @@ void BM_RollFromEntry(benchmark::State& state) {
     for (auto _ : state) {
         ui::input::press(*sheet.app.dispatcher, die);
         state.PauseTiming();
-        sheet.gm().cerrarLanzarDados();
+        sheet.call("cerrarLanzarDados");
         state.ResumeTiming();
     }
 }
@@ -132,9 +134,9 @@ void BM_RollFromEntry(benchmark::State& state) {
 void BM_RollFromEntryFloor_LanzarDados(benchmark::State& state) {
     SheetWithSkills sheet(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        sheet.gm().lanzarDados(0, 6, "Skill");
+        sheet.gm().sheet().lanzarDados(0, 6, "Skill");
         state.PauseTiming();
-        sheet.gm().cerrarLanzarDados();
+        sheet.call("cerrarLanzarDados");
         state.ResumeTiming();
     }
 }
@@ -167,7 +169,7 @@ int nodeCount(const ui::Node& node) {
 // as an entry), beside its floor: sizeof(Node) per node plus the heap of the nodes' own texts.
 void BM_CloneSkillEntry_Heap(benchmark::State& state) {
     SheetWithSkills sheet(10);
-    const ui::Node& templ = *sheet.gm().listLayout(ListId::Skills).entryTemplate;
+    const ui::Node& templ = *sheet.gm().lists().listLayout(ListId::Skills).entryTemplate;
     std::int64_t bytes = 0;
     std::int64_t floor = 0;
     for (auto _ : state) {

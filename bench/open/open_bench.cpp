@@ -87,7 +87,7 @@ void BM_LeaveFloor_SaveAlone(benchmark::State& state) {
             break;
         }
         const auto saving = Clock::now();
-        const bool saved = app.app.controller->guardarFicheros();
+        const bool saved = app.app.controller->sheet().guardarFicheros();
         state.SetIterationTime(secondsSince(saving));
         if (!saved || !app.leave()) {
             state.SkipWithError("the save failed");

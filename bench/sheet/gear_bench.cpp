@@ -14,9 +14,9 @@ struct SheetWithGear {
     SheetWithGear() : dir("gear") {
         buildApp(app, dir / "", device);
         app.controller->start();
-        gm().nombreArchivo = "Bench";
-        gm().crearNuevaOtherGear();
-        gm().abrirModificarOtherGear(0);
+        gm().session().nombreArchivo = "Bench";
+        call("crearNuevaOtherGear");
+        call("abrirModificarOtherGear", 0);
         editor = app.tree.find("canvasPersonajeOtherGearMod");
         app.tree.setValue(*ui::Tree::widget(*editor, ui::Kind::Dropdown, 0), 1); // Body
         bonus = ui::Tree::widget(*editor, ui::Kind::Input, 1);
@@ -39,9 +39,9 @@ void BM_GearEditRepaintingTheAttributePanel(benchmark::State& state) {
         // Each apply changes the bonus, so every label it writes really changes.
         odd = !odd;
         sheet.app.tree.setText(*sheet.bonus, odd ? "1" : "2");
-        sheet.gm().modificarOtherGear();
+        sheet.call("modificarOtherGear");
     }
-    benchmark::DoNotOptimize(sheet.gm().character().puntosAtributos[0][1]);
+    benchmark::DoNotOptimize(sheet.gm().session().character.puntosAtributos[0][1]);
 }
 
 // Floor: the 42 value labels of the attribute panel (both columns of its 21 rows) written

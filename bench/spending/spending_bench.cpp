@@ -35,7 +35,7 @@ void BM_CounterTap(benchmark::State& state) {
     SkillStep s;
     for (auto _ : state)
         ui::input::press(*s.app.dispatcher, *s.plus);
-    benchmark::DoNotOptimize(s.app.controller->puntSkill[87]);
+    benchmark::DoNotOptimize(s.app.controller->wizard().skillCounters()[87]);
 }
 
 // Floor: the same three labels written with new texts, found beforehand.

@@ -26,7 +26,7 @@ const std::string& largeCharacterBytes() {
 struct OpenBigCharacter : bench::AppWithCharacter {
     OpenBigCharacter() : AppWithCharacter("save", "Big", bench::largeCharacter()) {
         start();
-        ok = open() && app.controller->guardarFicheros();
+        ok = open() && app.controller->sheet().guardarFicheros();
     }
     void pressFirstPhysicalBox() {
         ui::input::press(*app.dispatcher,
@@ -59,7 +59,7 @@ void BM_AppSave(benchmark::State& state) {
     OpenBigCharacter fixture;
     if (!fixture.ok) state.SkipWithError("did not open and save");
     for (auto _ : state)
-        if (!fixture.app.controller->guardarFicheros()) state.SkipWithError("save failed");
+        if (!fixture.app.controller->sheet().guardarFicheros()) state.SkipWithError("save failed");
 }
 
 void BM_AppSaveAfterAMark(benchmark::State& state) {
@@ -69,7 +69,7 @@ void BM_AppSaveAfterAMark(benchmark::State& state) {
         state.PauseTiming();
         fixture.pressFirstPhysicalBox(); // marked, then clear again: the marks differ each time
         state.ResumeTiming();
-        if (!fixture.app.controller->guardarFicheros()) state.SkipWithError("save failed");
+        if (!fixture.app.controller->sheet().guardarFicheros()) state.SkipWithError("save failed");
     }
 }
 

@@ -30,7 +30,7 @@ class SheetFrameWindow : public ::testing::Test {
         window = std::make_unique<ui::qt::Window>(app.tree, *app.dispatcher, app.platform);
         window->show();
         app.controller->start();
-        app.controller->abrirFicheros("Mara");
+        app.controller->handlers().deliver("abrirFicheros", "Mara");
         window->sync();
     }
     void TearDown() override {

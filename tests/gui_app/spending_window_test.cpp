@@ -29,7 +29,7 @@ class SpendingWindow : public ::testing::Test {
         window = std::make_unique<ui::qt::Window>(app.tree, *app.dispatcher, app.platform);
         window->show();
         app.controller->start();
-        app.controller->nombreArchivo = "Sable";
+        app.controller->session().nombreArchivo = "Sable";
     }
     void TearDown() override {
         window.reset();
@@ -77,7 +77,7 @@ class SpendingWindow : public ::testing::Test {
 };
 
 TEST_F(SpendingWindow, TheLastCounterIsReachedByScrollingAndTheBudgetStaysInView) {
-    app.controller->puntosSkill = 10;
+    app.controller->wizard().budgets().puntosSkill = 10;
     showStep("canvasCrearSkill");
     click("canvasCrearSkill", ui::Kind::Button, 2); // Bows' plus
     EXPECT_EQ(label("canvasCrearSkill", 13), "1");
@@ -90,7 +90,7 @@ TEST_F(SpendingWindow, TheLastCounterIsReachedByScrollingAndTheBudgetStaysInView
 }
 
 TEST_F(SpendingWindow, AQualityToggleFarDownChargesItsPrice) {
-    app.controller->puntosKarma = 20;
+    app.controller->wizard().budgets().puntosKarma = 20;
     showStep("canvasCualidades");
     scrollToEnd("canvasCualidades");
     click("canvasCualidades", ui::Kind::Toggle, 77); // Lone Wolf gives 8

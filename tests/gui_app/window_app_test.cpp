@@ -138,7 +138,7 @@ TEST_F(WindowApp, EscapeFromATypedFieldClosesTheOverlayAsTheBackKeyDoes) {
 TEST_F(WindowApp, ATapBesideTheDicePanelClosesItAndOneOnItsCardDoesNot) {
     ui::Node* dice = app.tree.find("canvasLanzarDados");
     app.tree.setShown(*app.tree.find("canvasPersonaje"), true);
-    app.controller->lanzarDados(0, 3, "Reflexes");
+    app.controller->sheet().lanzarDados(0, 3, "Reflexes");
     app.tree.setShown(*dice, true);
     window->sync();
     QWidget* veil = window->widgetFor(dice);
@@ -179,10 +179,10 @@ TEST_F(WindowApp, TheAttributeTableScrollsToItsLastRowInTheWindow) {
     // Opening the last row's editor from the top brings the row into sight under the editor.
     bar->setValue(0);
     window->sync();
-    app.controller->abrirModificarAtributo(69);
+    app.controller->handlers().deliver("abrirModificarAtributo", 69);
     window->sync();
     EXPECT_EQ(bar->value(), bar->maximum());
-    app.controller->cerrarEditor();
+    app.controller->handlers().deliver("cerrarEditor", {});
     window->sync();
     QWidget* caption = window->widgetFor(armor);
     ASSERT_NE(caption, nullptr);
@@ -197,7 +197,7 @@ TEST_F(WindowApp, AnEmptyListSaysHowToAddAndANewEntryIsScrolledIntoViewWithItsEd
     for (const char* panel : {"canvasPersonaje", "canvasPersonajeSkillQua", "canvasPersonajeSkill"})
         app.tree.setShown(*app.tree.find(panel), true);
     app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
-    app.controller->nombreArchivo = "Kestrel";
+    app.controller->session().nombreArchivo = "Kestrel";
     ui::Node* list = app.tree.find("padreSkillPersonaje");
     window->sync();
     auto* view = dynamic_cast<ui::qt::ListView*>(window->widgetFor(list));
@@ -207,7 +207,7 @@ TEST_F(WindowApp, AnEmptyListSaysHowToAddAndANewEntryIsScrolledIntoViewWithItsEd
     for (int i = 0; i < 12; ++i) {
         click("addSkill", 0);
         EXPECT_TRUE(app.tree.find("canvasPersonajeSkillMod")->shown);
-        app.controller->cerrarEditor();
+        app.controller->handlers().deliver("cerrarEditor", {});
         window->sync();
     }
     EXPECT_TRUE(view->emptyHintShown().isEmpty());
@@ -222,7 +222,7 @@ TEST_F(WindowApp, AnEmptyListSaysHowToAddAndANewEntryIsScrolledIntoViewWithItsEd
 TEST_F(WindowApp, NoTextOnTheSheetIsDrawnBelowTheMinimumWithFortyCharacterNames) {
     const std::string forty = "Marguerite Oyelaran-Vasquez of the Dunes";
     ASSERT_EQ(forty.size(), 40u);
-    app.controller->nombreArchivo = forty;
+    app.controller->session().nombreArchivo = forty;
     app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
     const char* panels[][3] = {
         {"canvasPersonajeSkillQua", "canvasPersonajeSkill", "crearNuevaSkill"},
@@ -235,7 +235,7 @@ TEST_F(WindowApp, NoTextOnTheSheetIsDrawnBelowTheMinimumWithFortyCharacterNames)
         app.tree.setShown(*app.tree.find(tab), true);
         app.tree.setShown(*app.tree.find(section), true);
         app.dispatcher->call(add, {});
-        app.controller->cerrarEditor();
+        app.controller->handlers().deliver("cerrarEditor", {});
         window->sync();
         // Every label of the new entry holds forty characters.
         ui::Node* list = app.tree.find(section);
@@ -271,8 +271,7 @@ TEST_F(WindowApp, AMarkedMonitorBoxCarriesACrossBesidesItsColour) {
          {"canvasPersonaje", "canvasPersonajeAtrCon", "canvasPersonajeCondicion"})
         app.tree.setShown(*app.tree.find(panel), true);
     app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
-    app.controller->paintMonitor(app.tree.find("condicionFisica"), 8,
-                                 app.controller->penalizadorFisico);
+    app.controller->sheet().paintMonitor(0, 8);
     window->sync();
     auto box = [&](int k) {
         return qobject_cast<ui::qt::TouchButton*>(window->widgetFor(

@@ -12,6 +12,9 @@
 
 #include <unistd.h>
 
+#include "Scripts/creation/wizard_steps.h"
+#include "Scripts/sheet/condition_monitors.h"
+#include "Scripts/sheet/sheet_panels.h"
 #include "app/app_context.h"
 #include "ui/user_input.h"
 
@@ -48,6 +51,11 @@ class AppFixture : public ::testing::Test {
     }
 
     GameManager& gm() { return *app.controller; }
+    // Delivers a handler by name, as a binding, a relay or a scripted run does.
+    void call(const std::string& handler, ui::Argument arg = {}) {
+        EXPECT_EQ(app.controller->handlers().deliver(handler, arg), ui::DeliverResult::Done)
+            << handler;
+    }
     ui::Node& node(const std::string& name) {
         ui::Node* n = app.tree.find(name);
         EXPECT_NE(n, nullptr) << name;
@@ -68,6 +76,36 @@ class AppFixture : public ::testing::Test {
         std::vector<std::string> out;
         for (auto& entry : node("padrePersonajes").children)
             out.push_back(ui::Tree::widget(*entry, ui::Kind::Label, 0)->text);
+        return out;
+    }
+
+    // The node named `name` under `within`, found by walking its children as they are.
+    static const ui::Node* childNamed(const ui::Node& within, const std::string& name) {
+        if (within.name == name) return &within;
+        for (const auto& child : within.children)
+            if (const ui::Node* found = childNamed(*child, name)) return found;
+        return nullptr;
+    }
+    // Sets monitor m's marks to v as its boxes' relay moves them: by the difference, through
+    // the monitor's handler (the counter wraps, so any value is reached).
+    void setMarks(std::size_t m, std::int32_t v) {
+        const auto change =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(v) -
+                                      static_cast<std::uint32_t>(gm().sheet().monitorMarks(m)));
+        call(std::string(sheet::kMonitors[m].handler), change);
+    }
+
+    // The names of the wizard's panels and of the sheet's, in their tables' order.
+    static std::vector<std::string> wizardPanels() {
+        std::vector<std::string> out;
+        for (const creation::WizardPanel& p : creation::kWizardPanels)
+            out.emplace_back(p.panel);
+        return out;
+    }
+    static std::vector<std::string> sheetPanels() {
+        std::vector<std::string> out;
+        for (const sheet::SheetPanel& p : sheet::kSheetPanels)
+            out.emplace_back(p.name);
         return out;
     }
 

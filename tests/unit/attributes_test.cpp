@@ -38,9 +38,9 @@ class Attributes : public AppFixture {
         Table table;
         for (int r = 0; r < 21; ++r)
             table.push_back({10.0 * r, 10.0 * r + 1});
-        gm().character().puntosAtributos = table;
-        gm().character().iniciativas = {{{1, 6}, {2, 8}, {3, 10}}};
-        gm().mostrarAtributos();
+        gm().session().character.puntosAtributos = table;
+        gm().session().character.iniciativas = {{{1, 6}, {2, 8}, {3, 10}}};
+        gm().sheet().mostrarAtributos();
     }
     std::string message() { return labelText("canvasMensaje", 0); }
 };
@@ -68,8 +68,8 @@ TEST_F(Attributes, ThePanelHas71LabelsACaptionForEveryRowAndEachRowsControlsBoun
 
 TEST_F(Attributes, ShowingWritesBothColumnsAndTheDiceAndBlanksRowsAShortTableLacks) {
     showCharacter();
-    gm().character().puntosAtributos[20] = {3.5, -2};
-    gm().mostrarAtributos();
+    gm().session().character.puntosAtributos[20] = {3.5, -2};
+    gm().sheet().mostrarAtributos();
     for (int row = 0; row < 20; ++row) {
         EXPECT_EQ(text(kBase[row]), std::to_string(10 * row)) << row;
         EXPECT_EQ(text(kBase[row] + 1), std::to_string(10 * row + 1)) << row;
@@ -80,8 +80,8 @@ TEST_F(Attributes, ShowingWritesBothColumnsAndTheDiceAndBlanksRowsAShortTableLac
     EXPECT_EQ(text(45), "2D8");
     EXPECT_EQ(text(49), "3D10");
 
-    gm().character().puntosAtributos.resize(5);
-    gm().mostrarAtributos();
+    gm().session().character.puntosAtributos.resize(5);
+    gm().sheet().mostrarAtributos();
     EXPECT_EQ(text(17), "40");
     EXPECT_EQ(text(20), "");
     EXPECT_EQ(text(70), "");
@@ -101,40 +101,40 @@ TEST_F(Attributes, TheAttributeEditorWritesItsRowsTextsAndTableRowOnly) {
         EXPECT_EQ(labelText(kAttributeEditor, 0), c.caption);
         EXPECT_EQ(input(kAttributeEditor, 0), std::to_string(10 * c.row));
         EXPECT_EQ(input(kAttributeEditor, 1), std::to_string(10 * c.row + 1));
-        EXPECT_EQ(gm().numAux, c.x);
+        EXPECT_EQ(gm().sheet().editing(), c.x);
 
-        Table expected = gm().character().puntosAtributos;
+        Table expected = gm().session().character.puntosAtributos;
         expected[c.row] = {std::stod(c.base), std::stod(c.effective)};
         type(kAttributeEditor, {c.base, c.effective});
         press(kAttributeEditor, 0);
         EXPECT_FALSE(node(kAttributeEditor).shown);
         EXPECT_EQ(text(c.x), c.base);
         EXPECT_EQ(text(c.x + 1), c.effective);
-        EXPECT_EQ(gm().character().puntosAtributos, expected);
+        EXPECT_EQ(gm().session().character.puntosAtributos, expected);
     }
 }
 
 TEST_F(Attributes, AnEditorInputThatIsNoNumberChangesNothingAndAnEmptyOneCountsAsZero) {
     showCharacter();
-    const Table before = gm().character().puntosAtributos;
+    const Table before = gm().session().character.puntosAtributos;
     const std::vector<std::vector<std::string>> refused = {
         {"abc", "7"}, {"7", "1.5"}, {" ", "7"}, {"7", "99999999999"}};
     for (const auto& inputs : refused) {
         SCOPED_TRACE(inputs[0] + "|" + inputs[1]);
-        gm().abrirModificarAtributo(5);
+        call("abrirModificarAtributo", 5);
         type(kAttributeEditor, inputs);
-        gm().cerrarModificarAtributo();
+        call("cerrarModificarAtributo");
         EXPECT_TRUE(node(kAttributeEditor).shown);
         EXPECT_EQ(text(5), "0");
         EXPECT_EQ(text(6), "1");
-        EXPECT_EQ(gm().character().puntosAtributos, before);
+        EXPECT_EQ(gm().session().character.puntosAtributos, before);
     }
     type(kAttributeEditor, {"", "7"});
-    gm().cerrarModificarAtributo();
+    call("cerrarModificarAtributo");
     EXPECT_FALSE(node(kAttributeEditor).shown);
     EXPECT_EQ(text(5), "");
     EXPECT_EQ(text(6), "7");
-    EXPECT_EQ(gm().character().puntosAtributos[0], (std::array<double, 2>{0, 7}));
+    EXPECT_EQ(gm().session().character.puntosAtributos[0], (std::array<double, 2>{0, 7}));
 }
 
 TEST_F(Attributes, TheInitiativeEditorWritesScoreDiceAndTheirTexts) {
@@ -151,42 +151,42 @@ TEST_F(Attributes, TheInitiativeEditorWritesScoreDiceAndTheirTexts) {
     EXPECT_EQ(text(43), "10");
     EXPECT_EQ(text(44), "11");
     EXPECT_EQ(text(45), "2D6");
-    EXPECT_EQ(gm().character().iniciativas[1], (std::array<int, 2>{2, 6}));
-    EXPECT_EQ(gm().character().puntosAtributos[12], (std::array<double, 2>{10, 11}));
-    EXPECT_EQ(gm().character().iniciativas[0], (std::array<int, 2>{1, 6}));
+    EXPECT_EQ(gm().session().character.iniciativas[1], (std::array<int, 2>{2, 6}));
+    EXPECT_EQ(gm().session().character.puntosAtributos[12], (std::array<double, 2>{10, 11}));
+    EXPECT_EQ(gm().session().character.iniciativas[0], (std::array<int, 2>{1, 6}));
 
     // Empty sides would be dice of 0 sides: refused under the field, nothing kept.
-    gm().abrirModificarIniciativa(43);
+    call("abrirModificarIniciativa", 43);
     type(kInitiativeEditor, {"10", "11", "2", ""});
-    gm().cerrarModificarIniciativa();
+    call("cerrarModificarIniciativa");
     EXPECT_TRUE(node(kInitiativeEditor).shown);
     EXPECT_EQ(node("canvasPersonajeIniciativaModificarAviso3").text,
               "Enter a number from 1 to 1,000");
     EXPECT_EQ(text(45), "2D6");
-    EXPECT_EQ(gm().character().iniciativas[1], (std::array<int, 2>{2, 6}));
+    EXPECT_EQ(gm().session().character.iniciativas[1], (std::array<int, 2>{2, 6}));
 }
 
 TEST_F(Attributes, TheInitiativeEditorRefusesNoNumberAndMoreDiceThanABoundedRoll) {
     showCharacter();
     for (const char* count : {"abc", "1001", "2000000000"}) {
         SCOPED_TRACE(count);
-        gm().abrirModificarIniciativa(39);
+        call("abrirModificarIniciativa", 39);
         type(kInitiativeEditor, {"5", "5", count, "6"});
-        gm().cerrarModificarIniciativa();
+        call("cerrarModificarIniciativa");
         EXPECT_TRUE(node(kInitiativeEditor).shown);
         EXPECT_EQ(text(41), "1D6");
-        EXPECT_EQ(gm().character().iniciativas[0], (std::array<int, 2>{1, 6}));
-        EXPECT_EQ(gm().character().puntosAtributos[11], (std::array<double, 2>{110, 111}));
+        EXPECT_EQ(gm().session().character.iniciativas[0], (std::array<int, 2>{1, 6}));
+        EXPECT_EQ(gm().session().character.puntosAtributos[11], (std::array<double, 2>{110, 111}));
     }
     type(kInitiativeEditor, {"5", "5", "1000", "6"});
-    gm().cerrarModificarIniciativa();
-    EXPECT_EQ(gm().character().iniciativas[0], (std::array<int, 2>{1000, 6}));
+    call("cerrarModificarIniciativa");
+    EXPECT_EQ(gm().session().character.iniciativas[0], (std::array<int, 2>{1000, 6}));
 }
 
 TEST_F(Attributes, AnAttributeRollThrowsTheEffectiveValueTitledByTheRowsCaption) {
     showCharacter();
-    gm().character().puntosAtributos[0] = {2, 3};
-    gm().mostrarAtributos();
+    gm().session().character.puntosAtributos[0] = {2, 3};
+    gm().sheet().mostrarAtributos();
     ASSERT_TRUE(
         ui::input::choose(app.tree, *app.dispatcher, widget(kPanel, ui::Kind::Dropdown, 0), 2));
     app.platform.random.queue({5, 1, 2});
@@ -205,7 +205,7 @@ TEST_F(Attributes, AnAttributeRollOfNoRowOrNoPoolShowsNothing) {
     app.tree.setText(widget(kPanel, ui::Kind::Label, 12), "1000001");
     app.tree.setText(widget(kPanel, ui::Kind::Label, 15), "2000000000");
     for (int x : {39, 5, 7, 0, -1, INT_MIN, 71, INT_MAX, 9, 12, 15}) {
-        gm().lanzarAtributos(x);
+        call("lanzarAtributos", x);
         EXPECT_FALSE(node("canvasLanzarDados").shown) << x;
     }
     EXPECT_EQ(labelText("canvasLanzarDados", 1), "");
@@ -239,13 +239,13 @@ TEST_F(Attributes, AnInitiativeRollAddsItsDiceToTheBaseInTheMessage) {
     };
     showCharacter();
     // The roll adds the base value, not the effective one.
-    gm().character().puntosAtributos[13] = {9, 12};
-    gm().mostrarAtributos();
+    gm().session().character.puntosAtributos[13] = {9, 12};
+    gm().sheet().mostrarAtributos();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        gm().cerrarMensaje();
+        call("cerrarMensaje");
         app.tree.setText(widget("canvasMensaje", ui::Kind::Label, 0), "");
-        gm().character().iniciativas[2] = {c.count, c.sides};
+        gm().session().character.iniciativas[2] = {c.count, c.sides};
         app.platform.random.queue(c.dice);
         pressRoll(13);
         EXPECT_EQ(message(), c.message);
@@ -259,40 +259,41 @@ TEST_F(Attributes, AnInitiativeRollAddsItsDiceToTheBaseInTheMessage) {
 TEST_F(Attributes, AnInitiativeTotalBeyond32BitsIsShownWhole) {
     showCharacter();
     app.tree.setText(widget(kPanel, ui::Kind::Label, 39), "2147483647");
-    gm().character().iniciativas[0] = {1000, INT_MAX};
+    gm().session().character.iniciativas[0] = {1000, INT_MAX};
     app.platform.random.queue(std::vector<int>(1000, INT_MAX));
-    gm().lanzarIniciativa(39);
+    call("lanzarIniciativa", 39);
     EXPECT_EQ(message().rfind("Initiative\n2149631130647 = 2147483647 + ", 0), 0u);
 }
 
 TEST_F(Attributes, AnInitiativeRollOfAnotherRowThrowsNoDiceAndOfNoRowShowsNothing) {
     showCharacter();
     app.platform.random.queue({4});
-    gm().lanzarIniciativa(5);
+    call("lanzarIniciativa", 5);
     EXPECT_EQ(message(), "Body\n0 =  + 0");
-    gm().cerrarMensaje();
+    call("cerrarMensaje");
     app.tree.setText(widget("canvasMensaje", ui::Kind::Label, 0), "");
     for (int x : {6, 40, 0, INT_MIN, INT_MAX})
-        gm().lanzarIniciativa(x);
+        call("lanzarIniciativa", x);
     EXPECT_FALSE(node("canvasMensaje").shown);
     EXPECT_EQ(app.platform.random.queued(), 1u);
 }
 
 TEST_F(Attributes, EditorsOfRowsTheTableLacksOrOfNoRowDoNothing) {
-    gm().character().puntosAtributos.resize(5);
-    gm().abrirModificarAtributo(69);
-    gm().abrirModificarIniciativa(43);
+    gm().session().character.puntosAtributos.resize(5);
+    call("abrirModificarAtributo", 69);
+    call("abrirModificarIniciativa", 43);
     EXPECT_FALSE(node(kAttributeEditor).shown);
     EXPECT_FALSE(node(kInitiativeEditor).shown);
     // Inputs a wrongful write would show.
     type(kAttributeEditor, {"7", "7"});
     type(kInitiativeEditor, {"7", "7", "7", "7"});
     for (int x : {69, 43, 0, 6, INT_MIN}) {
-        gm().numAux = x;
-        gm().cerrarModificarAtributo();
-        gm().cerrarModificarIniciativa();
+        call("abrirModificarAtributo", x);
+        call("abrirModificarIniciativa", x);
+        call("cerrarModificarAtributo");
+        call("cerrarModificarIniciativa");
     }
-    EXPECT_EQ(gm().character().puntosAtributos.size(), 5u);
+    EXPECT_EQ(gm().session().character.puntosAtributos.size(), 5u);
     EXPECT_EQ(text(69), "");
     EXPECT_EQ(text(45), "");
 }
@@ -301,21 +302,20 @@ using AttributesBeforeStartUp = AppFixture;
 
 TEST_F(AttributesBeforeStartUp, EveryHandlerDoesNothingBeforeTheTablesExist) {
     ASSERT_EQ(buildApp(app, dir, device), "");
-    ASSERT_TRUE(gm().character().puntosAtributos.empty());
+    ASSERT_TRUE(gm().session().character.puntosAtributos.empty());
     app.platform.random.queue({6});
     for (int x : {5, 39, 43, 47, 69}) {
-        gm().abrirModificarAtributo(x);
-        gm().abrirModificarIniciativa(x);
-        gm().lanzarAtributos(x + 1);
-        gm().lanzarIniciativa(x);
-        gm().numAux = x;
-        gm().cerrarModificarAtributo();
-        gm().cerrarModificarIniciativa();
+        call("abrirModificarAtributo", x);
+        call("abrirModificarIniciativa", x);
+        call("lanzarAtributos", x + 1);
+        call("lanzarIniciativa", x);
+        call("cerrarModificarAtributo");
+        call("cerrarModificarIniciativa");
     }
     for (const char* panel :
          {kAttributeEditor, kInitiativeEditor, "canvasLanzarDados", "canvasMensaje"})
         EXPECT_FALSE(node(panel).shown) << panel;
-    EXPECT_TRUE(gm().character().puntosAtributos.empty());
+    EXPECT_TRUE(gm().session().character.puntosAtributos.empty());
     EXPECT_EQ(app.platform.random.queued(), 1u);
 }
 

@@ -7,9 +7,9 @@ class Autosave : public AppFixture {
   protected:
     void openAnn() {
         start();
-        gm().nombreArchivo = "Ann";
-        gm().character().personajeLista = {"first"};
-        gm().iniciarAutoGuardado();
+        gm().session().nombreArchivo = "Ann";
+        gm().session().character.personajeLista = {"first"};
+        gm().sheet().iniciarAutoGuardado();
     }
     int saves() { return app.platform.log.count("Guardando"); }
 };
@@ -21,22 +21,22 @@ TEST_F(Autosave, SavesEverySixtySecondsOnceMoreOnLeavingAndNeverAfter) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
     app.platform.scheduler.advance(66); // 125 seconds in all
     EXPECT_EQ(saves(), 2);
-    gm().character().personajeLista = {"edited"};
-    gm().detenerAutoGuardado();
+    gm().session().character.personajeLista = {"edited"};
+    gm().sheet().detenerAutoGuardado();
     EXPECT_NE(readFile("Ann.data").find("edited"), std::string::npos);
     std::filesystem::remove(dir / "Ann.data");
     app.platform.scheduler.advance(600);
     EXPECT_EQ(saves(), 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
-    gm().detenerAutoGuardado(); // nothing runs: nothing is saved
+    gm().sheet().detenerAutoGuardado(); // nothing runs: nothing is saved
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
 }
 
 TEST_F(Autosave, AtMostOneRunsAndItSavesTheLastOpenedCharacter) {
     openAnn();
     app.platform.scheduler.advance(30);
-    gm().nombreArchivo = "Bo";
-    gm().iniciarAutoGuardado();
+    gm().session().nombreArchivo = "Bo";
+    gm().sheet().iniciarAutoGuardado();
     EXPECT_EQ(app.platform.scheduler.runningCount(), 1u);
     app.platform.scheduler.advance(45); // 75 seconds since Ann, 45 since Bo
     EXPECT_EQ(saves(), 0);
@@ -51,7 +51,7 @@ TEST_F(Autosave, AFailedSaveKeepsTheTimedSaveRunning) {
     std::filesystem::create_directories(dir / "Ann.data" / "blocked");
     app.platform.scheduler.advance(60);
     EXPECT_EQ(saves(), 1);
-    EXPECT_TRUE(app.platform.scheduler.running(gm().autoSave));
+    EXPECT_TRUE(gm().sheet().autoSaveRunning());
     std::filesystem::remove_all(dir / "Ann.data");
     app.platform.scheduler.advance(60);
     EXPECT_TRUE(std::filesystem::exists(dir / "Ann.data"));
@@ -59,7 +59,7 @@ TEST_F(Autosave, AFailedSaveKeepsTheTimedSaveRunning) {
 
 TEST_F(Autosave, QuittingWithACharacterOpenSavesItFirst) {
     openAnn();
-    gm().character().personajeLista = {"unsaved edit"};
+    gm().session().character.personajeLista = {"unsaved edit"};
     press("canvasMenuPrincipal", 2);
     EXPECT_TRUE(device.quitRequested());
     EXPECT_NE(readFile("Ann.data").find("unsaved edit"), std::string::npos);
@@ -67,8 +67,8 @@ TEST_F(Autosave, QuittingWithACharacterOpenSavesItFirst) {
 
 TEST_F(Autosave, QuittingFromTheMainMenuWritesNoCharacter) {
     start();
-    gm().nombreArchivo = "Ann";
-    gm().salir();
+    gm().session().nombreArchivo = "Ann";
+    call("salir");
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
 }
 

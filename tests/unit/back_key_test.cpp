@@ -87,7 +87,7 @@ TEST_F(BackKey, AMessageOverAnEditorClosesFirstThenTheEditor) {
     app.tree.setShown(node("canvasPersonajeAtrCon"), true);
     app.tree.setShown(node("canvasPersonajeAtributos"), true);
     app.tree.setShown(node("canvasPersonajeArmorMod"), true);
-    gm().mostrarMensaje("Saved elsewhere");
+    call("mostrarMensaje", "Saved elsewhere");
     back();
     EXPECT_FALSE(node("canvasMensaje").shown);
     EXPECT_TRUE(node("canvasPersonajeArmorMod").shown);

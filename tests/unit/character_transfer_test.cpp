@@ -153,7 +153,7 @@ TEST_F(CharacterTransfer, ImportAddsTheFileUnderItsOwnNameOrTheFirstFreeNumbered
         EXPECT_EQ(readFile(c.expectedName + ".data"), content) << c.file;
         roster.push_back(c.expectedName);
     }
-    EXPECT_EQ(gm().listaPersonajes6, roster);
+    EXPECT_EQ(gm().shell().roster(), roster);
     EXPECT_EQ(readFile("personajes.data"), plaintext::joinLines(roster));
     EXPECT_EQ(rosterLabels(), roster);
     EXPECT_EQ(readFile("Cat.data"), "left behind\n");
@@ -207,7 +207,7 @@ TEST_F(CharacterTransfer, ImportRefusesWhatIsNoCharacterFileSayingWhyAndChangesN
         press("canvasMensaje", 0);
     }
     EXPECT_EQ(snapshot(dir), before);
-    EXPECT_EQ(gm().listaPersonajes6, std::vector<std::string>{"Ann"});
+    EXPECT_EQ(gm().shell().roster(), std::vector<std::string>{"Ann"});
     EXPECT_EQ(rosterLabels(), std::vector<std::string>{"Ann"});
     // A cancelled dialog imports nothing and says nothing.
     press("canvasMenuPrincipal", 3);
@@ -221,11 +221,12 @@ TEST_F(CharacterTransfer, AFullRosterTakesNoImport) {
     start();
     writeOutside("Bo.data", characterText("Bo Ren"));
     // As if the roster had been filled; the file on disk stays as it was.
-    gm().listaPersonajes6.resize(storage::kRosterMaxNames, "Ann");
+    for (std::size_t n = gm().shell().roster().size(); n < storage::kRosterMaxNames; ++n)
+        gm().shell().addToRoster("Ann");
     const auto before = snapshot(dir);
     importPicked(outside / "Bo.data");
     EXPECT_EQ(message(), "Cannot import: the roster is full");
-    EXPECT_EQ(gm().listaPersonajes6.size(), storage::kRosterMaxNames);
+    EXPECT_EQ(gm().shell().roster().size(), storage::kRosterMaxNames);
     EXPECT_EQ(snapshot(dir), before);
     // The pick was never asked for: it still waits for the next dialog.
     EXPECT_EQ(app.platform.scriptedFileDialogs.queued(), 1u);
@@ -242,7 +243,7 @@ class Backups : public CharacterTransfer {
         ui::input::type(app.tree, widget("canvasPersonajePerData", ui::Kind::Input, 0), text);
         press("canvasPersonajePerData", 0); // keep
     }
-    void leaveSheet() { gm().atrasPersonaje(); }
+    void leaveSheet() { call("atrasPersonaje"); }
     std::string backup(const std::string& name) { return readFile("backup/" + name + ".data"); }
 };
 
@@ -293,7 +294,7 @@ TEST_F(Backups, RestoreAsksFirstThenSwapsTheFileAndItsBackup) {
     press("canvasConfirmarCopia", 0); // cancel
     EXPECT_FALSE(node("canvasConfirmarCopia").shown);
     EXPECT_EQ(readFile("Ann.data"), mistaken);
-    gm().confirmarRestaurarCopia(); // without the question nothing is restored
+    call("confirmarRestaurarCopia"); // without the question nothing is restored
     EXPECT_EQ(readFile("Ann.data"), mistaken);
 
     pressMenu(kRestore);

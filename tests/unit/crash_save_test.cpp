@@ -46,11 +46,15 @@ class CrashSave : public AppFixture {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         for (int round = 0; round < 1'000'000; ++round) {
             const int v = round % kVersions;
-            gm().character() = characterVersion(v);
-            gm().guardarFicheros();
+            gm().session().character = characterVersion(v);
+            gm().sheet().guardarFicheros();
             if (round % 3 == 0) {
-                gm().listaPersonajes6 = rosterVersion(v);
-                gm().reescribirPersonajes();
+                Shell& shell = gm().shell();
+                while (!shell.roster().empty())
+                    shell.removeFromRoster(shell.roster().back());
+                for (const std::string& name : rosterVersion(v))
+                    shell.addToRoster(name);
+                call("reescribirPersonajes");
             }
         }
         _exit(0);
@@ -75,7 +79,7 @@ TEST_F(CrashSave, EveryFileIsWholeAfterEachKillAndTheNextStartLeavesNoTemporary)
     start();
     const std::string settings = readFile("info.data");
     press("Per0", 0);
-    ASSERT_EQ(gm().nombreArchivo, "Ann");
+    ASSERT_EQ(gm().session().nombreArchivo, "Ann");
 
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
@@ -112,7 +116,7 @@ TEST_F(CrashSave, EveryFileIsWholeAfterEachKillAndTheNextStartLeavesNoTemporary)
     ASSERT_EQ(buildApp(next, dir, nextDevice), "");
     next.controller->start();
     EXPECT_EQ(temporariesInDir(), 0u);
-    EXPECT_EQ(next.controller->listaPersonajes6.front(), "Ann");
+    EXPECT_EQ(next.controller->shell().roster().front(), "Ann");
 
     std::cout << "[ figures ] " << kKills << " kills, " << whole << " of " << 2 * kKills
               << " files whole after them, " << leftBehind

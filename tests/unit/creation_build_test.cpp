@@ -20,30 +20,32 @@ class CreationBuild : public WizardFixture {
     // character opened before whose quick rolls and monitor marks must not come along.
     void prepare(const std::string& character = "Wren") {
         name(character);
-        gm().character().personajeLista = {"Night courier", "Runs parcels",   "Wren Halloway", "27",
-                                           "Troll",         "Adept: 2 Magic", "6000",          "0"};
-        gm().puntAtt = {3, 2, 4, 5, 4, 3, 2, 1, 6};
-        gm().puntosSpells = 4;
-        gm().character().listaSkills = {{"Climbing", "3", "Strength", "True", "False"}};
-        gm().character().listaCualidades = {{"Keen Eyes", "Positive", ""}};
-        gm().character().listaWeaponRange = {{"Slingshot", "1", "2", "3", "4", "5", "6", "7"},
-                                             {"Crossbow", "", "", "0", "0", "0", "0", ""},
-                                             {"Flare gun", "", "", "0", "0", "0", "0", ""}};
-        gm().character().listaWeaponMelee = {{"Baton", "1", "2", "3"}};
-        gm().character().listaArmor = {{"Vest", "3", ""}, {"Helmet", "2", ""}};
-        gm().character().listaSpell = {{"Glow", "a", "b", "c", "d", "e"}};
-        gm().character().listaAumentos = {{"Wired arm", "2", "x", "y", "4"},
-                                          {"Odd", "5", "", "", "9"}};
-        gm().character().listaOtherGear = {{"Charm", "1", "7"}};
-        gm().character().listaContactos = {{"Old Tam", "Fixer", "3"}};
-        gm().character().listaVehiculo = {"Scooter", "2", "3", "4", "5", "6"};
-        gm().character().listaAccesoRapido = {{"left over", "1", "1", "1", "1", "0"}};
-        gm().penalizadorFisico = 3;
-        gm().penalizadorMatrix = 2;
-        app.tree.setColour(*ui::buttonOf(gm().condicionMatrix, 0), monitors::kMarked);
+        gm().session().character.personajeLista = {
+            "Night courier", "Runs parcels",   "Wren Halloway", "27",
+            "Troll",         "Adept: 2 Magic", "6000",          "0"};
+        gm().wizard().attributeValues() = {3, 2, 4, 5, 4, 3, 2, 1, 6};
+        gm().wizard().budgets().puntosSpells = 4;
+        gm().session().character.listaSkills = {{"Climbing", "3", "Strength", "True", "False"}};
+        gm().session().character.listaCualidades = {{"Keen Eyes", "Positive", ""}};
+        gm().session().character.listaWeaponRange = {
+            {"Slingshot", "1", "2", "3", "4", "5", "6", "7"},
+            {"Crossbow", "", "", "0", "0", "0", "0", ""},
+            {"Flare gun", "", "", "0", "0", "0", "0", ""}};
+        gm().session().character.listaWeaponMelee = {{"Baton", "1", "2", "3"}};
+        gm().session().character.listaArmor = {{"Vest", "3", ""}, {"Helmet", "2", ""}};
+        gm().session().character.listaSpell = {{"Glow", "a", "b", "c", "d", "e"}};
+        gm().session().character.listaAumentos = {{"Wired arm", "2", "x", "y", "4"},
+                                                  {"Odd", "5", "", "", "9"}};
+        gm().session().character.listaOtherGear = {{"Charm", "1", "7"}};
+        gm().session().character.listaContactos = {{"Old Tam", "Fixer", "3"}};
+        gm().session().character.listaVehiculo = {"Scooter", "2", "3", "4", "5", "6"};
+        gm().session().character.listaAccesoRapido = {{"left over", "1", "1", "1", "1", "0"}};
+        setMarks(0, 3);
+        setMarks(2, 2);
+        app.tree.setColour(*ui::buttonOf((&node("condicionMatrix")), 0), monitors::kMarked);
         // An entry of the gear step still in its wizard container.
-        gm().addListEntry(lists::ListId::Ranged, 0, node("padreRanged"));
-        gm().switchStep(gm().canvasDefineRole2, gm().canvasCrearContacto);
+        gm().lists().addListEntry(lists::ListId::Ranged, 0, node("padreRanged"));
+        gm().wizard().switchStep((&node("canvasDefineRole2")), (&node("canvasCrearContacto")));
     }
     int greenBoxes(ui::Node* monitor) {
         int green = 0;
@@ -56,7 +58,7 @@ class CreationBuild : public WizardFixture {
 
 TEST_F(CreationBuild, TheFileHoldsTheCharacterTheWizardCollected) {
     prepare();
-    gm().crearFichero();
+    gm().wizard().crearFichero();
     const auto read = storage::readCharacterFile(dir / "Wren.data");
     ASSERT_TRUE(read.file) << read.error;
     const storage::CharacterFile& file = *read.file;
@@ -73,23 +75,25 @@ TEST_F(CreationBuild, TheFileHoldsTheCharacterTheWizardCollected) {
         EXPECT_EQ(file.puntosAtributos[r], rows[r]) << r;
     EXPECT_EQ(file.iniciativas,
               (std::array<std::array<std::int32_t, 2>, 3>{{{1, 6}, {1, 6}, {2, 6}}}));
-    EXPECT_EQ(file.listaSkills, gm().character().listaSkills);
+    EXPECT_EQ(file.listaSkills, gm().session().character.listaSkills);
     EXPECT_EQ(file.listaWeaponRange.size(), 3u);
-    EXPECT_EQ(file.listaAumentos, gm().character().listaAumentos);
-    EXPECT_EQ(file.listaVehiculo, gm().character().listaVehiculo);
+    EXPECT_EQ(file.listaAumentos, gm().session().character.listaAumentos);
+    EXPECT_EQ(file.listaVehiculo, gm().session().character.listaVehiculo);
     EXPECT_TRUE(file.listaAccesoRapido.empty());
     EXPECT_EQ(file.listaMatrix, Strings(6));
     // What the file holds is what the controller now has.
-    EXPECT_EQ(gm().character().personajeLista, file.personajeLista);
-    EXPECT_EQ(gm().character().puntosAtributos, file.puntosAtributos);
-    EXPECT_TRUE(gm().character().listaAccesoRapido.empty());
+    EXPECT_EQ(gm().session().character.personajeLista, file.personajeLista);
+    EXPECT_EQ(gm().session().character.puntosAtributos, file.puntosAtributos);
+    EXPECT_TRUE(gm().session().character.listaAccesoRapido.empty());
 }
 
 TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
     prepare();
     // Marks once kept for a character of this name whose file was lost by hand.
-    app.tree.setColour(*ui::buttonOf(gm().condicionFisica, 0), monitors::kMarked);
-    ASSERT_TRUE(gm().savePlayState());
+    std::filesystem::create_directories(dir / "play");
+    storage::PlayState kept;
+    kept.of(storage::MonitorId::Physical) = {0};
+    ASSERT_TRUE(storage::writePlayStateFile(dir / "play" / "Wren.data", kept).ok);
     auto marksOfWren = [&] {
         int files = 0;
         std::error_code ec;
@@ -98,7 +102,7 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
         return files;
     };
     ASSERT_EQ(marksOfWren(), 1);
-    ASSERT_TRUE(gm().buildAndSaveCharacter());
+    ASSERT_TRUE(gm().wizard().buildAndSaveCharacter());
     const struct {
         int label;
         const char* text;
@@ -124,14 +128,14 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
     EXPECT_FALSE(app.tree.exists("AccesoRapido0"));
     EXPECT_TRUE(ui::toggleOf(app.tree.find("Skill0"), 0)->on);
     // Body 3 and Willpower 4 open 10 boxes each; no monitor carries a mark.
-    EXPECT_EQ(greenBoxes(gm().condicionFisica), 10);
-    EXPECT_EQ(greenBoxes(gm().condicionStun), 10);
-    EXPECT_EQ(greenBoxes(gm().condicionMatrix), 0);
-    ui::forEachOfKind(*gm().condicionMatrix, ui::Kind::Button, [](ui::Node& b) {
+    EXPECT_EQ(greenBoxes((&node("condicionFisica"))), 10);
+    EXPECT_EQ(greenBoxes((&node("condicionStun"))), 10);
+    EXPECT_EQ(greenBoxes((&node("condicionMatrix"))), 0);
+    ui::forEachOfKind(node("condicionMatrix"), ui::Kind::Button, [](ui::Node& b) {
         EXPECT_TRUE(ui::sameColour(b.traits().colour, monitors::kBeyondSize));
     });
-    EXPECT_EQ(gm().penalizadorFisico, 0);
-    EXPECT_EQ(gm().penalizadorMatrix, 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(0), 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(2), 0);
     EXPECT_EQ(marksOfWren(), 0);
     // The sheet, once the caller shows it, opens on the personal data.
     EXPECT_TRUE(shown("canvasPersonajePerDesCon"));
@@ -141,17 +145,17 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
 
 TEST_F(CreationBuild, TheSavedCharacterOpensAfterARestartAsItWasBuilt) {
     prepare();
-    ASSERT_TRUE(gm().buildAndSaveCharacter());
-    const auto general = gm().character().personajeLista;
-    const auto table = gm().character().puntosAtributos;
+    ASSERT_TRUE(gm().wizard().buildAndSaveCharacter());
+    const auto general = gm().session().character.personajeLista;
+    const auto table = gm().session().character.puntosAtributos;
     AppContext again;
     ui::Device device;
     ASSERT_EQ(buildApp(again, dir, device), "");
     again.controller->start();
-    again.controller->abrirFicheros("Wren");
+    again.controller->handlers().deliver("abrirFicheros", "Wren");
     EXPECT_TRUE(again.tree.find("canvasPersonaje")->shown);
-    EXPECT_EQ(again.controller->character().personajeLista, general);
-    EXPECT_EQ(again.controller->character().puntosAtributos, table);
+    EXPECT_EQ(again.controller->session().character.personajeLista, general);
+    EXPECT_EQ(again.controller->session().character.puntosAtributos, table);
     ui::Node* attributes = again.tree.find("canvasPersonajeAtributos");
     EXPECT_EQ(ui::labelOf(attributes, 15)->text, "7");
     EXPECT_EQ(ui::labelOf(attributes, 49)->text, "2D6");
@@ -168,13 +172,13 @@ TEST_F(CreationBuild, EachMonitorOpensEightBoxesAndHalfItsAttributeRoundedUp) {
     int n = 0;
     for (const auto& c : cases) {
         name("Case" + std::to_string(n++));
-        gm().character().personajeLista = Strings(8, "x");
-        gm().puntAtt = {c.body, 1, 1, 1, c.willpower, 1, 1, 1, 1};
-        gm().switchStep(gm().canvasDefineRole2, gm().canvasCrearContacto);
-        ASSERT_TRUE(gm().buildAndSaveCharacter());
-        EXPECT_EQ(greenBoxes(gm().condicionFisica), c.physical) << c.body;
-        EXPECT_EQ(greenBoxes(gm().condicionStun), c.stun) << c.willpower;
-        gm().switchStep(gm().canvasCrearContacto, nullptr);
+        gm().session().character.personajeLista = Strings(8, "x");
+        gm().wizard().attributeValues() = {c.body, 1, 1, 1, c.willpower, 1, 1, 1, 1};
+        gm().wizard().switchStep((&node("canvasDefineRole2")), (&node("canvasCrearContacto")));
+        ASSERT_TRUE(gm().wizard().buildAndSaveCharacter());
+        EXPECT_EQ(greenBoxes((&node("condicionFisica"))), c.physical) << c.body;
+        EXPECT_EQ(greenBoxes((&node("condicionStun"))), c.stun) << c.willpower;
+        gm().wizard().switchStep((&node("canvasCrearContacto")), nullptr);
         app.tree.setShown(node("canvasCrearPersonaje2"), false);
         app.tree.setShown(node("canvasMenuPrincipal"), true);
     }
@@ -182,29 +186,29 @@ TEST_F(CreationBuild, EachMonitorOpensEightBoxesAndHalfItsAttributeRoundedUp) {
 
 TEST_F(CreationBuild, AFailedSaveLeavesEveryListTableAndWidgetAsItWas) {
     prepare();
-    const auto general = gm().character().personajeLista;
-    const auto table = gm().character().puntosAtributos;
-    const auto quickRolls = gm().character().listaAccesoRapido;
-    const auto ranged = gm().character().listaWeaponRange;
+    const auto general = gm().session().character.personajeLista;
+    const auto table = gm().session().character.puntosAtributos;
+    const auto quickRolls = gm().session().character.listaAccesoRapido;
+    const auto ranged = gm().session().character.listaWeaponRange;
     const std::string bodyLabel = labelText("canvasPersonajeAtributos", 5);
     std::vector<std::string> logged;
     app.platform.log.setSink([&](std::string_view l) { logged.emplace_back(l); });
     // The data directory is gone: a file stands in its place.
     std::filesystem::remove_all(dir);
     std::ofstream(dir) << "not a directory";
-    gm().crearFichero();
-    EXPECT_FALSE(gm().buildAndSaveCharacter());
-    EXPECT_EQ(gm().character().personajeLista, general);
-    EXPECT_EQ(gm().character().puntosAtributos, table);
-    EXPECT_EQ(gm().character().listaAccesoRapido, quickRolls);
-    EXPECT_EQ(gm().character().listaWeaponRange, ranged);
-    EXPECT_EQ(gm().penalizadorFisico, 3);
+    gm().wizard().crearFichero();
+    EXPECT_FALSE(gm().wizard().buildAndSaveCharacter());
+    EXPECT_EQ(gm().session().character.personajeLista, general);
+    EXPECT_EQ(gm().session().character.puntosAtributos, table);
+    EXPECT_EQ(gm().session().character.listaAccesoRapido, quickRolls);
+    EXPECT_EQ(gm().session().character.listaWeaponRange, ranged);
+    EXPECT_EQ(gm().sheet().monitorMarks(0), 3);
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 5), bodyLabel);
     EXPECT_EQ(node("padreRanged").children.size(), 1u);
     EXPECT_FALSE(app.tree.exists("Ranged1"));
-    EXPECT_TRUE(gm().stepShown(gm().canvasCrearContacto));
-    EXPECT_TRUE(
-        ui::sameColour(ui::buttonOf(gm().condicionMatrix, 0)->traits().colour, monitors::kMarked));
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasCrearContacto"))));
+    EXPECT_TRUE(ui::sameColour(ui::buttonOf((&node("condicionMatrix")), 0)->traits().colour,
+                               monitors::kMarked));
     EXPECT_THAT(logged, ::testing::Contains(::testing::StartsWith("Could not save Wren.data: ")));
     std::ifstream stand(dir);
     std::string text;
@@ -214,11 +218,11 @@ TEST_F(CreationBuild, AFailedSaveLeavesEveryListTableAndWidgetAsItWas) {
 
 TEST_F(CreationBuild, AWizardThatCollectedNoWholeCharacterBuildsNothing) {
     prepare();
-    gm().character().personajeLista.resize(7);
-    EXPECT_FALSE(gm().buildAndSaveCharacter());
-    gm().character().personajeLista.resize(8);
-    gm().puntAtt.clear();
-    EXPECT_FALSE(gm().buildAndSaveCharacter());
+    gm().session().character.personajeLista.resize(7);
+    EXPECT_FALSE(gm().wizard().buildAndSaveCharacter());
+    gm().session().character.personajeLista.resize(8);
+    gm().wizard().attributeValues().clear();
+    EXPECT_FALSE(gm().wizard().buildAndSaveCharacter());
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren.data"));
     EXPECT_EQ(node("padreRanged").children.size(), 1u);
 }

@@ -31,10 +31,10 @@ TEST_F(CreationEntrance, RefusesEveryNameThatCannotBeANewCharactersFile) {
         EXPECT_TRUE(shown("canvasCrearPersonaje"));
         EXPECT_EQ(widget("canvasCrearPersonaje", ui::Kind::Input, 0).text, refused);
         EXPECT_FALSE(shown("canvasCrearPersonaje2"));
-        EXPECT_THAT(gm().listaPersonajes6, ElementsAre("Kestrel"));
+        EXPECT_THAT(gm().shell().roster(), ElementsAre("Kestrel"));
         EXPECT_THAT(rosterLabels(), ElementsAre("Kestrel"));
-        gm().cerrarMensaje();
-        gm().cerrarCrearPersonaje();
+        call("cerrarMensaje");
+        call("cerrarCrearPersonaje");
     }
     EXPECT_EQ(readFile("personajes.data"), rosterBefore);
     EXPECT_FALSE(std::filesystem::exists(dir / "nul"));
@@ -43,22 +43,22 @@ TEST_F(CreationEntrance, RefusesEveryNameThatCannotBeANewCharactersFile) {
 TEST_F(CreationEntrance, ANameDifferingOnlyInLetterCaseOpensTheWizardOnTheRoleStep) {
     name("kestrel");
     EXPECT_FALSE(shown("canvasMensaje"));
-    EXPECT_THAT(gm().listaPersonajes6, ElementsAre("Kestrel", "kestrel"));
+    EXPECT_THAT(gm().shell().roster(), ElementsAre("Kestrel", "kestrel"));
     EXPECT_THAT(rosterLabels(), ElementsAre("Kestrel", "kestrel"));
-    EXPECT_EQ(gm().nombreArchivo, "kestrel");
+    EXPECT_EQ(gm().session().nombreArchivo, "kestrel");
     EXPECT_FALSE(shown("canvasCrearPersonaje"));
     EXPECT_FALSE(shown("canvasMenuPrincipal"));
     EXPECT_TRUE(shown("canvasCrearPersonaje2"));
-    for (const std::string& panel : GameManager::wizardPanelNames())
+    for (const std::string& panel : wizardPanels())
         EXPECT_EQ(shown(panel), panel == "canvasDefineRole2") << panel;
     // The roster file learns of it only when the character is finished.
     EXPECT_EQ(readFile("personajes.data"), "Kestrel\n");
     // Confirming the name on the keyboard does what Create does.
-    gm().atrasRole();
+    call("atrasRole");
     press("canvasMenuPrincipal", 0);
     type("canvasCrearPersonaje", 0, "Sable");
     ui::input::submit(*app.dispatcher, widget("canvasCrearPersonaje", ui::Kind::Input, 0));
-    EXPECT_TRUE(gm().stepShown(gm().canvasDefineRole2));
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasDefineRole2"))));
 }
 
 TEST_F(CreationEntrance, BackFromTheRoleStepLeavesNoTraceAndTheNameCanBeTakenAgain) {
@@ -67,13 +67,13 @@ TEST_F(CreationEntrance, BackFromTheRoleStepLeavesNoTraceAndTheNameCanBeTakenAga
     back("canvasDefineRole2");
     EXPECT_TRUE(shown("canvasMenuPrincipal"));
     EXPECT_FALSE(shown("canvasCrearPersonaje2"));
-    EXPECT_THAT(gm().listaPersonajes6, ElementsAre("Kestrel"));
+    EXPECT_THAT(gm().shell().roster(), ElementsAre("Kestrel"));
     EXPECT_THAT(rosterLabels(), ElementsAre("Kestrel"));
-    EXPECT_EQ(gm().nombreArchivo, "");
+    EXPECT_EQ(gm().session().nombreArchivo, "");
     EXPECT_EQ(widget("canvasDefineRole2", ui::Kind::Input, 0).text, "Night courier");
     name("Wren");
-    EXPECT_THAT(gm().listaPersonajes6, ElementsAre("Kestrel", "Wren"));
-    EXPECT_TRUE(gm().stepShown(gm().canvasDefineRole2));
+    EXPECT_THAT(gm().shell().roster(), ElementsAre("Kestrel", "Wren"));
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasDefineRole2"))));
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren.data"));
 }
 
@@ -87,62 +87,65 @@ TEST_F(CreationSteps, BackAndForthKeepsTheGeneralDataInItsLayoutOnce) {
         return a;
     };
     walkToAttributes();
-    EXPECT_EQ(gm().character().personajeLista, with(role, history));
+    EXPECT_EQ(gm().session().character.personajeLista, with(role, history));
     back("canvasResume");
     back("canvasPrioridades");
-    EXPECT_TRUE(gm().stepShown(gm().canvasCrearHistoria));
-    EXPECT_EQ(gm().character().personajeLista, role);
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasCrearHistoria"))));
+    EXPECT_EQ(gm().session().character.personajeLista, role);
     back("canvasCrearHistoria");
-    EXPECT_TRUE(gm().stepShown(gm().canvasDefineRole2));
-    EXPECT_TRUE(gm().character().personajeLista.empty());
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasDefineRole2"))));
+    EXPECT_TRUE(gm().session().character.personajeLista.empty());
     // The fields keep their text: the same next presses give the same list, once.
     next("canvasDefineRole2");
-    EXPECT_EQ(gm().character().personajeLista, role);
+    EXPECT_EQ(gm().session().character.personajeLista, role);
     next("canvasCrearHistoria");
     back("canvasPrioridades");
     next("canvasCrearHistoria");
-    EXPECT_EQ(gm().character().personajeLista, with(role, history));
+    EXPECT_EQ(gm().session().character.personajeLista, with(role, history));
     next("canvasPrioridades");
     choose("canvasResume", 0, 3); // Troll
     choose("canvasResume", 1, 3); // Mystic Adept: 2 Magic
     plus(0, 20);
     next("canvasResume");
-    EXPECT_TRUE(gm().stepShown(gm().canvasCrearSkill));
-    EXPECT_EQ(gm().character().personajeLista,
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasCrearSkill"))));
+    EXPECT_EQ(gm().session().character.personajeLista,
               with(with(role, history), {"Troll", "Mystic Adept: 2 Magic"}));
-    EXPECT_EQ(gm().puntosSpells, 4);
+    EXPECT_EQ(gm().wizard().budgets().puntosSpells, 4);
     // Back on the attributes step with the choices still recorded (as the skills step's back
     // leaves them when it does not take them out), leaving again replaces them, never adds.
-    gm().switchStep(gm().canvasCrearSkill, gm().canvasResume);
+    gm().wizard().switchStep((&node("canvasCrearSkill")), (&node("canvasResume")));
     choose("canvasResume", 1, 0); // Select
     next("canvasResume");
-    EXPECT_EQ(gm().character().personajeLista, with(with(role, history), {"Troll", "Select"}));
-    EXPECT_EQ(gm().puntosSpells, 0);
+    EXPECT_EQ(gm().session().character.personajeLista,
+              with(with(role, history), {"Troll", "Select"}));
+    EXPECT_EQ(gm().wizard().budgets().puntosSpells, 0);
     // Without them, leaving inserts them afresh.
-    gm().switchStep(gm().canvasCrearSkill, gm().canvasResume);
-    gm().character().personajeLista.erase(gm().character().personajeLista.begin() + 4,
-                                          gm().character().personajeLista.begin() + 6);
+    gm().wizard().switchStep((&node("canvasCrearSkill")), (&node("canvasResume")));
+    gm().session().character.personajeLista.erase(
+        gm().session().character.personajeLista.begin() + 4,
+        gm().session().character.personajeLista.begin() + 6);
     next("canvasResume");
-    EXPECT_EQ(gm().character().personajeLista, with(with(role, history), {"Troll", "Select"}));
+    EXPECT_EQ(gm().session().character.personajeLista,
+              with(with(role, history), {"Troll", "Select"}));
 }
 
 TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) {
     walkToAttributes();
-    EXPECT_TRUE(gm().stepShown(gm().canvasResume));
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasResume"))));
     EXPECT_EQ(options("canvasResume", 0), Strings({"Select", "Dwarf", "Ork", "Troll"}));
     EXPECT_EQ(options("canvasResume", 1), creation::magicOptions(2));
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 20");
     EXPECT_EQ(labelText("canvasResume", 2), "Spend every attribute point to continue: 20 left");
-    EXPECT_EQ(gm().puntosAtt, 20);
-    EXPECT_EQ(gm().puntosSkill, 22);
-    EXPECT_EQ(gm().puntosResources, 6000);
-    EXPECT_EQ(gm().puntosDebito, 0);
-    EXPECT_EQ(gm().puntAtt, std::vector<std::int32_t>(9, 1));
+    EXPECT_EQ(gm().wizard().budgets().puntosAtt, 20);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 22);
+    EXPECT_EQ(gm().wizard().budgets().puntosResources, 6000);
+    EXPECT_EQ(gm().wizard().budgets().puntosDebito, 0);
+    EXPECT_EQ(gm().wizard().attributeValues(), std::vector<std::int32_t>(9, 1));
     // Back and forwards with another ranking: everything starts over.
     plus(2, 3);
     choose("canvasResume", 0, 1);
-    gm().puntosDebito = 5;
-    gm().character().listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
+    gm().wizard().budgets().puntosDebito = 5;
+    gm().session().character.listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
     back("canvasResume");
     rank({5, 3, 1, 2, 4}); // magic on the poorest row
     next("canvasPrioridades");
@@ -150,12 +153,12 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
               Strings({"Select", "Dwarf", "Elf", "Human", "Ork", "Troll"}));
     EXPECT_EQ(options("canvasResume", 1), Strings({"Mundane"}));
     EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 0).value, 0);
-    EXPECT_EQ(gm().puntosAtt, 14);
-    EXPECT_EQ(gm().puntosSkill, 36);
-    EXPECT_EQ(gm().puntosResources, 450000);
-    EXPECT_EQ(gm().puntosDebito, 0);
-    EXPECT_EQ(gm().puntAtt, std::vector<std::int32_t>(9, 1));
-    EXPECT_TRUE(gm().character().listaSkills.empty());
+    EXPECT_EQ(gm().wizard().budgets().puntosAtt, 14);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 36);
+    EXPECT_EQ(gm().wizard().budgets().puntosResources, 450000);
+    EXPECT_EQ(gm().wizard().budgets().puntosDebito, 0);
+    EXPECT_EQ(gm().wizard().attributeValues(), std::vector<std::int32_t>(9, 1));
+    EXPECT_TRUE(gm().session().character.listaSkills.empty());
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(labelText("canvasResume", 4 + 5 * i), "1");
         EXPECT_EQ(labelText("canvasResume", 5 + 5 * i), "- 6");
@@ -180,10 +183,10 @@ TEST_F(CreationSteps, RowsHoldingOneValueAreRefusedAndNothingChanges) {
         EXPECT_TRUE(shown("canvasMensaje"));
         EXPECT_EQ(labelText("canvasMensaje", 0), "Select different values please");
         EXPECT_EQ(labelText("canvasPrioridades", 2), c.hint);
-        EXPECT_TRUE(gm().stepShown(gm().canvasPrioridades));
-        EXPECT_EQ(gm().puntosAtt, 20);
+        EXPECT_TRUE(gm().wizard().stepShown((&node("canvasPrioridades"))));
+        EXPECT_EQ(gm().wizard().budgets().puntosAtt, 20);
         EXPECT_EQ(options("canvasResume", 0), Strings({"Select", "Dwarf", "Ork", "Troll"}));
-        gm().cerrarMensaje();
+        call("cerrarMensaje");
     }
     // Mending the clash clears the hint as soon as the rows differ.
     rank({1, 2, 3, 4, 0});
@@ -194,8 +197,8 @@ TEST_F(CreationSteps, RowsHoldingOneValueAreRefusedAndNothingChanges) {
     broken[2] = "twenty";
     app.tree.setOptions(rowB, broken);
     next("canvasPrioridades");
-    EXPECT_TRUE(gm().stepShown(gm().canvasPrioridades));
-    EXPECT_EQ(gm().puntosAtt, 20);
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasPrioridades"))));
+    EXPECT_EQ(gm().wizard().budgets().puntosAtt, 20);
 }
 
 TEST_F(CreationSteps, ACategoryWithoutARowGetsNoBudgetAndNoChoices) {
@@ -204,7 +207,7 @@ TEST_F(CreationSteps, ACategoryWithoutARowGetsNoBudgetAndNoChoices) {
     back("canvasResume");
     rank({0, 1, 4, 3, 5}); // attributes unranked
     next("canvasPrioridades");
-    EXPECT_EQ(gm().puntosAtt, 0);
+    EXPECT_EQ(gm().wizard().budgets().puntosAtt, 0);
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 0");
     back("canvasResume");
     rank({0, 2, 4, 3, 5}); // metatype unranked: nothing to choose, so the step holds
@@ -212,10 +215,10 @@ TEST_F(CreationSteps, ACategoryWithoutARowGetsNoBudgetAndNoChoices) {
     EXPECT_TRUE(options("canvasResume", 0).empty());
     plus(0, 20);
     next("canvasResume");
-    EXPECT_TRUE(gm().stepShown(gm().canvasResume));
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasResume"))));
     EXPECT_EQ(labelText("canvasResume", 2),
               "No metatype to choose: go back and give Metatype a priority row");
-    EXPECT_EQ(gm().character().personajeLista.size(), 4u);
+    EXPECT_EQ(gm().session().character.personajeLista.size(), 4u);
 }
 
 TEST_F(CreationSteps, AttributePointsMoveWithoutBoundsAndHoldTheStepWhileAnyIsLeft) {
@@ -225,19 +228,20 @@ TEST_F(CreationSteps, AttributePointsMoveWithoutBoundsAndHoldTheStepWhileAnyIsLe
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 21");
     plus(0, 20);
     next("canvasResume");
-    EXPECT_TRUE(gm().stepShown(gm().canvasResume)) << "one point left";
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasResume")))) << "one point left";
     EXPECT_EQ(labelText("canvasResume", 2), "Spend every attribute point to continue: 1 left");
     // A position that names no attribute moves only the points.
-    gm().sumarAtributo(7);
+    call("sumarAtributo", 7);
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 0");
-    EXPECT_THAT(gm().puntAtt, ElementsAre(21, 1, 1, 1, 0, 1, 1, 1, 1));
+    EXPECT_THAT(gm().wizard().attributeValues(), ElementsAre(21, 1, 1, 1, 0, 1, 1, 1, 1));
     plus(8, 2);
     EXPECT_EQ(labelText("canvasResume", 44), "3");
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: -2");
     EXPECT_EQ(labelText("canvasResume", 2), "Over budget by 2");
     next("canvasResume");
-    EXPECT_TRUE(gm().stepShown(gm().canvasCrearSkill)) << "overspent points may leave";
-    EXPECT_EQ(gm().puntAtt[8], 3);
+    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasCrearSkill"))))
+        << "overspent points may leave";
+    EXPECT_EQ(gm().wizard().attributeValues()[8], 3);
 }
 
 TEST_F(CreationSteps, TheMetatypeChosenShowsItsLimits) {
@@ -266,7 +270,7 @@ TEST_F(CreationSteps, LineBreaksTypedIntoTheRoleAndHistoryBecomeBlanks) {
     next("canvasDefineRole2");
     type("canvasCrearHistoria", 0, "Wren\nHalloway");
     next("canvasCrearHistoria");
-    EXPECT_THAT(gm().character().personajeLista,
+    EXPECT_THAT(gm().session().character.personajeLista,
                 ElementsAre("", "two lines  ", "Wren Halloway", ""));
 }
 
@@ -276,25 +280,25 @@ TEST_F(CreationSteps, ASecondCharacterInTheSameRunStartsClean) {
     choose("canvasResume", 1, 4);
     plus(3, 5);
     // Entries the first character left in the wizard's containers, and their heights.
-    gm().character().listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
-    gm().character().listaWeaponRange = {{"Slingshot", "", "", "0", "0", "0", "0", ""}};
-    gm().addListEntry(lists::ListId::Skills, 0, node("padreSkillCrear"));
-    gm().addListEntry(lists::ListId::Ranged, 0, node("padreRanged"));
+    gm().session().character.listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
+    gm().session().character.listaWeaponRange = {{"Slingshot", "", "", "0", "0", "0", "0", ""}};
+    gm().lists().addListEntry(lists::ListId::Skills, 0, node("padreSkillCrear"));
+    gm().lists().addListEntry(lists::ListId::Ranged, 0, node("padreRanged"));
     back("canvasResume");
     rank({1, 1, 0, 0, 0});
     next("canvasPrioridades");
-    gm().cerrarMensaje();
+    call("cerrarMensaje");
     back("canvasPrioridades");
     back("canvasCrearHistoria");
     back("canvasDefineRole2");
-    gm().penalizadorFisico = 3;
-    gm().penalizadorStun = -1;
-    gm().penalizadorMatrix = 6;
+    setMarks(0, 3);
+    setMarks(1, -1);
+    setMarks(2, 6);
 
     name("Sable");
-    EXPECT_EQ(gm().penalizadorFisico, 0);
-    EXPECT_EQ(gm().penalizadorStun, 0);
-    EXPECT_EQ(gm().penalizadorMatrix, 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(0), 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(1), 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(2), 0);
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(widget("canvasDefineRole2", ui::Kind::Input, k).text, "");
         EXPECT_EQ(widget("canvasCrearHistoria", ui::Kind::Input, k).text, "");
@@ -311,10 +315,10 @@ TEST_F(CreationSteps, ASecondCharacterInTheSameRunStartsClean) {
     EXPECT_FALSE(app.tree.exists("Ranged0"));
     EXPECT_EQ(node("padreSkillCrear").height, 0);
     EXPECT_EQ(node("padreRanged").height, 0);
-    EXPECT_TRUE(gm().character().personajeLista.empty());
-    EXPECT_TRUE(gm().character().listaSkills.empty());
-    EXPECT_TRUE(gm().character().listaWeaponRange.empty());
-    for (const std::string& panel : GameManager::wizardPanelNames())
+    EXPECT_TRUE(gm().session().character.personajeLista.empty());
+    EXPECT_TRUE(gm().session().character.listaSkills.empty());
+    EXPECT_TRUE(gm().session().character.listaWeaponRange.empty());
+    for (const std::string& panel : wizardPanels())
         EXPECT_EQ(shown(panel), panel == "canvasDefineRole2") << panel;
 }
 
@@ -328,11 +332,14 @@ struct Snapshot {
 };
 
 Snapshot snapshot(GameManager& gm, ui::Tree& tree) {
-    Snapshot s{gm.character().personajeLista,
-               gm.listaPersonajes6,
-               {gm.puntosAtt, gm.puntosSkill, gm.puntosResources, gm.puntosDebito, gm.puntosSpells},
+    Snapshot s{gm.session().character.personajeLista,
+               gm.shell().roster(),
+               {gm.wizard().budgets().puntosAtt, gm.wizard().budgets().puntosSkill,
+                gm.wizard().budgets().puntosResources, gm.wizard().budgets().puntosDebito,
+                gm.wizard().budgets().puntosSpells},
                {}};
-    s.numbers.insert(s.numbers.end(), gm.puntAtt.begin(), gm.puntAtt.end());
+    s.numbers.insert(s.numbers.end(), gm.wizard().attributeValues().begin(),
+                     gm.wizard().attributeValues().end());
     std::function<void(const ui::Node&)> walk = [&](const ui::Node& n) {
         std::string line =
             n.name + (n.shown ? " shown " : " hidden ") + n.text + " " + std::to_string(n.value);
@@ -387,7 +394,7 @@ TEST_F(CreationSteps, HandlersCalledOffTheirStepChangeNothing) {
     next("canvasPrioridades");
     callAllBut("canvasResume");
     // Finishing is the contacts step's alone: from here it writes nothing.
-    gm().crearFichero();
+    gm().wizard().crearFichero();
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren.data"));
     EXPECT_EQ(gm().handlers().lookup("crearFichero"), nullptr);
     EXPECT_EQ(gm().handlers().lookup("limpiarCrear"), nullptr);

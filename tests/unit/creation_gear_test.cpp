@@ -14,16 +14,17 @@ class GearSteps : public ListsFixture {
   protected:
     void SetUp() override {
         ListsFixture::SetUp();
-        gm().nombreArchivo = "Wren Halloway";
-        gm().character().personajeLista = {"Courier", "Rides fast", "Wren", "24", "Human", "None"};
-        gm().puntAtt = {3, 3, 3, 3, 3, 3, 3, 3, 1};
-        gm().puntosResources = 8000;
-        gm().puntosDebito = 5000;
-        gm().resetGearSteps();
+        gm().session().nombreArchivo = "Wren Halloway";
+        gm().session().character.personajeLista = {"Courier", "Rides fast", "Wren",
+                                                   "24",      "Human",      "None"};
+        gm().wizard().attributeValues() = {3, 3, 3, 3, 3, 3, 3, 3, 1};
+        gm().wizard().budgets().puntosResources = 8000;
+        gm().wizard().budgets().puntosDebito = 5000;
+        gm().wizard().resetGearSteps();
         hide("canvasMenuPrincipal");
         app.tree.setShown(node("canvasCrearPersonaje2"), true);
         enterStep("canvasCrearGear");
-        gm().enterGearStep();
+        gm().wizard().enterGearStep();
     }
 
     // Puts one step of the wizard on screen, as moving between steps leaves it.
@@ -38,22 +39,18 @@ class GearSteps : public ListsFixture {
     std::string field(const std::string& panel, int k) {
         return widget(panel, ui::Kind::Input, k).text;
     }
-    void call(const std::string& handler, std::optional<int> arg = std::nullopt) {
-        const ui::Argument a = arg ? ui::Argument(*arg) : ui::Argument();
-        ASSERT_EQ(app.dispatcher->call(handler, a), ui::DeliverResult::Done) << handler;
-    }
 
     // Every entry of a list's wizard container shows its own record, once, in record order.
     void expectEntriesMatchRecords(ListId list, const std::string& container) {
         const lists::ListDescriptor& d = lists::descriptor(list);
-        const GameManager::Records& recs = records(list);
+        const storage::CharacterFile::Records& recs = records(list);
         ui::Node& c = node(container);
         ASSERT_EQ(c.children.size(), recs.size()) << container;
         EXPECT_EQ(c.height, 100.0 * static_cast<double>(recs.size())) << container;
         for (std::size_t i = 0; i < recs.size(); ++i) {
             ui::Node& entry = *c.children[i];
             EXPECT_EQ(entry.name, std::string(d.prefix) + std::to_string(i));
-            EXPECT_EQ(gm().listEntry(list, static_cast<int>(i)), &entry);
+            EXPECT_EQ(gm().lists().listEntry(list, static_cast<int>(i)), &entry);
             if (list == ListId::Ranged || list == ListId::Armor || list == ListId::Contacts) {
                 EXPECT_EQ(labels(entry.name, static_cast<int>(d.width)), recs[i]) << entry.name;
             }
@@ -89,13 +86,13 @@ TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
     const char* refusals[] = {"payRefusedCash", "payRefusedCredit"};
     for (const Case& c : cases) {
         const std::string what = std::string("field ") + std::to_string(c.field) + " " + c.typed;
-        gm().puntosResources = c.cash;
-        gm().puntosDebito = c.credit;
-        gm().enterGearStep();
+        gm().wizard().budgets().puntosResources = c.cash;
+        gm().wizard().budgets().puntosDebito = c.credit;
+        gm().wizard().enterGearStep();
         typeInto("canvasCrearGear", c.field, c.typed);
         press("canvasCrearGear", 6 + c.field); // the pay buttons follow the six tabs
-        EXPECT_EQ(gm().puntosResources, c.cashAfter) << what;
-        EXPECT_EQ(gm().puntosDebito, c.creditAfter) << what;
+        EXPECT_EQ(gm().wizard().budgets().puntosResources, c.cashAfter) << what;
+        EXPECT_EQ(gm().wizard().budgets().puntosDebito, c.creditAfter) << what;
         EXPECT_EQ(labelText("canvasCrearGear", 10), std::to_string(c.cashAfter)) << what;
         EXPECT_EQ(labelText("canvasCrearGear", 15), std::to_string(c.creditAfter)) << what;
         EXPECT_EQ(field("canvasCrearGear", c.field), c.fieldAfter) << what;
@@ -111,10 +108,10 @@ TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
         EXPECT_FALSE(refusal.shown) << what;
     }
     // Only the two pay fields pay: another number reads no field, even a vehicle field.
-    gm().puntosDebito = 5000;
+    gm().wizard().budgets().puntosDebito = 5000;
     typeInto("canvasCrearGearVehicle", 0, "100");
     call("comprarGearCash", 2);
-    EXPECT_EQ(gm().puntosDebito, 5000);
+    EXPECT_EQ(gm().wizard().budgets().puntosDebito, 5000);
     EXPECT_EQ(field("canvasCrearGearVehicle", 0), "100");
 }
 
@@ -185,7 +182,7 @@ TEST_F(GearSteps, GearVehicleAndContactsSurviveGoingBackAndForwardAndEntriesMatc
     EXPECT_TRUE(shown("canvasCrearContacto"));
     EXPECT_FALSE(shown("canvasCrearGear"));
     EXPECT_FALSE(ui::Tree::onScreen(node("canvasCrearGearMelee")));
-    EXPECT_EQ(gm().character().listaVehiculo, (Texts{"Mule Van", "", "90", "", "", ""}));
+    EXPECT_EQ(gm().session().character.listaVehiculo, (Texts{"Mule Van", "", "90", "", "", ""}));
     EXPECT_TRUE(node("padreContactosCrearHint").shown);
     press("padreContactosCrearAdd", 0);
     EXPECT_FALSE(node("padreContactosCrearHint").shown);
@@ -206,15 +203,17 @@ TEST_F(GearSteps, GearVehicleAndContactsSurviveGoingBackAndForwardAndEntriesMatc
         EXPECT_FALSE(shown("canvasCrearGear"));
         // The karma step's next handler enters the gear step.
         enterStep("canvasCrearGear");
-        gm().enterGearStep();
+        gm().wizard().enterGearStep();
         call("siguienteGear");
         ASSERT_TRUE(shown("canvasCrearContacto"));
         expectEntriesMatchRecords(ListId::Contacts, "padreContactosCrear");
     }
     EXPECT_EQ(records(ListId::Ranged).size(), 2u);
     EXPECT_EQ(records(ListId::Ranged)[1][0], "Hollis Carbine");
-    EXPECT_EQ(records(ListId::Armor), (GameManager::Records{{"Padded Vest", "6", "light"}}));
-    EXPECT_EQ(records(ListId::Contacts), (GameManager::Records{{"Ines Okafor", "Fixer", "3"}}));
+    EXPECT_EQ(records(ListId::Armor),
+              (storage::CharacterFile::Records{{"Padded Vest", "6", "light"}}));
+    EXPECT_EQ(records(ListId::Contacts),
+              (storage::CharacterFile::Records{{"Ines Okafor", "Fixer", "3"}}));
     // An editor opened after the rebuild edits the entry it was opened from.
     press("Contacto0", 0);
     EXPECT_EQ(inputs("canvasPersonajeContactoMod", 3), (Texts{"Ines Okafor", "Fixer", "3"}));
@@ -243,10 +242,11 @@ TEST_F(GearSteps, EnteringTheGearStepShowsTheListsAsTheyAreNow) {
 
 TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLine) {
     writeFile("personajes.data", "Kestrel\n");
-    gm().listaPersonajes6 = {"Kestrel", "Wren Halloway"};
+    for (const char* name : {"Kestrel", "Wren Halloway"})
+        gm().shell().addToRoster(name);
     call("siguienteGear");
     press("padreContactosCrearAdd", 0);
-    const auto before = gm().character().personajeLista;
+    const auto before = gm().session().character.personajeLista;
     const auto contacts = records(ListId::Contacts);
     // The data directory can no longer be written: it lies under a plain file.
     writeFile("blocker", "");
@@ -260,7 +260,7 @@ TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLin
     EXPECT_FALSE(shown("canvasPersonaje"));
     EXPECT_TRUE(shown("canvasMensaje"));
     EXPECT_EQ(labelText("canvasMensaje", 0), "The character could not be saved");
-    EXPECT_EQ(gm().character().personajeLista, before);
+    EXPECT_EQ(gm().session().character.personajeLista, before);
     EXPECT_EQ(records(ListId::Contacts), contacts);
     expectEntriesMatchRecords(ListId::Contacts, "padreContactosCrear");
     EXPECT_EQ(readFile("personajes.data"), "Kestrel\n");
@@ -296,17 +296,17 @@ TEST_F(GearSteps, HandlersOutsideTheirStepChangeNothing) {
         std::vector<bool> shownBefore;
         for (const char* p : panels)
             shownBefore.push_back(shown(p));
-        const auto general = gm().character().personajeLista;
+        const auto general = gm().session().character.personajeLista;
         for (const Call& c : calls) {
-            call(c.handler, c.arg);
+            call(c.handler, c.arg ? ui::Argument(*c.arg) : ui::Argument());
             for (std::size_t i = 0; i < std::size(panels); ++i)
                 EXPECT_EQ(shown(panels[i]), shownBefore[i]) << c.handler << " " << panels[i];
-            EXPECT_EQ(gm().puntosResources, 8000) << c.handler;
+            EXPECT_EQ(gm().wizard().budgets().puntosResources, 8000) << c.handler;
             EXPECT_EQ(field("canvasCrearGear", 0), "700") << c.handler;
-            EXPECT_TRUE(gm().character().listaVehiculo.empty()) << c.handler;
+            EXPECT_TRUE(gm().session().character.listaVehiculo.empty()) << c.handler;
             EXPECT_EQ(records(ListId::Armor).size(), 1u) << c.handler;
             EXPECT_EQ(node("padreArmor").children.size(), 1u) << c.handler;
-            EXPECT_EQ(gm().character().personajeLista, general) << c.handler;
+            EXPECT_EQ(gm().session().character.personajeLista, general) << c.handler;
             EXPECT_TRUE(
                 ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, 2).traits().colour,
                                ui::Colour{1, 0, 0, 1}))
@@ -332,7 +332,7 @@ TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
 
     // A new character's reset may remove the entries by their tag first, all at once.
     app.tree.removeTagged("Ranged");
-    gm().resetGearSteps();
+    gm().wizard().resetGearSteps();
     for (ListId list : {ListId::Ranged, ListId::Melee, ListId::Armor, ListId::Augmentations,
                         ListId::OtherGear, ListId::Contacts}) {
         const std::string container(lists::descriptor(list).wizard[0].container);
@@ -341,7 +341,7 @@ TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
         EXPECT_EQ(node(container).height, 0) << container;
         EXPECT_TRUE(node(container + "Hint").shown) << container;
     }
-    EXPECT_TRUE(gm().character().listaVehiculo.empty());
+    EXPECT_TRUE(gm().session().character.listaVehiculo.empty());
     for (int k = 0; k < ui::Tree::count(node("canvasCrearGearVehicle"), ui::Kind::Input); ++k)
         EXPECT_EQ(field("canvasCrearGearVehicle", k), "");
     EXPECT_EQ(field("canvasCrearGear", 0), "");
@@ -414,12 +414,12 @@ TEST_F(GearWizard, ASecondCharacterStartsTheGearAndContactsStepsClean) {
     tap("canvasCrearGear", "Next");
     tap("canvasCrearContacto", "Add contact");
     tap("canvasCrearContacto", "Finish");
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
 
     walkToGear("Sable");
-    EXPECT_TRUE(gm().character().listaWeaponRange.empty());
-    EXPECT_TRUE(gm().character().listaContactos.empty());
-    EXPECT_TRUE(gm().character().listaVehiculo.empty());
+    EXPECT_TRUE(gm().session().character.listaWeaponRange.empty());
+    EXPECT_TRUE(gm().session().character.listaContactos.empty());
+    EXPECT_TRUE(gm().session().character.listaVehiculo.empty());
     EXPECT_TRUE(node("padreRanged").children.empty());
     EXPECT_TRUE(node("padreRangedHint").shown);
     EXPECT_EQ(widget("canvasCrearGear", ui::Kind::Input, 1).text, "");

@@ -122,10 +122,10 @@ class Spending : public ListsFixture {
     // leaves it.
     void enterSkillStep(std::int32_t points) {
         showOnScreen(kSkillStep);
-        gm().puntosSkill = points;
-        gm().puntAtt = {3, 4, 2, 3, 5, 4, 3, 2, 1};
-        gm().puntosResources = 6000;
-        gm().puntosDebito = 0;
+        gm().wizard().budgets().puntosSkill = points;
+        gm().wizard().attributeValues() = {3, 4, 2, 3, 5, 4, 3, 2, 1};
+        gm().wizard().budgets().puntosResources = 6000;
+        gm().wizard().budgets().puntosDebito = 0;
     }
     // Walks the steps forward from the skill allocation step to the karma step.
     void walkToKarmaStep() {
@@ -275,7 +275,7 @@ TEST_F(Spending, CountersMoveOnePointEachAndWriteTheirLabels) {
             app.dispatcher->call(t.handler, t.y); // no button sends it
         EXPECT_EQ(label(kSkillStep, 0), "Skill points: " + std::to_string(t.left));
         if (t.k < 0) continue;
-        EXPECT_EQ(gm().puntSkill[static_cast<std::size_t>(t.k)], t.value);
+        EXPECT_EQ(gm().wizard().skillCounters()[static_cast<std::size_t>(t.k)], t.value);
         for (const auto& [panel, which] :
              {std::pair{kSkillStep, SkillPanel::Step}, std::pair{kSkillsTab, SkillPanel::KarmaTab}})
             EXPECT_EQ(label(panel, creation::counterValueLabel(t.k, which)),
@@ -288,15 +288,15 @@ TEST_F(Spending, CountersMoveOnePointEachAndWriteTheirLabels) {
 TEST_F(Spending, APricedToggleChargesWhenItTurnsOnAndRefundsWhenItTurnsOff) {
     enterSkillStep(10);
     flip(kSkillStep, 4, true); // x = 2
-    EXPECT_EQ(gm().puntosSkill, 9);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 9);
     // Its handler run again, with no change of the toggle, charges nothing more.
     app.dispatcher->call("seleccionarAtributoSepecial", 2);
-    EXPECT_EQ(gm().puntosSkill, 9);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 9);
     flip(kSkillStep, 4, false);
     EXPECT_EQ(label(kSkillStep, 0), "Skill points: 10");
     app.dispatcher->call("seleccionarAtributoSepecial", 2);
     app.dispatcher->call("seleccionarAtributoSepecial", 300);
-    EXPECT_EQ(gm().puntosSkill, 10);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 10);
 }
 
 TEST_F(Spending, QualityKarmaOnTheQualitiesStep) {
@@ -350,22 +350,23 @@ TEST_F(Spending, FlagsFollowTheTogglesBothWaysAndBuildTheQualityList) {
     flip(kQualityStep, 7, true);
     tap(kQualityStep, "siguienteCualidades");
     EXPECT_EQ(karma(), "Karma Points: 50");
-    EXPECT_TRUE(gm().boolCualidades[7]);
+    EXPECT_TRUE(gm().wizard().chosenQualities()[7]);
     // Back to the qualities step, 7 switched off there: off in the karma step too.
     tap(kKarmaStep, "atrasKarma");
     flip(kQualityStep, 7, false);
     tap(kQualityStep, "siguienteCualidades");
     std::vector<bool> expected(78, false);
     expected[3] = expected[50] = true;
-    EXPECT_EQ(gm().boolCualidades, expected);
+    EXPECT_EQ(gm().wizard().chosenQualities(), expected);
     tap(kKarmaStep, "abrirCualidades2");
     EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 3).on);
     EXPECT_FALSE(widget(kQualitiesTab, ui::Kind::Toggle, 7).on);
-    gm().puntosResources = 500;
-    gm().puntosDebito = 7;
+    gm().wizard().budgets().puntosResources = 500;
+    gm().wizard().budgets().puntosDebito = 7;
     tap(kKarmaStep, "siguienteKarma");
-    EXPECT_EQ(gm().character().listaCualidades,
-              (GameManager::Records{{"Steady Hands", "Positive", ""}, {"Clumsy", "Negative", ""}}));
+    EXPECT_EQ(gm().session().character.listaCualidades,
+              (storage::CharacterFile::Records{{"Steady Hands", "Positive", ""},
+                                               {"Clumsy", "Negative", ""}}));
     EXPECT_TRUE(node("canvasCrearGear").shown);
     EXPECT_FALSE(node(kKarmaStep).shown);
 }
@@ -437,7 +438,7 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
     EXPECT_EQ(label(kAttributesTab, 40), "5000");
     tap(kKarmaStep, "abrirCualidades2");
     EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 45).on) << "a tab in between keeps it";
-    EXPECT_EQ(gm().puntosKarma2, 64);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 64);
     // The tabs' tints: the open one red.
     EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 1).traits().colour,
                                ui::Colour{1, 0, 0, 1}));
@@ -476,18 +477,18 @@ TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
     tap(kSkillsTab, "crearNuevaSkill");
     editSkill(0, "3");
     editSkill(0, "1"); // below the rating the stage began with: refused
-    EXPECT_EQ(gm().character().listaSkills[0][1], "3");
+    EXPECT_EQ(gm().session().character.listaSkills[0][1], "3");
     tap(kKarmaStep, "abrirSpells2");
     tap(kSpellsTab, "crearNuevaSpell");
-    EXPECT_EQ(gm().puntosKarma2, 50 - 25 - 5 - 5 - 3 - 15 - 5);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 50 - 25 - 5 - 5 - 3 - 15 - 5);
     tap(kKarmaStep, "atrasKarma");
     EXPECT_TRUE(node(kQualityStep).shown);
-    EXPECT_EQ(gm().puntAtt[1], 4);
-    EXPECT_EQ(gm().puntSkill[1], 0);
-    EXPECT_EQ(gm().puntosResources, 6000);
-    EXPECT_EQ(gm().character().listaSkills,
-              (GameManager::Records{{"Skill 0", "2", "4", "False", "False"}}));
-    EXPECT_TRUE(gm().character().listaSpell.empty());
+    EXPECT_EQ(gm().wizard().attributeValues()[1], 4);
+    EXPECT_EQ(gm().wizard().skillCounters()[1], 0);
+    EXPECT_EQ(gm().wizard().budgets().puntosResources, 6000);
+    EXPECT_EQ(gm().session().character.listaSkills,
+              (storage::CharacterFile::Records{{"Skill 0", "2", "4", "False", "False"}}));
+    EXPECT_TRUE(gm().session().character.listaSpell.empty());
     EXPECT_EQ(label(kSkillsTab, 14), "0");
     // Forwards again: a fresh 50 over nothing kept, each entry once.
     tap(kQualityStep, "siguienteCualidades");
@@ -496,7 +497,7 @@ TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
     EXPECT_EQ(labels("Skill0", 2), (Texts{"Skill 0", "2"}));
     EXPECT_EQ(node("padreSpellCrear2").children.size(), 0u);
     // The skill step's budget was never touched by the stage.
-    EXPECT_EQ(gm().puntosSkill, 3);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 3);
 }
 
 TEST_F(Spending, BackFromTheGearStepTheTabsShowTheirListsAndThePurchasesKept) {
@@ -508,7 +509,7 @@ TEST_F(Spending, BackFromTheGearStepTheTabsShowTheirListsAndThePurchasesKept) {
     tap(kKarmaStep, "siguienteKarma");
     EXPECT_FALSE(app.tree.exists("Skill0"));
     // The gear step's Back shows the karma step again, as it was left.
-    gm().switchStep(gm().canvasCrearGear, gm().canvasCrearCosteAdv);
+    gm().wizard().switchStep((&node("canvasCrearGear")), (&node("canvasCrearCosteAdv")));
     EXPECT_EQ(karma(), "Karma Points: 45");
     EXPECT_FALSE(node(kSpellsTab).shown) << "no tab open until one is picked";
     tap(kKarmaStep, "abrirSkill2");
@@ -527,16 +528,17 @@ TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
     EXPECT_FALSE(app.tree.exists("Skill0"));
     tap(kSpellStep, "crearNuevaSpell");
     tap(kSpellStep, "crearNuevaSpell");
-    EXPECT_EQ(gm().puntosSkill, 7);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 7);
     tap(kSpellStep, "atrasSpell");
     ASSERT_TRUE(app.tree.exists("Skill0"));
     EXPECT_TRUE(widget("Skill0", ui::Kind::Toggle, 0).on);
     EXPECT_EQ(labels("Skill0", 3), (Texts{"Skill 0", "2", "4"}));
     EXPECT_EQ(height("padreSkillCrear"), 200);
     // Rebuilt entries take the display font like added ones.
-    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, gm().fuenteFin);
+    EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, gm().shell().font());
     tap(kSkillStep, "siguienteSkill");
-    EXPECT_EQ(gm().character().listaSpell.size(), 2u) << "going back and forth loses no spell";
+    EXPECT_EQ(gm().session().character.listaSpell.size(), 2u)
+        << "going back and forth loses no spell";
     EXPECT_EQ(node("padreSpellCrear").children.size(), 2u);
     tap(kSpellStep, "siguienteSpell");
     tap(kQualityStep, "atrasCualidades");
@@ -545,10 +547,10 @@ TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
 }
 
 TEST_F(Spending, HandlersOffTheirStepChangeNothing) {
-    gm().puntosSkill = 10;
-    gm().puntosKarma = 20;
-    gm().puntosKarma2 = 50;
-    gm().puntAtt = {3, 3, 3, 3, 3, 3, 3, 3, 3};
+    gm().wizard().budgets().puntosSkill = 10;
+    gm().wizard().budgets().puntosKarma = 20;
+    gm().wizard().budgets().puntosKarma2 = 50;
+    gm().wizard().attributeValues() = {3, 3, 3, 3, 3, 3, 3, 3, 3};
     const std::pair<const char*, int> calls[] = {
         {"sumarSkill", 12},
         {"restarSkill", 12},
@@ -571,12 +573,12 @@ TEST_F(Spending, HandlersOffTheirStepChangeNothing) {
           "atrasCualidades", "abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2",
           "crearSpell2", "annadirSpellCombat", "siguienteKarma", "atrasKarma"})
         app.dispatcher->call(handler, 0);
-    EXPECT_EQ(gm().puntosSkill, 10);
-    EXPECT_EQ(gm().puntosKarma, 20);
-    EXPECT_EQ(gm().puntosKarma2, 50);
-    EXPECT_EQ(gm().puntAtt, std::vector<std::int32_t>(9, 3));
-    EXPECT_EQ(gm().puntSkill[0], 0);
-    EXPECT_EQ(gm().puntosResources, 0);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 10);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma, 20);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 50);
+    EXPECT_EQ(gm().wizard().attributeValues(), std::vector<std::int32_t>(9, 3));
+    EXPECT_EQ(gm().wizard().skillCounters()[0], 0);
+    EXPECT_EQ(gm().wizard().budgets().puntosResources, 0);
     for (auto& top : node("canvasCrearPersonaje2").children)
         EXPECT_FALSE(top->shown) << top->name;
 }
@@ -593,14 +595,14 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
     app.dispatcher->call("crearSpell2", 0);
     app.dispatcher->call("crearSpell2", 0);
     app.dispatcher->call("annadirSpellCombat", 0);
-    EXPECT_EQ(gm().puntosKarma2, 40);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 40);
     EXPECT_EQ(node("padreSpell2").children.size(), 2u);
-    EXPECT_TRUE(gm().character().listaSpell.empty());
+    EXPECT_TRUE(gm().session().character.listaSpell.empty());
     tap(kKarmaStep, "abrirSkill2");
     tap(kSkillsTab, "sumarSkill2", 12);
     flip(kSkillsTab, 2, true);
-    gm().resetSpendingSteps();
-    EXPECT_EQ(gm().puntSkill[0], 0);
+    gm().wizard().resetSpendingSteps();
+    EXPECT_EQ(gm().wizard().skillCounters()[0], 0);
     EXPECT_EQ(label(kSkillStep, 13), "0");
     EXPECT_EQ(label(kSkillsTab, 9), "0");
     EXPECT_FALSE(app.tree.exists("Spe"));
@@ -614,11 +616,11 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
     // The next walk charges from nothing: the specialty toggle turned off costs nothing back.
     enterSkillStep(10);
     flip(kSkillStep, 0, true);
-    EXPECT_EQ(gm().puntosSkill, 9);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 9);
 }
 
 TEST_F(Spending, SectionHeadingsAndRowsFollowTheChosenFont) {
-    gm().cambiarTextoFuente(0);
+    call("cambiarTextoFuente", 0);
     int headings = 0;
     ui::forEachOfKind(node(kSkillStep), ui::Kind::Group, [&](ui::Node& g) {
         if (g.text.empty()) return;
@@ -656,35 +658,36 @@ class SpendingWalk : public Spending {
     }
     std::int64_t skillStepCost() {
         std::int64_t cost = 0;
-        for (std::int32_t c : gm().puntSkill)
+        for (std::int32_t c : gm().wizard().skillCounters())
             cost += c;
         for (int k = 0; k < 70; ++k)
             cost += widget(kSkillStep, ui::Kind::Toggle, 2 * k).on;
-        for (const auto& r : gm().character().listaSkills)
+        for (const auto& r : gm().session().character.listaSkills)
             cost += std::stoll(r[1]) + (r[3] == "True") + (r[4] == "True");
         return cost;
     }
-    std::int64_t karmaCost(const GameManager::KarmaEntry& entry, std::int64_t newSkills,
+    std::int64_t karmaCost(const Wizard::KarmaEntry& entry, std::int64_t newSkills,
                            std::int64_t newSpells) {
         std::int64_t cost = 0;
         for (std::size_t i = 0; i < 9; ++i)
-            cost += pointsPrice(entry.attributes[i], gm().puntAtt[i]);
+            cost += pointsPrice(entry.attributes[i], gm().wizard().attributeValues()[i]);
         for (std::size_t k = 0; k < 88; ++k)
-            cost += pointsPrice(entry.counters[k], gm().puntSkill[k]);
+            cost += pointsPrice(entry.counters[k], gm().wizard().skillCounters()[k]);
         for (int x = 0; x < 140; ++x)
             if (widget(kSkillsTab, ui::Kind::Toggle, x).on &&
                 !entry.specialties[static_cast<std::size_t>(x)])
                 cost += 5;
         cost += qualityCost(kQualitiesTab, 2, typedApplied2, &entry.qualities);
         cost += 3 * newSkills + 5 * newSpells;
-        for (std::size_t i = 0; i < gm().character().listaSkills.size(); ++i) {
-            const auto& r = gm().character().listaSkills[i];
+        for (std::size_t i = 0; i < gm().session().character.listaSkills.size(); ++i) {
+            const auto& r = gm().session().character.listaSkills[i];
             const bool old = i < entry.skills.size();
             cost += pointsPrice(old ? std::stoll(entry.skills[i][1]) : 0, std::stoll(r[1]));
             for (std::size_t t = 3; t < 5; ++t)
                 if (r[t] == "True" && !(old && entry.skills[i][t] == "True")) cost += 5;
         }
-        cost += 5 * ((gm().puntosResources - 6000) / 2000 + gm().puntosDebito / 5000);
+        cost += 5 * ((gm().wizard().budgets().puntosResources - 6000) / 2000 +
+                     gm().wizard().budgets().puntosDebito / 5000);
         return cost;
     }
 };
@@ -695,10 +698,12 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
     enterSkillStep(28);
     const std::int64_t skillEntered = 28;
     std::int64_t newSkills = 0, newSpells = 0;
-    GameManager::KarmaEntry entry;
+    Wizard::KarmaEntry entry;
     const char* openers[] = {"abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2"};
     auto shown = [&](const char* panel) { return ui::Tree::onScreen(node(panel)); };
-    auto someSkill = [&] { return pick(static_cast<int>(gm().character().listaSkills.size())); };
+    auto someSkill = [&] {
+        return pick(static_cast<int>(gm().session().character.listaSkills.size()));
+    };
     for (int n = 0; n < 3000; ++n) {
         SCOPED_TRACE(n);
         const int roll = pick(100);
@@ -713,9 +718,9 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
                 flip(kSkillStep, 2 * pick(70), pick(2));
             else if (roll < 78)
                 tap(kSkillStep, "crearNuevaSkill");
-            else if (roll < 88 && !gm().character().listaSkills.empty())
+            else if (roll < 88 && !gm().session().character.listaSkills.empty())
                 editSkill(someSkill(), std::to_string(pick(7) - 1));
-            else if (roll < 94 && !gm().character().listaSkills.empty())
+            else if (roll < 94 && !gm().session().character.listaSkills.empty())
                 flip("Skill" + std::to_string(someSkill()), pick(2), pick(2));
             else if (roll >= 94)
                 tap(kSkillStep, "siguienteSkill");
@@ -750,7 +755,7 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
                 tap(kQualityStep, "atrasCualidades");
             } else {
                 tap(kQualityStep, "siguienteCualidades");
-                entry = gm().karmaEntry;
+                entry = gm().wizard().karmaStageEntry();
                 newSkills = newSpells = 0;
                 typedApplied2.clear();
             }
@@ -778,9 +783,9 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
                     flip(kSkillsTab, 2 * pick(70), pick(2));
                 else if (roll < 80)
                     tap(kSkillsTab, "crearNuevaSkill"), ++newSkills;
-                else if (roll < 92 && !gm().character().listaSkills.empty())
+                else if (roll < 92 && !gm().session().character.listaSkills.empty())
                     editSkill(someSkill(), std::to_string(pick(7) - 1));
-                else if (!gm().character().listaSkills.empty())
+                else if (!gm().session().character.listaSkills.empty())
                     flip("Skill" + std::to_string(someSkill()), pick(2), pick(2));
             } else if (shown(kSpellsTab)) {
                 if (roll < 40) tap(kSpellsTab, "crearNuevaSpell"), ++newSpells;
@@ -809,15 +814,19 @@ TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
         }
         // What is left plus what the choices cost is what the step was entered with.
         if (shown(kSkillStep) || shown(kSpellStep) || shown(kQualityStep)) {
-            ASSERT_EQ(gm().puntosSkill + skillStepCost(), skillEntered);
+            ASSERT_EQ(gm().wizard().budgets().puntosSkill + skillStepCost(), skillEntered);
         }
         if (shown(kQualityStep)) {
-            ASSERT_EQ(gm().puntosKarma + qualityCost(kQualityStep, 1, typedApplied, nullptr), 20);
+            ASSERT_EQ(gm().wizard().budgets().puntosKarma +
+                          qualityCost(kQualityStep, 1, typedApplied, nullptr),
+                      20);
         }
         if (shown(kKarmaStep)) {
             // A pre-chosen quality costs nothing; the model's typed values of those are moot.
-            ASSERT_EQ(gm().puntosKarma2 + karmaCost(entry, newSkills, newSpells), 50);
-            ASSERT_EQ(karma(), "Karma Points: " + std::to_string(gm().puntosKarma2));
+            ASSERT_EQ(gm().wizard().budgets().puntosKarma2 + karmaCost(entry, newSkills, newSpells),
+                      50);
+            ASSERT_EQ(karma(),
+                      "Karma Points: " + std::to_string(gm().wizard().budgets().puntosKarma2));
         }
     }
 }
@@ -838,7 +847,7 @@ TEST_F(SpendingToFile, TheStoredCharacterHoldsExactlyWhatWasChosen) {
         press("canvasResume", b);
     next("canvasResume");
     ASSERT_TRUE(shown(kSkillStep));
-    const std::int32_t body = gm().puntAtt[0];
+    const std::int32_t body = gm().wizard().attributeValues()[0];
     // A skill kept, a counter raised (a worksheet: not stored), a spell, two qualities.
     ui::input::press(*app.dispatcher, buttonCalled(kSkillStep, "Add skill"));
     ui::input::press(*app.dispatcher, buttonCalled(kSkillStep, "+"));
@@ -866,19 +875,21 @@ TEST_F(SpendingToFile, TheStoredCharacterHoldsExactlyWhatWasChosen) {
     next(kKarmaStep);
     ASSERT_TRUE(shown("canvasCrearGear"));
     // What the contacts step does before it builds: the cash figures into the general data.
-    gm().switchStep(gm().canvasCrearGear, gm().canvasCrearContacto);
-    auto& general = gm().character().personajeLista;
+    gm().wizard().switchStep((&node("canvasCrearGear")), (&node("canvasCrearContacto")));
+    auto& general = gm().session().character.personajeLista;
     ASSERT_GE(general.size(), 6u);
-    general.insert(general.begin() + 6, std::to_string(gm().puntosResources));
-    general.insert(general.begin() + 7, std::to_string(gm().puntosDebito));
-    ASSERT_TRUE(gm().buildAndSaveCharacter());
+    general.insert(general.begin() + 6, std::to_string(gm().wizard().budgets().puntosResources));
+    general.insert(general.begin() + 7, std::to_string(gm().wizard().budgets().puntosDebito));
+    ASSERT_TRUE(gm().wizard().buildAndSaveCharacter());
     const auto read = storage::readCharacterFile(dir / "Sable.data");
     ASSERT_TRUE(read.file) << read.error;
     EXPECT_EQ(read.file->listaSkills,
-              (GameManager::Records{{"Knife work", "3", "8", "False", "False"}}));
-    EXPECT_EQ(read.file->listaSpell, (GameManager::Records{{"", "", "0", "0", "0", "0"}}));
+              (storage::CharacterFile::Records{{"Knife work", "3", "8", "False", "False"}}));
+    EXPECT_EQ(read.file->listaSpell,
+              (storage::CharacterFile::Records{{"", "", "0", "0", "0", "0"}}));
     EXPECT_EQ(read.file->listaCualidades,
-              (GameManager::Records{{"Steady Hands", "Positive", ""}, {"Clumsy", "Negative", ""}}));
+              (storage::CharacterFile::Records{{"Steady Hands", "Positive", ""},
+                                               {"Clumsy", "Negative", ""}}));
     EXPECT_EQ(read.file->puntosAtributos[0][0], body + 1);
 }
 

@@ -36,7 +36,7 @@ class DiceRoller : public AppFixture {
 
 TEST_F(DiceRoller, APlainRollCountsHitsAndOnesAndGrantsNothingForASix) {
     queue({5, 1, 6, 4});
-    gm().lanzarDados(0, 3, "Agility");
+    gm().sheet().lanzarDados(0, 3, "Agility");
     EXPECT_EQ(labels(), (Texts{"Agility", "Rolled 3 dice. Result:", "Hits: 2", "Glitch: 1", ""}));
     EXPECT_EQ(faces("Dados"), (Texts{"d5", "d1", "d6"}));
     EXPECT_TRUE(faces("Dados2").empty());
@@ -59,9 +59,9 @@ TEST_F(DiceRoller, SixesGrantRerollsOnceOrInAChainByRollKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tipo);
-        gm().cerrarLanzarDados();
+        call("cerrarLanzarDados");
         queue(c.dice);
-        gm().lanzarDados(c.tipo, 3, "Pistols");
+        gm().sheet().lanzarDados(c.tipo, 3, "Pistols");
         EXPECT_EQ(labels(),
                   (Texts{"Pistols", "Rolled 3 dice. Result:", "Hits: 3", "Glitch: 1", c.rerolls}));
         EXPECT_EQ(faces("Dados"), (Texts{"d6", "d6", "d2"}));
@@ -77,7 +77,7 @@ TEST_F(DiceRoller, APoolOfZeroOrLessThrowsNothingAndShowsThePoolAsPassed) {
             SCOPED_TRACE(std::to_string(tipo) + " " + std::to_string(pool));
             app.tree.setText(widget("canvasLanzarDados", ui::Kind::Label, 4), "");
             queue({6});
-            gm().lanzarDados(tipo, pool, "Luck");
+            gm().sheet().lanzarDados(tipo, pool, "Luck");
             EXPECT_EQ(labels(), (Texts{"Luck", "Rolled " + std::to_string(pool) + " dice. Result:",
                                        "Hits: 0", "Glitch: 0", tipo == 0 ? "" : "Re-Rolls: 0"}));
             EXPECT_TRUE(faces("Dados").empty());
@@ -98,12 +98,12 @@ TEST_F(DiceRoller, AChainedRollSizesTheCellsFromThePoolAndTheRerolls) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pool);
-        gm().cerrarLanzarDados();
+        call("cerrarLanzarDados");
         std::vector<int> dice(static_cast<std::size_t>(c.pool), 2);
         std::fill(dice.begin(), dice.begin() + c.firstSix, 6);
         dice.insert(dice.end(), static_cast<std::size_t>(c.firstSix), 3); // the re-rolls
         queue(dice);
-        gm().lanzarDados(2, c.pool, "Body");
+        gm().sheet().lanzarDados(2, c.pool, "Body");
         EXPECT_EQ(node("Dados").traits().cell, c.dados);
         EXPECT_EQ(node("Dados2").traits().cell, c.dados2);
         EXPECT_EQ(labelText("canvasLanzarDados", 1),
@@ -112,7 +112,7 @@ TEST_F(DiceRoller, AChainedRollSizesTheCellsFromThePoolAndTheRerolls) {
     }
     // Every roll sizes both grids anew: a small roll after a large one shows full-size dice.
     queue({6, 6});
-    gm().lanzarDados(1, 1, "Body");
+    gm().sheet().lanzarDados(1, 1, "Body");
     EXPECT_EQ(node("Dados").traits().cell, 100);
     EXPECT_EQ(node("Dados2").traits().cell, 100);
 }
@@ -131,20 +131,20 @@ TEST_F(DiceRoller, EveryRollWritesEveryFigureAnewAndCloseRemovesTheDice) {
     // A chained roll, then a plain one and a roll of nothing, each over the one before: no
     // face, count or re-roll of an earlier roll stays on the panel.
     queue({6, 4, 6, 2});
-    gm().lanzarDados(2, 2, "First");
+    gm().sheet().lanzarDados(2, 2, "First");
     EXPECT_EQ(labels(),
               (Texts{"First", "Rolled 2 dice. Result:", "Hits: 2", "Glitch: 0", "Re-Rolls: 2"}));
     queue({3, 5});
-    gm().lanzarDados(0, 2, "Second");
+    gm().sheet().lanzarDados(0, 2, "Second");
     EXPECT_EQ(labels(), (Texts{"Second", "Rolled 2 dice. Result:", "Hits: 1", "Glitch: 0", ""}));
     EXPECT_EQ(faces("Dados"), (Texts{"d3", "d5"}));
     EXPECT_TRUE(faces("Dados2").empty());
-    gm().lanzarDados(1, 0, "Third");
+    gm().sheet().lanzarDados(1, 0, "Third");
     EXPECT_EQ(labels(),
               (Texts{"Third", "Rolled 0 dice. Result:", "Hits: 0", "Glitch: 0", "Re-Rolls: 0"}));
     EXPECT_TRUE(faces("Dados").empty());
     queue({6, 5});
-    gm().lanzarDados(1, 1, "Fourth");
+    gm().sheet().lanzarDados(1, 1, "Fourth");
     EXPECT_EQ(faces("Dados"), (Texts{"d6"}));
     EXPECT_EQ(faces("Dados2"), (Texts{"d5"}));
 
@@ -156,14 +156,14 @@ TEST_F(DiceRoller, EveryRollWritesEveryFigureAnewAndCloseRemovesTheDice) {
 }
 
 TEST_F(DiceRoller, AHugePoolIsRefusedAndAMillionDiceDrawAtMostTheCappedImages) {
-    gm().lanzarDados(2, 2'000'000'000, "Huge");
+    gm().sheet().lanzarDados(2, 2'000'000'000, "Huge");
     EXPECT_EQ(labels(), (Texts{"", "", "", "", ""}));
     EXPECT_TRUE(faces("Dados").empty());
 
     std::vector<int> dice(1'000'000, 6);
     dice.insert(dice.end(), 1'000'000, 1);
     queue(dice);
-    gm().lanzarDados(1, 1'000'000, "Million");
+    gm().sheet().lanzarDados(1, 1'000'000, "Million");
     EXPECT_EQ(labels(), (Texts{"Million", "Rolled 1000000 dice. Result:", "Hits: 1000000",
                                "Glitch: 1000000", "Re-Rolls: 1000000"}));
     EXPECT_EQ(faces("Dados"), Texts(dice::kMaxImagesPerGrid, "d6"));

@@ -60,8 +60,8 @@ class EditorRefusals : public ListsFixture {
   protected:
     void openSheet() {
         showOnScreen("canvasPersonajeAtributos");
-        gm().character().iniciativas = {{{1, 6}, {1, 6}, {2, 6}}};
-        gm().mostrarAtributos();
+        gm().session().character.iniciativas = {{{1, 6}, {1, 6}, {2, 6}}};
+        gm().sheet().mostrarAtributos();
     }
 };
 
@@ -102,11 +102,11 @@ TEST_F(EditorRefusals, ARefusedValueIsExplainedUnderItsFieldAndNothingChanges) {
         app.dispatcher->call(c.open, c.index);
         ASSERT_TRUE(node(c.editor).shown);
         const std::string saved = readFile("Kestrel.data");
-        const auto table = gm().character().puntosAtributos;
-        const auto dice = gm().character().iniciativas;
-        const auto skills = gm().character().listaSkills;
-        const auto ranged = gm().character().listaWeaponRange;
-        const auto quick = gm().character().listaAccesoRapido;
+        const auto table = gm().session().character.puntosAtributos;
+        const auto dice = gm().session().character.iniciativas;
+        const auto skills = gm().session().character.listaSkills;
+        const auto ranged = gm().session().character.listaWeaponRange;
+        const auto quick = gm().session().character.listaAccesoRapido;
         const std::vector<std::string> panel = labels("canvasPersonajeAtributos", 71);
 
         ui::Node& field = widget(c.editor, ui::Kind::Input, c.input);
@@ -126,44 +126,44 @@ TEST_F(EditorRefusals, ARefusedValueIsExplainedUnderItsFieldAndNothingChanges) {
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->text, "Fix the value above");
         // Nothing changed: tables, lists, the attribute panel, the file.
-        EXPECT_EQ(gm().character().puntosAtributos, table);
-        EXPECT_EQ(gm().character().iniciativas, dice);
-        EXPECT_EQ(gm().character().listaSkills, skills);
-        EXPECT_EQ(gm().character().listaWeaponRange, ranged);
-        EXPECT_EQ(gm().character().listaAccesoRapido, quick);
+        EXPECT_EQ(gm().session().character.puntosAtributos, table);
+        EXPECT_EQ(gm().session().character.iniciativas, dice);
+        EXPECT_EQ(gm().session().character.listaSkills, skills);
+        EXPECT_EQ(gm().session().character.listaWeaponRange, ranged);
+        EXPECT_EQ(gm().session().character.listaAccesoRapido, quick);
         EXPECT_EQ(labels("canvasPersonajeAtributos", 71), panel);
         EXPECT_EQ(readFile("Kestrel.data"), saved);
 
         // Opened again, the editor starts clean.
-        gm().cerrarEditor();
+        call("cerrarEditor");
         app.dispatcher->call(c.open, c.index);
         EXPECT_FALSE(node(lineName).shown);
         EXPECT_EQ(confirm->text, "Done");
-        gm().cerrarEditor();
+        call("cerrarEditor");
     }
 }
 
 TEST_F(EditorRefusals, EveryRefusedFieldOfOneApplyIsMarkedAndTheButtonCountsThem) {
     showOnScreen("canvasPersonajeSkill");
-    gm().crearNuevaSkill();
-    gm().abrirModificarSkill(0);
+    call("crearNuevaSkill");
+    call("abrirModificarSkill", 0);
     type("canvasPersonajeSkillMod", {"Climbing", "high", "many"});
-    gm().modificarSkill();
+    call("modificarSkill");
     EXPECT_EQ(node("canvasPersonajeSkillModAviso1").text, "Enter a whole number");
     EXPECT_EQ(node("canvasPersonajeSkillModAviso2").text, "Enter a whole number");
     EXPECT_EQ(widget("canvasPersonajeSkillMod", ui::Kind::Button, 0).text,
               "Fix the 2 values above");
     // Mending one leaves the other marked.
     type("canvasPersonajeSkillMod", {"Climbing", "3", "many"});
-    gm().modificarSkill();
+    call("modificarSkill");
     EXPECT_FALSE(node("canvasPersonajeSkillModAviso1").shown);
     EXPECT_TRUE(node("canvasPersonajeSkillModAviso2").shown);
     EXPECT_EQ(widget("canvasPersonajeSkillMod", ui::Kind::Button, 0).text, "Fix the value above");
     type("canvasPersonajeSkillMod", {"Climbing", "3", "5"});
-    gm().modificarSkill();
+    call("modificarSkill");
     EXPECT_FALSE(node("canvasPersonajeSkillMod").shown);
-    EXPECT_EQ(gm().character().listaSkills[0],
-              (GameManager::Record{"Climbing", "3", "5", "False", "False"}));
+    EXPECT_EQ(gm().session().character.listaSkills[0],
+              (std::vector<std::string>{"Climbing", "3", "5", "False", "False"}));
 }
 
 TEST_F(EditorRefusals, TheLayoutMarksEveryNumberFieldAndGivesItsRefusalLine) {
@@ -178,7 +178,7 @@ TEST_F(EditorRefusals, TheLayoutMarksEveryNumberFieldAndGivesItsRefusalLine) {
         check("canvasPersonajeAtributosModificar", k);
     for (int k = 0; k < 4; ++k)
         check("canvasPersonajeIniciativaModificar", k);
-    for (std::size_t l = 0; l < GameManager::kItemListCount; ++l) {
+    for (std::size_t l = 0; l < lists::kItemListCount; ++l) {
         const auto id = static_cast<ListId>(l);
         const std::string editor(lists::descriptor(id).editorPanel);
         int marked = 0;

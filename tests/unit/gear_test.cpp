@@ -24,14 +24,14 @@ class Gear : public ListsFixture {
     void SetUp() override {
         ListsFixture::SetUp();
         // Every effective value starts at 10 + its row, so that a change to the wrong row shows.
-        for (std::size_t r = 0; r < gm().character().puntosAtributos.size(); ++r)
-            gm().character().puntosAtributos[r] = {1.0, 10.0 + static_cast<double>(r)};
-        gm().mostrarAtributos();
+        for (std::size_t r = 0; r < gm().session().character.puntosAtributos.size(); ++r)
+            gm().session().character.puntosAtributos[r] = {1.0, 10.0 + static_cast<double>(r)};
+        gm().sheet().mostrarAtributos();
     }
-    double effective(std::size_t row) { return gm().character().puntosAtributos[row][1]; }
+    double effective(std::size_t row) { return gm().session().character.puntosAtributos[row][1]; }
     std::vector<double> effectiveValues() {
         std::vector<double> out;
-        for (const auto& row : gm().character().puntosAtributos)
+        for (const auto& row : gm().session().character.puntosAtributos)
             out.push_back(row[1]);
         return out;
     }
@@ -61,9 +61,10 @@ TEST_F(Gear, NewEntriesHoldTheirDefaultsAndChangeNoTotal) {
     addEntry("canvasPersonajeArmor", "addArmor");
     addEntry("canvasPersonajeAug", "addAugmentation");
     addEntry("canvasPersonajeOtherGear", "addOtherGear");
-    EXPECT_EQ(records(ListId::Armor), (GameManager::Records{{"", "0", ""}}));
-    EXPECT_EQ(records(ListId::Augmentations), (GameManager::Records{{"", "0", "", "", "0"}}));
-    EXPECT_EQ(records(ListId::OtherGear), (GameManager::Records{{"", "0", "0"}}));
+    EXPECT_EQ(records(ListId::Armor), (storage::CharacterFile::Records{{"", "0", ""}}));
+    EXPECT_EQ(records(ListId::Augmentations),
+              (storage::CharacterFile::Records{{"", "0", "", "", "0"}}));
+    EXPECT_EQ(records(ListId::OtherGear), (storage::CharacterFile::Records{{"", "0", "0"}}));
     EXPECT_EQ(labels("Armor0", 3), (Texts{"", "0", ""}));
     EXPECT_EQ(labels("Aumentos0", 5), (Texts{"", "", "0", "", ""}));
     EXPECT_EQ(labels("OtherGear0", 3), (Texts{"", "0", ""}));
@@ -140,7 +141,7 @@ TEST_F(Gear, AnAugmentationsBonusGoesToItsAttributeAndOnlyItsDifferenceCounts) {
     relay("Aumentos0", "modificarAugmentation");
     EXPECT_EQ(inputs(kAugEditor, 4), (Texts{"Muscle graft", "2", "0.2", "Second hand"}));
     EXPECT_EQ(widget(kAugEditor, ui::Kind::Dropdown, 0).value, Agility);
-    EXPECT_EQ(gm().numAux, 0);
+    EXPECT_EQ(gm().lists().editing(), 0);
     type(kAugEditor, {"Muscle graft", "3", "0.2", "Second hand"});
     apply(kAugEditor);
     EXPECT_EQ(effective(1), 14);
@@ -204,8 +205,8 @@ TEST_F(Gear, ACodeAFileHoldsOutOfRangeNamesNoAttributeAndOneThatIsNoNumberKeepsT
         records(ListId::OtherGear)[0][2] = c.code;
         app.tree.setValue(widget(kAugEditor, ui::Kind::Dropdown, 0), Charisma);
         app.tree.setValue(widget(kGearEditor, ui::Kind::Dropdown, 0), Charisma);
-        gm().abrirModificarAugmentation(0);
-        gm().abrirModificarOtherGear(0);
+        call("abrirModificarAugmentation", 0);
+        call("abrirModificarOtherGear", 0);
         EXPECT_EQ(node(kAugEditor).shown, c.opens);
         EXPECT_EQ(node(kGearEditor).shown, c.opens);
         if (c.opens) {
@@ -219,7 +220,7 @@ TEST_F(Gear, ACodeAFileHoldsOutOfRangeNamesNoAttributeAndOneThatIsNoNumberKeepsT
     // An apply with a dropdown holding a value that no option has names no row either.
     records(ListId::OtherGear)[0][2] = "0";
     records(ListId::Augmentations)[0][4] = "0";
-    gm().abrirModificarAugmentation(0);
+    call("abrirModificarAugmentation", 0);
     type(kAugEditor, {"Arm", "5", "", ""});
     app.tree.setValue(widget(kAugEditor, ui::Kind::Dropdown, 0), 12);
     apply(kAugEditor);
@@ -236,10 +237,10 @@ TEST_F(Gear, OpeningACharacterShowsTheCodesNamesAndAppliesNoBonusAgain) {
     ann.listaOtherGear = {{"Charm", "1", "8"}, {"Odd", "1", "12"}};
     ann.listaArmor = {{"Vest", "9", ""}};
     ASSERT_TRUE(storage::writeCharacterFile(dir / "Ann.data", ann).ok);
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     EXPECT_EQ(labels("Aumentos0", 5), (Texts{"Intuition", "Reaction enhancer", "2", "2", ""}));
     EXPECT_EQ(labelText("OtherGear0", 2), "Charisma");
-    EXPECT_EQ(gm().character().puntosAtributos[6][1], 5);
+    EXPECT_EQ(gm().session().character.puntosAtributos[6][1], 5);
     EXPECT_EQ(shown(6), "5");
     // The saved totals stand; the next apply adds only what it changes.
     relay("Armor0", "modificarArmor");
@@ -252,7 +253,7 @@ TEST_F(Gear, WithoutAnAttributeTableAnApplyChangesNothing) {
     addEntry("canvasPersonajeArmor", "addArmor");
     addEntry("canvasPersonajeAug", "addAugmentation");
     addEntry("canvasPersonajeOtherGear", "addOtherGear");
-    gm().character().puntosAtributos = {};
+    gm().session().character.puntosAtributos = {};
     const struct {
         const char* entry;
         const char* method;
@@ -267,13 +268,13 @@ TEST_F(Gear, WithoutAnAttributeTableAnApplyChangesNothing) {
         apply(e.editor);
         EXPECT_TRUE(node(e.editor).shown);
     }
-    EXPECT_TRUE(gm().character().puntosAtributos.empty());
+    EXPECT_TRUE(gm().session().character.puntosAtributos.empty());
     EXPECT_EQ(records(ListId::Armor)[0][1], "0");
 }
 
 TEST_F(Gear, BeforeACharacterExistsEveryHandlerDoesNothing) {
-    gm().nombreArchivo.clear();
-    gm().character().puntosAtributos = {};
+    gm().session().nombreArchivo.clear();
+    gm().session().character.puntosAtributos = {};
     for (const char* handler :
          {"crearNuevaArmor", "modificarArmor", "crearNuevaAugmentation", "modificarAugmentation",
           "crearNuevaOtherGear", "modificarOtherGear"})

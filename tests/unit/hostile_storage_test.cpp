@@ -71,7 +71,7 @@ TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds)
     EXPECT_FALSE(notice().shown);
     for (const SaveFailure& f : failures) {
         const std::string saved = readFile("Ann.data");
-        gm().character().personajeLista[0] = std::string("edited during ") + f.name;
+        gm().session().character.personajeLista[0] = std::string("edited during ") + f.name;
         f.before(dir / "Ann.data");
         app.platform.scheduler.advance(60);
         EXPECT_TRUE(notice().shown) << f.name;
@@ -79,7 +79,7 @@ TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds)
         // The line stays through every save that fails, and the sheet goes on working.
         app.platform.scheduler.advance(60);
         EXPECT_TRUE(notice().shown) << f.name;
-        EXPECT_TRUE(app.platform.scheduler.running(gm().autoSave)) << f.name;
+        EXPECT_TRUE(gm().sheet().autoSaveRunning()) << f.name;
         press("sheetTabBar", 1); // the stats tab
         EXPECT_TRUE(node("canvasPersonajeAtrCon").shown) << f.name;
         press("sheetTabBar", 0);
@@ -89,7 +89,8 @@ TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds)
         }
         app.platform.scheduler.advance(60);
         EXPECT_FALSE(notice().shown) << f.name;
-        EXPECT_NE(readFile("Ann.data").find(gm().character().personajeLista[0]), std::string::npos)
+        EXPECT_NE(readFile("Ann.data").find(gm().session().character.personajeLista[0]),
+                  std::string::npos)
             << f.name;
     }
     // The notice sits on the top bar beside the back button, clear of the tab bar.
@@ -107,17 +108,17 @@ TEST_F(HostileStorage, AFailedSaveOnLeavingTheSheetIsToldOnTheMainMenu) {
     press("Per0", 0);
     std::filesystem::remove(dir / "Ann.data");
     std::filesystem::create_directories(dir / "Ann.data" / "blocked");
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_TRUE(node("canvasMensaje").shown);
     EXPECT_EQ(labelText("canvasMensaje", 0), "Not saved: the file could not be written");
     // Another character opened has no failed save of its own.
-    gm().cerrarMensaje();
+    call("cerrarMensaje");
     press("Per1", 0);
-    EXPECT_EQ(gm().nombreArchivo, "Bo");
+    EXPECT_EQ(gm().session().nombreArchivo, "Bo");
     EXPECT_FALSE(notice().shown);
     // A leaving save that succeeds says nothing.
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     EXPECT_FALSE(node("canvasMensaje").shown);
 }
 
@@ -172,16 +173,16 @@ TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsIt
         fresh.controller->start();
 
         EXPECT_TRUE(fresh.tree.find("canvasMenuPrincipal")->shown) << c.name;
-        EXPECT_TRUE(fresh.controller->listaPersonajes6.empty()) << c.name;
-        EXPECT_EQ(fresh.controller->numFondo, 0) << c.name;
-        EXPECT_EQ(fresh.controller->numFuente, 1) << c.name;
+        EXPECT_TRUE(fresh.controller->shell().roster().empty()) << c.name;
+        EXPECT_EQ(fresh.controller->shell().backgroundChoice(), 0) << c.name;
+        EXPECT_EQ(fresh.controller->shell().fontChoice(), 1) << c.name;
         EXPECT_TRUE(anyStartsWith(logged, std::string("Could not read ") + c.file + ": "))
             << c.name;
         if (std::string(c.file) == "personajes.data") {
             // The player is told, and what would rewrite the roster leaves it as it is.
             EXPECT_TRUE(fresh.tree.find("canvasMensaje")->shown) << c.name;
-            fresh.controller->listaPersonajes6.push_back("Newcomer");
-            fresh.controller->reescribirPersonajes();
+            fresh.controller->shell().addToRoster("Newcomer");
+            fresh.controller->shell().reescribirPersonajes();
         }
         EXPECT_EQ(std::filesystem::symlink_status(dir / c.file).type(), typeBefore) << c.name;
         if (sizeBefore > 0) {
@@ -237,10 +238,10 @@ TEST_F(HostileStorage, CloningCopiesOnlyARegularFileOfTheDataDirectory) {
     for (const auto& make : sources) {
         std::filesystem::remove_all(dir / "Ann.data");
         make(dir / "Ann.data");
-        gm().abrirMenuPersonaje("Ann");
-        gm().clonarPersonaje();
+        call("abrirMenuPersonaje", "Ann");
+        call("clonarPersonaje");
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "Ann1.data")));
-        EXPECT_EQ(gm().listaPersonajes6, std::vector<std::string>{"Ann"});
+        EXPECT_EQ(gm().shell().roster(), std::vector<std::string>{"Ann"});
         EXPECT_EQ(readFile("personajes.data"), "Ann\n");
         EXPECT_FALSE(node("canvasMensaje").shown);
     }
@@ -248,18 +249,20 @@ TEST_F(HostileStorage, CloningCopiesOnlyARegularFileOfTheDataDirectory) {
     // A full roster takes no clone: its file could never be listed.
     std::filesystem::remove_all(dir / "Ann.data");
     writeCharacter("Ann", "a");
-    gm().listaPersonajes6.resize(storage::kRosterMaxNames, "Runner");
-    gm().abrirMenuPersonaje("Ann");
-    gm().clonarPersonaje();
-    EXPECT_EQ(gm().listaPersonajes6.size(), storage::kRosterMaxNames);
+    for (std::size_t n = gm().shell().roster().size(); n < storage::kRosterMaxNames; ++n)
+        gm().shell().addToRoster("Runner");
+    call("abrirMenuPersonaje", "Ann");
+    call("clonarPersonaje");
+    EXPECT_EQ(gm().shell().roster().size(), storage::kRosterMaxNames);
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann1.data"));
     EXPECT_EQ(app.platform.log.count("Could not clone Ann: the roster is full"), 1);
-    gm().listaPersonajes6 = {"Ann"};
+    while (gm().shell().roster().size() > 1)
+        gm().shell().removeFromRoster("Runner");
     // A link to another character of the directory is a regular file of it: it clones.
     std::filesystem::remove_all(dir / "Ann.data");
     writeCharacter("Bo", "b");
     std::filesystem::create_symlink("Bo.data", dir / "Ann.data");
-    gm().clonarPersonaje();
+    call("clonarPersonaje");
     EXPECT_EQ(readFile("Ann1.data"), readFile("Bo.data"));
     std::filesystem::remove_all(outside);
 }
@@ -270,7 +273,7 @@ TEST_F(HostileStorage, ARewriteKeepsTheCharacterFilesPermissions) {
     ASSERT_EQ(::chmod((dir / "Ann.data").c_str(), 0600), 0);
     start();
     press("Per0", 0);
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     struct stat info {};
     ASSERT_EQ(::stat((dir / "Ann.data").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, mode_t{0600});

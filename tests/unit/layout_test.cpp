@@ -219,8 +219,8 @@ namespace {
 // Every panel and widget group the controller is bound to exists under its name.
 TEST_F(BuiltinLayout, EveryPanelAndWidgetGroupOfTheControllerExists) {
     start();
-    std::vector<std::string> names = GameManager::wizardPanelNames();
-    const auto& sheet = GameManager::sheetPanelNames();
+    std::vector<std::string> names = wizardPanels();
+    const auto sheet = sheetPanels();
     names.insert(names.end(), sheet.begin(), sheet.end());
     for (const char* name : {"canvasCrearPersonaje2",
                              "spell",

@@ -14,22 +14,22 @@ class ListRemoval : public ListsFixture {
   protected:
     void SetUp() override {
         ListsFixture::SetUp();
-        gm().character().personajeLista = std::vector<std::string>(11, "");
-        gm().character().puntosAtributos = std::vector<std::array<double, 2>>(21, {3, 3});
-        gm().character().listaMatrix = std::vector<std::string>(6);
+        gm().session().character.personajeLista = std::vector<std::string>(11, "");
+        gm().session().character.puntosAtributos = std::vector<std::array<double, 2>>(21, {3, 3});
+        gm().session().character.listaMatrix = std::vector<std::string>(6);
     }
     // The list holds one record per name, each shown by its entry.
     void fill(ListId list, const Texts& names) {
         const lists::ListDescriptor& d = lists::descriptor(list);
         records(list).clear();
         app.tree.removeTagged(std::string(d.tag));
-        ui::Node& container = *gm().listLayout(list).sheetContainer;
+        ui::Node& container = *gm().lists().listLayout(list).sheetContainer;
         app.tree.setHeight(container, 0);
         for (std::size_t i = 0; i < names.size(); ++i) {
-            GameManager::Record r(d.defaults.begin(), d.defaults.begin() + d.width);
+            std::vector<std::string> r(d.defaults.begin(), d.defaults.begin() + d.width);
             r[0] = names[i];
             records(list).push_back(r);
-            gm().addListEntry(list, i, container);
+            gm().lists().addListEntry(list, i, container);
         }
         showOnScreen(std::string(d.listPanel));
         // Weapons and spells roll their first pool.
@@ -80,10 +80,10 @@ class ListRemoval : public ListsFixture {
         for (std::size_t i = 0; i < n; ++i) {
             SCOPED_TRACE(entryName(list, i));
             openEditor(list, i);
-            EXPECT_EQ(gm().numAux, static_cast<int>(i));
+            EXPECT_EQ(gm().lists().editing(), static_cast<int>(i));
             EXPECT_EQ(widget(std::string(d.editorPanel), ui::Kind::Input, 0).text,
                       records(list)[i][0]);
-            gm().cerrarEditor();
+            call("cerrarEditor");
             // A list that rolls rolls the entry's own record.
             if (const char* roll = rollMethod(list)) {
                 closeDice();
@@ -105,7 +105,7 @@ TEST_F(ListRemoval, TheFirstAMiddleAndTheLastItemOfEveryListLeaveWithTheirRecord
         deleteFromEditor(d.id, 1, false);
         EXPECT_EQ(names(d.id), (Texts{"Ash", "Birch", "Cedar", "Damson", "Elm"}));
         EXPECT_TRUE(node(std::string(d.editorPanel)).shown);
-        gm().cerrarEditor();
+        call("cerrarEditor");
 
         deleteFromEditor(d.id, 0);
         EXPECT_FALSE(node(std::string(d.editorPanel)).shown);
@@ -119,7 +119,7 @@ TEST_F(ListRemoval, TheFirstAMiddleAndTheLastItemOfEveryListLeaveWithTheirRecord
         expectInStep(d.id);
     }
     // The next save stores the shorter lists.
-    ASSERT_TRUE(gm().guardarFicheros());
+    ASSERT_TRUE(gm().sheet().guardarFicheros());
     const auto read = storage::readCharacterFile(dir / "Kestrel.data");
     ASSERT_TRUE(read.file);
     EXPECT_EQ(read.file->listaSkills, records(ListId::Skills));
@@ -144,9 +144,9 @@ TEST_F(ListRemoval, ArmorAndGearTakeTheirBonusesBackAsTheyLeave) {
     openEditor(ListId::Armor, 1);
     type("canvasPersonajeArmorMod", {"Coat", "4", ""});
     apply("canvasPersonajeArmorMod");
-    EXPECT_EQ(gm().character().puntosAtributos[20][1], 7);
+    EXPECT_EQ(gm().session().character.puntosAtributos[20][1], 7);
     deleteFromEditor(ListId::Armor, 1);
-    EXPECT_EQ(gm().character().puntosAtributos[20][1], 3);
+    EXPECT_EQ(gm().session().character.puntosAtributos[20][1], 3);
 
     // An augmentation of Agility (code 2) and a gear bonus to Charisma (code 8).
     fill(ListId::Augmentations, {"Reflex wire"});
@@ -155,22 +155,22 @@ TEST_F(ListRemoval, ArmorAndGearTakeTheirBonusesBackAsTheyLeave) {
     fill(ListId::OtherGear, {"Charm"});
     records(ListId::OtherGear)[0][1] = "1";
     records(ListId::OtherGear)[0][2] = "8";
-    gm().character().puntosAtributos[1][1] = 5;
-    gm().character().puntosAtributos[7][1] = 4;
+    gm().session().character.puntosAtributos[1][1] = 5;
+    gm().session().character.puntosAtributos[7][1] = 4;
     deleteFromEditor(ListId::Augmentations, 0);
     deleteFromEditor(ListId::OtherGear, 0);
-    EXPECT_EQ(gm().character().puntosAtributos[1][1], 3);
-    EXPECT_EQ(gm().character().puntosAtributos[7][1], 3);
+    EXPECT_EQ(gm().session().character.puntosAtributos[1][1], 3);
+    EXPECT_EQ(gm().session().character.puntosAtributos[7][1], 3);
     EXPECT_TRUE(records(ListId::Augmentations).empty());
     EXPECT_TRUE(records(ListId::OtherGear).empty());
     // The other attributes keep their values.
-    EXPECT_EQ(gm().character().puntosAtributos[0][1], 3);
+    EXPECT_EQ(gm().session().character.puntosAtributos[0][1], 3);
 }
 
 TEST_F(ListRemoval, NothingIsRemovedOnAWizardStepOrWithoutAnEntry) {
     // A wizard step's entries are bought with its budget: they are not removed there.
     showOnScreen("canvasCrearGearRange");
-    gm().crearNuevaRangedWeapon();
+    call("crearNuevaRangedWeapon");
     ASSERT_EQ(records(ListId::Ranged).size(), 1u);
     openEditor(ListId::Ranged, 0);
     press("canvasPersonajeWeaponRangedMod", 2);
@@ -179,7 +179,7 @@ TEST_F(ListRemoval, NothingIsRemovedOnAWizardStepOrWithoutAnEntry) {
     EXPECT_EQ(records(ListId::Ranged).size(), 1u);
     // A direct removal of an index without its entry changes nothing.
     for (int x : {-1, 1, 99})
-        EXPECT_FALSE(gm().removeListItem(ListId::Spells, x));
+        EXPECT_FALSE(gm().lists().removeListItem(ListId::Spells, x));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(ListsCommon, EveryListHasItsTemplateContainersAndPanelsInTheLayout) {
                                          ListId::Ranged, ListId::Melee,     ListId::Spells};
     for (const lists::ListDescriptor& d : lists::kLists) {
         SCOPED_TRACE(std::string(d.field));
-        const GameManager::ListLayout& bound = gm().listLayout(d.id);
+        const ItemLists::ListLayout& bound = gm().lists().listLayout(d.id);
         ASSERT_NE(bound.entryTemplate, nullptr);
         const ui::Node& templ = *bound.entryTemplate;
         EXPECT_EQ(templ.traits().relay, d.relay);
@@ -122,7 +122,7 @@ TEST_F(ListsCommon, EditorsHaveAFieldPerEditedFieldAndPanelsOnlyModesThatHaveAPo
 TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
     struct Case {
         ListId list;
-        GameManager::Record record;
+        std::vector<std::string> record;
         Texts labels;
     } cases[] = {
         {ListId::Skills, {"Pistols", "4", "9", "True", "False"}, {"Pistols", "4", "9"}},
@@ -148,8 +148,8 @@ TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
         // Containers outside this layout's sections stand in for the sheet's.
         ui::Node& container = node("padreRanged");
         const double before = container.height;
-        records(c.list) = {GameManager::Record(d.width, "0"), c.record};
-        ui::Node* entry = gm().addListEntry(c.list, 1, container);
+        records(c.list) = {std::vector<std::string>(d.width, "0"), c.record};
+        ui::Node* entry = gm().lists().addListEntry(c.list, 1, container);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->name, std::string(d.prefix) + "1");
         EXPECT_EQ(entry->tag, d.tag);
@@ -158,10 +158,10 @@ TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
         EXPECT_TRUE(entry->shown);
         EXPECT_EQ(container.height, before + 100);
         EXPECT_EQ(labels(entry->name, static_cast<int>(c.labels.size())), c.labels);
-        EXPECT_EQ(gm().listEntry(c.list, 1), entry);
+        EXPECT_EQ(gm().lists().listEntry(c.list, 1), entry);
         // Showing the record and fitting the font change only the entry's own data: its looks,
         // places and bindings stay the template's, shared.
-        EXPECT_EQ(unsharedNodes(*entry, *gm().listLayout(c.list).entryTemplate), 0);
+        EXPECT_EQ(unsharedNodes(*entry, *gm().lists().listLayout(c.list).entryTemplate), 0);
         if (c.list == ListId::Skills) {
             EXPECT_TRUE(widget(entry->name, ui::Kind::Toggle, 0).on);
             EXPECT_FALSE(widget(entry->name, ui::Kind::Toggle, 1).on);
@@ -170,7 +170,7 @@ TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
             EXPECT_EQ(widget(entry->name, ui::Kind::Dropdown, 0).value, 2);
         }
         // A record that does not exist builds nothing.
-        EXPECT_EQ(gm().addListEntry(c.list, 2, container), nullptr);
+        EXPECT_EQ(gm().lists().addListEntry(c.list, 2, container), nullptr);
         EXPECT_EQ(container.height, before + 100);
         app.tree.removeTagged(std::string(d.tag));
     }
@@ -178,12 +178,12 @@ TEST_F(ListsCommon, EntryIIsBuiltFromRecordIAsItsListShowsIt) {
 
 TEST_F(ListsCommon, AttributeCodesOutsideTheTableAndNarrowRecordsLeaveTheTemplatesTexts) {
     records(ListId::OtherGear) = {{"Goggles", "1", "9"}};
-    ui::Node* gear = gm().addListEntry(ListId::OtherGear, 0, node("padreOtherGear"));
+    ui::Node* gear = gm().lists().addListEntry(ListId::OtherGear, 0, node("padreOtherGear"));
     ASSERT_NE(gear, nullptr);
     EXPECT_EQ(labelText(gear->name, 2), "");
     // A record narrower than its list shows its missing fields as empty texts.
     records(ListId::Ranged) = {{"Knife"}};
-    ui::Node* ranged = gm().addListEntry(ListId::Ranged, 0, node("padreRanged"));
+    ui::Node* ranged = gm().lists().addListEntry(ListId::Ranged, 0, node("padreRanged"));
     ASSERT_NE(ranged, nullptr);
     EXPECT_EQ(labels(ranged->name, 8), (Texts{"Knife", "", "", "", "", "", "", ""}));
 }
@@ -191,11 +191,11 @@ TEST_F(ListsCommon, AttributeCodesOutsideTheTableAndNarrowRecordsLeaveTheTemplat
 TEST_F(ListsCommon, ContainersGrowByOneSlotPerEntryWhereverTheEntryGoes) {
     showOnScreen("canvasPersonajeSkill");
     for (int i = 0; i < 3; ++i)
-        gm().crearNuevaSkill();
+        call("crearNuevaSkill");
     EXPECT_EQ(height("padreSkillPersonaje"), 300);
     EXPECT_EQ(node("padreSkillPersonaje").children.size(), 3u);
     showOnScreen("canvasCrearSkill");
-    gm().crearNuevaSkill();
+    call("crearNuevaSkill");
     EXPECT_EQ(height("padreSkillCrear"), 100);
     EXPECT_EQ(height("padreSkillPersonaje"), 300);
     EXPECT_EQ(records(ListId::Skills).size(), 4u);
@@ -204,10 +204,10 @@ TEST_F(ListsCommon, ContainersGrowByOneSlotPerEntryWhereverTheEntryGoes) {
 
 TEST_F(ListsCommon, NewEntriesTakeTheFontChosenLastOnEveryLabel) {
     for (int font : {0, 2}) {
-        gm().cambiarTextoFuente(font);
+        call("cambiarTextoFuente", font);
         const std::string chosen = font == 0 ? "fuente1" : "fuente3";
         showOnScreen("canvasPersonajeWeaponRanged");
-        gm().crearNuevaRangedWeapon();
+        call("crearNuevaRangedWeapon");
         const std::string name = "Ranged" + std::to_string(records(ListId::Ranged).size() - 1);
         const int count = ui::Tree::count(node(name), ui::Kind::Label);
         ASSERT_GE(count, 8);
@@ -218,42 +218,42 @@ TEST_F(ListsCommon, NewEntriesTakeTheFontChosenLastOnEveryLabel) {
 
 TEST_F(ListsCommon, AnEntryIsFoundOnlyByItsListsNameAndTag) {
     showOnScreen("canvasPersonajeSkill");
-    gm().crearNuevaSkill();
-    EXPECT_EQ(gm().listEntry(ListId::Skills, 0), &node("Skill0"));
-    EXPECT_EQ(gm().listEntry(ListId::Skills, 1), nullptr);
-    EXPECT_EQ(gm().listEntry(ListId::Skills, -1), nullptr);
+    call("crearNuevaSkill");
+    EXPECT_EQ(gm().lists().listEntry(ListId::Skills, 0), &node("Skill0"));
+    EXPECT_EQ(gm().lists().listEntry(ListId::Skills, 1), nullptr);
+    EXPECT_EQ(gm().lists().listEntry(ListId::Skills, -1), nullptr);
     // A widget that happens to carry an entry's name is no entry.
     auto other = std::make_unique<ui::Node>();
     other->name = "Spell0";
     app.tree.addChild(app.tree.root(), std::move(other));
     records(ListId::Spells) = {{"", "", "0", "0", "0", "0"}};
-    EXPECT_EQ(gm().listEntry(ListId::Spells, 0), nullptr);
-    gm().abrirModificarSpell(0);
+    EXPECT_EQ(gm().lists().listEntry(ListId::Spells, 0), nullptr);
+    call("abrirModificarSpell", 0);
     EXPECT_FALSE(node("canvasPersonajeSpellMod").shown);
 }
 
 TEST_F(ListsCommon, NothingIsAddedToTheSheetBeforeAnyCharacterExists) {
-    gm().nombreArchivo = "";
+    gm().session().nombreArchivo = "";
     showOnScreen("canvasPersonajeSkill");
-    gm().crearNuevaSkill();
-    gm().crearNuevaCualidad();
-    gm().crearNuevaContacto();
-    gm().crearNuevaRangedWeapon();
-    gm().crearNuevaMeleeWeapon();
-    gm().crearNuevaSpell();
+    call("crearNuevaSkill");
+    call("crearNuevaCualidad");
+    call("crearNuevaContacto");
+    call("crearNuevaRangedWeapon");
+    call("crearNuevaMeleeWeapon");
+    call("crearNuevaSpell");
     for (const lists::ListDescriptor& d : lists::kLists)
         EXPECT_TRUE(records(d.id).empty());
     EXPECT_EQ(height("padreSkillPersonaje"), 0);
     // Nor does anything reach an entry: there is none.
-    gm().lanzarSkill(0);
-    gm().abrirModificarSkill(0);
-    gm().modificarSkill();
-    gm().abrirActivarEspeSkill(0);
+    call("lanzarSkill", 0);
+    call("abrirModificarSkill", 0);
+    call("modificarSkill");
+    call("abrirActivarEspeSkill", 0);
     EXPECT_FALSE(node("canvasLanzarDados").shown);
     EXPECT_FALSE(node("canvasPersonajeSkillMod").shown);
     // A wizard step on screen is a character in the making.
     showOnScreen("canvasCrearContacto");
-    gm().crearNuevaContacto();
+    call("crearNuevaContacto");
     EXPECT_EQ(records(ListId::Contacts).size(), 1u);
 }
 
@@ -280,20 +280,20 @@ TEST_F(ListsCommon, ANewEntryOnTheSheetOpensItsEditorAndOneInTheWizardDoesNot) {
         app.dispatcher->call(c.add, {});
         app.dispatcher->call(c.add, {});
         EXPECT_TRUE(node(c.editor).shown);
-        EXPECT_EQ(gm().numAux, 1) << "the editor is the new entry's";
-        gm().cerrarEditor();
+        EXPECT_EQ(gm().lists().editing(), 1) << "the editor is the new entry's";
+        call("cerrarEditor");
         hide(c.panel);
     }
     showOnScreen("canvasCrearContacto");
-    gm().crearNuevaContacto();
+    call("crearNuevaContacto");
     EXPECT_FALSE(node("canvasPersonajeContactoMod").shown);
 }
 
 TEST_F(ListsCommon, AnEntryWithoutItsRecordOrWithANarrowRecordIsLeftAlone) {
     showOnScreen("canvasPersonajeSkill");
     for (int i = 0; i < 3; ++i)
-        gm().crearNuevaSkill();
-    gm().cerrarEditor(); // the last one added opened its editor
+        call("crearNuevaSkill");
+    call("cerrarEditor"); // the last one added opened its editor
     // The list replaced by a shorter one while the entries stay: entry 2 has no record.
     records(ListId::Skills).pop_back();
     // And record 1 narrower than a skill.
@@ -309,23 +309,23 @@ TEST_F(ListsCommon, AnEntryWithoutItsRecordOrWithANarrowRecordIsLeftAlone) {
         ui::input::switchToggle(app.tree, *app.dispatcher, widget(entry, ui::Kind::Toggle, 0),
                                 true);
     }
-    EXPECT_EQ(records(ListId::Skills)[1], (GameManager::Record{"Sneaking", "3"}));
+    EXPECT_EQ(records(ListId::Skills)[1], (std::vector<std::string>{"Sneaking", "3"}));
     // An editor applied for either does nothing either.
     for (int x : {1, 2}) {
-        gm().numAux = x;
-        gm().modificarSkill();
+        call("abrirModificarSkill", x);
+        call("modificarSkill");
     }
     EXPECT_EQ(records(ListId::Skills).size(), 2u);
 }
 
 TEST_F(ListsCommon, AnEditorAppliedAfterItsEntryIsGoneChangesNothing) {
     showOnScreen("canvasPersonajeSpell");
-    gm().crearNuevaSpell();
+    call("crearNuevaSpell");
     relay("Spell0", "modificarSpell");
     ASSERT_TRUE(node("canvasPersonajeSpellMod").shown);
     type("canvasPersonajeSpellMod", {"Ember Burst"});
     // The sheet is emptied while the editor is open (another character is opened).
-    gm().limpiarPersonaje();
+    call("limpiarPersonaje");
     apply("canvasPersonajeSpellMod");
     EXPECT_EQ(records(ListId::Spells)[0][0], "");
     EXPECT_TRUE(node("canvasPersonajeSpellMod").shown);

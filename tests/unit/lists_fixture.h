@@ -11,7 +11,7 @@ class ListsFixture : public AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
         start();
-        gm().nombreArchivo = "Kestrel";
+        gm().session().nombreArchivo = "Kestrel";
     }
 
     // Puts a panel on screen: it and every panel around it shown, as navigation leaves them.
@@ -63,10 +63,10 @@ class ListsFixture : public AppFixture {
     void dice(const std::vector<int>& faces) { app.platform.random.queue(faces); }
     std::string rolled() { return labelText("canvasLanzarDados", 1); }
     std::string rollTitle() { return labelText("canvasLanzarDados", 0); }
-    void closeDice() { gm().cerrarLanzarDados(); }
+    void closeDice() { call("cerrarLanzarDados"); }
 
-    GameManager::Records& records(lists::ListId list) {
-        return gm().character().*lists::descriptor(list).records;
+    storage::CharacterFile::Records& records(lists::ListId list) {
+        return gm().session().character.*lists::descriptor(list).records;
     }
     double height(const std::string& container) { return node(container).height; }
 

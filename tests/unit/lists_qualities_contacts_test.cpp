@@ -10,35 +10,35 @@ class TextLists : public ListsFixture {};
 
 TEST_F(TextLists, AQualityIsNamedQuaAndTaggedCualidadAndItsEditorWritesEveryField) {
     showOnScreen("canvasPersonajeCualidades");
-    gm().crearNuevaCualidad();
-    gm().crearNuevaCualidad();
+    call("crearNuevaCualidad");
+    call("crearNuevaCualidad");
     ui::Node& entry = node("Qua1");
     EXPECT_EQ(entry.tag, "Cualidad");
     EXPECT_EQ(entry.parent, &node("padreCualidadesPersonaje"));
-    EXPECT_EQ(records(ListId::Qualities), (GameManager::Records(2, {"", "", ""})));
+    EXPECT_EQ(records(ListId::Qualities), (storage::CharacterFile::Records(2, {"", "", ""})));
     // A quality the wizard made, shown as opening a character shows it.
     records(ListId::Qualities)[1] = {"Butterfingers", "Negative", ""};
     app.tree.setText(widget("Qua1", ui::Kind::Label, 0), "Butterfingers");
     app.tree.setText(widget("Qua1", ui::Kind::Label, 1), "Negative");
     relay("Qua1", "modificarCualidad");
-    EXPECT_EQ(gm().numAux, 1);
+    EXPECT_EQ(gm().lists().editing(), 1);
     EXPECT_EQ(inputs("canvasPersonajeCualidadesMod", 3), (Texts{"Butterfingers", "Negative", ""}));
     type("canvasPersonajeCualidadesMod", {"Butterfingers", "Quirk", "level 2"});
     apply("canvasPersonajeCualidadesMod");
     EXPECT_FALSE(node("canvasPersonajeCualidadesMod").shown);
     EXPECT_EQ(labels("Qua1", 3), (Texts{"Butterfingers", "Quirk", "level 2"}));
     EXPECT_EQ(records(ListId::Qualities)[1],
-              (GameManager::Record{"Butterfingers", "Quirk", "level 2"}));
-    EXPECT_EQ(records(ListId::Qualities)[0], (GameManager::Record{"", "", ""}));
+              (std::vector<std::string>{"Butterfingers", "Quirk", "level 2"}));
+    EXPECT_EQ(records(ListId::Qualities)[0], (std::vector<std::string>{"", "", ""}));
 }
 
 TEST_F(TextLists, AContactGoesToTheContactsStepWhileItIsShownAndEachApplyIsLogged) {
     showOnScreen("canvasCrearContacto");
-    gm().crearNuevaContacto();
+    call("crearNuevaContacto");
     EXPECT_EQ(node("Contacto0").parent, &node("padreContactosCrear"));
     hide("canvasCrearContacto");
     showOnScreen("canvasPersonajeContactos");
-    gm().crearNuevaContacto();
+    call("crearNuevaContacto");
     EXPECT_EQ(node("Contacto1").parent, &node("padreContactosPersonaje"));
     EXPECT_EQ(height("padreContactosCrear"), 100);
     EXPECT_EQ(height("padreContactosPersonaje"), 100);
@@ -49,7 +49,7 @@ TEST_F(TextLists, AContactGoesToTheContactsStepWhileItIsShownAndEachApplyIsLogge
     app.platform.log.setSink([&log](std::string_view line) { log.emplace_back(line); });
     apply("canvasPersonajeContactoMod");
     EXPECT_EQ(labels("Contacto1", 3), (Texts{"Dodger", "4", "3"}));
-    EXPECT_EQ(records(ListId::Contacts)[1], (GameManager::Record{"Dodger", "4", "3"}));
+    EXPECT_EQ(records(ListId::Contacts)[1], (std::vector<std::string>{"Dodger", "4", "3"}));
     // The index applied, then the number of contacts.
     EXPECT_EQ(log, (Texts{"1", "2"}));
 }

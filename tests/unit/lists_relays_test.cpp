@@ -139,19 +139,19 @@ class RelaysInTheApp : public ListsFixture {};
 TEST_F(RelaysInTheApp, APressOnTheLastOfManyEntriesReachesItsOwnRecord) {
     showOnScreen("canvasPersonajeSkill");
     for (int i = 0; i < 12; ++i)
-        gm().crearNuevaSkill();
+        call("crearNuevaSkill");
     records(lists::ListId::Skills)[10][0] = "Pistols";
     app.tree.setText(widget("Skill10", ui::Kind::Label, 0), "Pistols");
     relay("Skill10", "modificarSkill");
-    EXPECT_EQ(gm().numAux, 10);
+    EXPECT_EQ(gm().lists().editing(), 10);
     EXPECT_EQ(widget("canvasPersonajeSkillMod", ui::Kind::Input, 0).text, "Pistols");
 }
 
 TEST_F(RelaysInTheApp, APressOnAnEntryWhoseIndexHasNoRecordDoesNothing) {
     showOnScreen("canvasPersonajeWeaponMelee");
-    gm().crearNuevaMeleeWeapon();
-    gm().crearNuevaMeleeWeapon();
-    gm().cerrarEditor(); // the last one added opened its editor
+    call("crearNuevaMeleeWeapon");
+    call("crearNuevaMeleeWeapon");
+    call("cerrarEditor"); // the last one added opened its editor
     // A new list read in while the entries stay (the wizard replaces lists at its steps).
     records(lists::ListId::Melee) = {};
     relay("Melee1", "modificarMeleedWeapon");

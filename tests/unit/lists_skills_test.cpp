@@ -15,10 +15,10 @@ constexpr const char* kKarmaTab = "canvasCrearSkill2";
 
 class Skills : public ListsFixture {
   protected:
-    GameManager::Records& skills() { return records(ListId::Skills); }
+    storage::CharacterFile::Records& skills() { return records(ListId::Skills); }
     // A skill added and edited through its entry and editor, as a player does it.
     void addSkill(const std::vector<std::string>& texts) {
-        gm().crearNuevaSkill();
+        call("crearNuevaSkill");
         const std::string entry = "Skill" + std::to_string(skills().size() - 1);
         relay(entry, "modificarSkill");
         type(kEditor, texts);
@@ -38,8 +38,8 @@ class Skills : public ListsFixture {
 
 TEST_F(Skills, ANewSkillIsBlankAndItsEditorWritesLabelsAndRecordButNotTheToggles) {
     showOnScreen(kSheet);
-    gm().crearNuevaSkill();
-    EXPECT_EQ(skills(), (GameManager::Records{{"", "0", "0", "False", "False"}}));
+    call("crearNuevaSkill");
+    EXPECT_EQ(skills(), (storage::CharacterFile::Records{{"", "0", "0", "False", "False"}}));
     EXPECT_EQ(labels("Skill0", 3), (Texts{"", "0", "0"}));
     setToggle("Skill0", 1, true);
     relay("Skill0", "modificarSkill");
@@ -49,7 +49,7 @@ TEST_F(Skills, ANewSkillIsBlankAndItsEditorWritesLabelsAndRecordButNotTheToggles
     apply(kEditor);
     EXPECT_FALSE(node(kEditor).shown);
     EXPECT_EQ(labels("Skill0", 3), (Texts{"Pistols", "4", "9"}));
-    EXPECT_EQ(skills()[0], (GameManager::Record{"Pistols", "4", "9", "False", "True"}));
+    EXPECT_EQ(skills()[0], (std::vector<std::string>{"Pistols", "4", "9", "False", "True"}));
     // The editor is filled from the entry's labels each time it opens.
     relay("Skill0", "modificarSkill");
     EXPECT_EQ(inputs(kEditor, 3), (Texts{"Pistols", "4", "9"}));
@@ -93,13 +93,13 @@ TEST_F(Skills, NoRollFromAHiddenPanelAPoolThatIsNoNumberOrOneTooLargeToThrow) {
     EXPECT_FALSE(node("canvasLanzarDados").shown);
     EXPECT_EQ(labelText("canvasMensaje", 0),
               "Not rolled: the dice pool \"six\" is not a whole number");
-    gm().cerrarMensaje();
+    call("cerrarMensaje");
     addSkill({"Dodge", "4", "1000000"});
     setToggle("Skill1", 0, true);
     relay("Skill1", "lanzarSkill");
     EXPECT_FALSE(node("canvasLanzarDados").shown);
     EXPECT_TRUE(node("canvasMensaje").shown);
-    gm().cerrarMensaje();
+    call("cerrarMensaje");
     addSkill({"Running", "2", "5"});
     // Skill entries on the wizard's steps do not roll.
     hide(kSheet);
@@ -110,23 +110,23 @@ TEST_F(Skills, NoRollFromAHiddenPanelAPoolThatIsNoNumberOrOneTooLargeToThrow) {
 
 TEST_F(Skills, OnTheSheetTheTogglesChangeOnlyTheRecord) {
     showOnScreen(kSheet);
-    gm().puntosSkill = 10;
-    gm().puntosKarma2 = 10;
-    gm().crearNuevaSkill();
+    gm().wizard().budgets().puntosSkill = 10;
+    gm().wizard().budgets().puntosKarma2 = 10;
+    call("crearNuevaSkill");
     setToggle("Skill0", 0, true);
     EXPECT_EQ(skills()[0][3], "True");
     setToggle("Skill0", 0, false);
     setToggle("Skill0", 1, true);
-    EXPECT_EQ(skills()[0], (GameManager::Record{"", "0", "0", "False", "True"}));
-    EXPECT_EQ(gm().puntosSkill, 10);
-    EXPECT_EQ(gm().puntosKarma2, 10);
+    EXPECT_EQ(skills()[0], (std::vector<std::string>{"", "0", "0", "False", "True"}));
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 10);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 10);
 }
 
 TEST_F(Skills, OnTheSkillStepAnApplyChargesTheChangeOfTheRatingAndTogglesCostAPoint) {
     showStep(kSkillStep);
-    gm().puntosSkill = 30;
-    gm().crearNuevaSkill();
-    EXPECT_EQ(gm().puntosSkill, 30) << "adding is free on this step";
+    gm().wizard().budgets().puntosSkill = 30;
+    call("crearNuevaSkill");
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 30) << "adding is free on this step";
     EXPECT_EQ(node("Skill0").parent, &node("padreSkillCrear"));
     // Each apply charges the new rating minus the one applied before.
     const struct {
@@ -137,7 +137,7 @@ TEST_F(Skills, OnTheSkillStepAnApplyChargesTheChangeOfTheRatingAndTogglesCostAPo
         relay("Skill0", "modificarSkill");
         type(kEditor, {"Pistols", a.rating, "8"});
         apply(kEditor);
-        EXPECT_EQ(gm().puntosSkill, a.left) << a.rating;
+        EXPECT_EQ(gm().wizard().budgets().puntosSkill, a.left) << a.rating;
         EXPECT_EQ(skillPoints(), "Skill points: " + std::to_string(a.left));
     }
     setToggle("Skill0", 0, true);
@@ -145,19 +145,19 @@ TEST_F(Skills, OnTheSkillStepAnApplyChargesTheChangeOfTheRatingAndTogglesCostAPo
     setToggle("Skill0", 0, false);
     EXPECT_EQ(skillPoints(), "Skill points: 27") << "switching off gives the point back";
     setToggle("Skill0", 1, true);
-    EXPECT_EQ(gm().puntosSkill, 26);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 26);
     setToggle("Skill0", 1, false);
-    EXPECT_EQ(gm().puntosSkill, 27);
-    EXPECT_EQ(skills()[0], (GameManager::Record{"Pistols", "3", "8", "False", "False"}));
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 27);
+    EXPECT_EQ(skills()[0], (std::vector<std::string>{"Pistols", "3", "8", "False", "False"}));
 }
 
 TEST_F(Skills, ARatingThatIsNoWholeNumberChangesNothingAndKeepsTheEditorOpen) {
     for (const char* step : {kSkillStep, kKarmaTab}) {
         SCOPED_TRACE(step);
         showStep(step);
-        gm().puntosSkill = 30;
-        gm().puntosKarma2 = 50;
-        gm().crearNuevaSkill();
+        gm().wizard().budgets().puntosSkill = 30;
+        gm().wizard().budgets().puntosKarma2 = 50;
+        call("crearNuevaSkill");
         const int x = static_cast<int>(skills().size()) - 1;
         const std::string entry = "Skill" + std::to_string(x);
         relay(entry, "modificarSkill");
@@ -166,9 +166,9 @@ TEST_F(Skills, ARatingThatIsNoWholeNumberChangesNothingAndKeepsTheEditorOpen) {
         EXPECT_TRUE(node(kEditor).shown);
         EXPECT_EQ(labels(entry, 3), (Texts{"", "0", "0"}));
         EXPECT_EQ(skills()[static_cast<std::size_t>(x)][0], "");
-        EXPECT_EQ(gm().puntosSkill, 30);
-        EXPECT_EQ(gm().puntosKarma2, step == kSkillStep ? 50 : 47);
-        gm().cerrarLanzarDados();
+        EXPECT_EQ(gm().wizard().budgets().puntosSkill, 30);
+        EXPECT_EQ(gm().wizard().budgets().puntosKarma2, step == kSkillStep ? 50 : 47);
+        call("cerrarLanzarDados");
         hide(step);
         hide(kEditor);
     }
@@ -179,13 +179,13 @@ TEST_F(Skills, ARatingThatIsNoWholeNumberChangesNothingAndKeepsTheEditorOpen) {
     type(kEditor, {"Pistols", "2", "7"});
     apply(kEditor);
     EXPECT_TRUE(node(kEditor).shown);
-    EXPECT_EQ(gm().puntosKarma2, 47);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 47);
 }
 
 TEST_F(Skills, OnTheKarmaTabASkillCostsThreeAndARatingFiveTimesEachPointItReaches) {
     showStep(kKarmaTab);
-    gm().puntosKarma2 = 50;
-    gm().crearNuevaSkill();
+    gm().wizard().budgets().puntosKarma2 = 50;
+    call("crearNuevaSkill");
     EXPECT_EQ(karma(), "Karma Points: 47");
     EXPECT_EQ(node("Skill0").parent, &node("padreSkillCrear2"));
     auto applyRating = [&](const char* rating) {
@@ -206,27 +206,27 @@ TEST_F(Skills, OnTheKarmaTabASkillCostsThreeAndARatingFiveTimesEachPointItReache
     };
     for (const auto& a : applies) {
         applyRating(a.rating);
-        EXPECT_EQ(gm().puntosKarma2, a.left) << a.rating;
+        EXPECT_EQ(gm().wizard().budgets().puntosKarma2, a.left) << a.rating;
     }
     EXPECT_EQ(karma(), "Karma Points: 42");
     // Below the rating the entry began the stage with (0 for a skill new here): refused.
     applyRating("-1");
     EXPECT_TRUE(node(kEditor).shown);
     EXPECT_EQ(skills()[0][1], "1");
-    EXPECT_EQ(gm().puntosKarma2, 42);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 42);
     hide(kEditor);
     setToggle("Skill0", 0, true);
     setToggle("Skill0", 1, true);
-    EXPECT_EQ(gm().puntosKarma2, 32);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 32);
     setToggle("Skill0", 0, false);
     EXPECT_EQ(karma(), "Karma Points: 37");
 }
 
 TEST_F(Skills, BudgetsWrapRatherThanOverflowWhateverIsTyped) {
     showStep(kKarmaTab);
-    gm().puntosKarma2 = INT32_MIN + 10;
-    gm().crearNuevaSkill();
-    EXPECT_EQ(gm().puntosKarma2, INT32_MIN + 7);
+    gm().wizard().budgets().puntosKarma2 = INT32_MIN + 10;
+    call("crearNuevaSkill");
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, INT32_MIN + 7);
     relay("Skill0", "modificarSkill");
     type(kEditor, {"Pistols", "2147483647", "6"});
     apply(kEditor);
@@ -234,15 +234,15 @@ TEST_F(Skills, BudgetsWrapRatherThanOverflowWhateverIsTyped) {
     const std::uint64_t points = std::uint64_t{INT32_MAX} * (std::uint64_t{INT32_MAX} + 1) / 2;
     const auto exact =
         static_cast<std::uint32_t>(INT32_MIN + 7) - static_cast<std::uint32_t>(points * 5);
-    EXPECT_EQ(gm().puntosKarma2, static_cast<std::int32_t>(exact));
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, static_cast<std::int32_t>(exact));
     hide(kKarmaTab);
     showStep(kSkillStep);
-    gm().crearNuevaSkill();
-    gm().puntosSkill = INT32_MAX;
+    call("crearNuevaSkill");
+    gm().wizard().budgets().puntosSkill = INT32_MAX;
     relay("Skill1", "modificarSkill");
     type(kEditor, {"Pistols", "-5", "6"});
     apply(kEditor);
-    EXPECT_EQ(gm().puntosSkill, INT32_MIN + 4);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, INT32_MIN + 4);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(PooledLists, ANewEntryIsBlankAndItsEditorCarriesEveryField) {
         showOnScreen(l->panel);
         app.dispatcher->call(l->add, {});
         const std::string entry = std::string(lists::descriptor(l->list).prefix) + "0";
-        EXPECT_EQ(records(l->list), (GameManager::Records{l->blank}));
+        EXPECT_EQ(records(l->list), (storage::CharacterFile::Records{l->blank}));
         EXPECT_EQ(labels(entry, width), l->blank);
         relay(entry, l->open);
         EXPECT_TRUE(node(l->editor).shown);
@@ -142,32 +142,32 @@ TEST_F(PooledLists, ARollThatThrowsNothingOpensNoDicePanelAndSaysWhy) {
 
 TEST_F(PooledLists, TheWizardsStepsTakeTheirEntriesAndTheKarmaTabChargesFivePerSpell) {
     showOnScreen("canvasCrearGearRange");
-    gm().crearNuevaRangedWeapon();
+    call("crearNuevaRangedWeapon");
     EXPECT_EQ(node("Ranged0").parent, &node("padreRanged"));
     showOnScreen("canvasCrearGearMelee");
-    gm().crearNuevaMeleeWeapon();
+    call("crearNuevaMeleeWeapon");
     EXPECT_EQ(node("Melee0").parent, &node("padreMelee"));
 
-    gm().puntosKarma2 = 12;
-    gm().puntosSkill = 4;
+    gm().wizard().budgets().puntosKarma2 = 12;
+    gm().wizard().budgets().puntosSkill = 4;
     showOnScreen("canvasCrearSpell");
-    gm().crearNuevaSpell();
+    call("crearNuevaSpell");
     EXPECT_EQ(node("Spell0").parent, &node("padreSpellCrear"));
-    EXPECT_EQ(gm().puntosKarma2, 12) << "the spells step adds for free";
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 12) << "the spells step adds for free";
     hide("canvasCrearSpell");
     showOnScreen("canvasCrearSpell2");
     giveBudgetLabel("canvasCrearCosteAdv");
-    gm().crearNuevaSpell();
-    gm().crearNuevaSpell();
+    call("crearNuevaSpell");
+    call("crearNuevaSpell");
     EXPECT_EQ(node("Spell2").parent, &node("padreSpellCrear2"));
-    EXPECT_EQ(gm().puntosKarma2, 2);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 2);
     EXPECT_EQ(labelText("canvasCrearCosteAdv", 0), "Karma Points: 2");
     // Applying a spell's editor charges nothing anywhere.
     relay("Spell2", "modificarSpell");
     type("canvasPersonajeSpellMod", kSpells.edited);
     apply("canvasPersonajeSpellMod");
-    EXPECT_EQ(gm().puntosKarma2, 2);
-    EXPECT_EQ(gm().puntosSkill, 4);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 2);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 4);
     EXPECT_EQ(records(ListId::Spells).size(), 3u);
 }
 

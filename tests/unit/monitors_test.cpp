@@ -19,12 +19,12 @@ constexpr ui::Colour kGrey{0.5, 0.5, 0.5, 1};
 struct Monitor {
     const char* group;
     const char* penaltyLabel;
-    std::int32_t GameManager::*counter;
+    std::size_t counter; // the sheet's monitor whose marks it counts
 };
 const Monitor kMonitors[] = {
-    {"condicionFisica", "penaltyPhysical", &GameManager::penalizadorFisico},
-    {"condicionStun", "penaltyStun", &GameManager::penalizadorStun},
-    {"condicionMatrix", "penaltyMatrix", &GameManager::penalizadorMatrix},
+    {"condicionFisica", "penaltyPhysical", 0},
+    {"condicionStun", "penaltyStun", 1},
+    {"condicionMatrix", "penaltyMatrix", 2},
 };
 
 class Monitors : public AppFixture {
@@ -94,10 +94,10 @@ TEST_F(Monitors, PaintingOpensEightPlusHalfTheValueRoundedUpAndZeroesTheCounter)
                  {20, 18}, {21, 18}, {INT_MAX, 18}, {INT_MIN, 0}, {-16, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
-        gm().penalizadorStun = 5;
-        gm().paintMonitor(gm().condicionStun, c.v, gm().penalizadorStun);
+        setMarks(1, 5);
+        gm().sheet().paintMonitor(1, c.v);
         EXPECT_EQ(colours("condicionStun"), painted(c.green));
-        EXPECT_EQ(gm().penalizadorStun, 0);
+        EXPECT_EQ(gm().sheet().monitorMarks(1), 0);
     }
     EXPECT_EQ(monitors::size(INT_MAX), 8 + INT_MAX / 2 + 1);
     EXPECT_EQ(monitors::size(INT_MIN), 8 + INT_MIN / 2);
@@ -116,50 +116,49 @@ TEST_F(Monitors, BodyAndWillpowerSizeTheFirstTwoWhateverNumberTheTableHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        gm().character().puntosAtributos[0][0] = c.body;
-        gm().character().puntosAtributos[4][0] = c.willpower;
-        gm().paintMonitorsFromAttributes();
+        gm().session().character.puntosAtributos[0][0] = c.body;
+        gm().session().character.puntosAtributos[4][0] = c.willpower;
+        gm().sheet().paintMonitorsFromAttributes();
         EXPECT_EQ(colours("condicionFisica"), painted(c.bodyGreen));
         EXPECT_EQ(colours("condicionStun"), painted(c.willpowerGreen));
     }
     // A table without the rows (nothing open yet, or a stunted one) paints nothing.
-    gm().character().puntosAtributos.resize(4);
-    gm().paintMonitor(gm().condicionFisica, 0, gm().penalizadorFisico);
-    gm().penalizadorFisico = 2;
-    gm().paintMonitorsFromAttributes();
+    gm().session().character.puntosAtributos.resize(4);
+    gm().sheet().paintMonitor(0, 0);
+    setMarks(0, 2);
+    gm().sheet().paintMonitorsFromAttributes();
     EXPECT_EQ(colours("condicionFisica"), painted(8));
-    EXPECT_EQ(gm().penalizadorFisico, 2);
+    EXPECT_EQ(gm().sheet().monitorMarks(0), 2);
 }
 
 TEST_F(Monitors, PressingAGreenOrRedBoxFlipsItAndMovesItsOwnCounterAGreyBoxDoesNothing) {
     for (const Monitor& m : kMonitors) {
         SCOPED_TRACE(m.group);
         for (const Monitor& other : kMonitors)
-            gm().*(other.counter) = 7;
-        ui::Node* group = app.tree.find(m.group);
-        gm().paintMonitor(group, 2, gm().*(m.counter)); // 9 green, 9 grey
+            setMarks(other.counter, 7);
+        gm().sheet().paintMonitor(m.counter, 2); // 9 green, 9 grey
         pressBox(m.group, 0);
         pressBox(m.group, 1);
         EXPECT_EQ(colours(m.group), "RRGGGGGGG---------");
-        EXPECT_EQ(gm().*(m.counter), 2);
+        EXPECT_EQ(gm().sheet().monitorMarks(m.counter), 2);
         pressBox(m.group, 1); // red back to green
         EXPECT_EQ(colours(m.group), "RGGGGGGGG---------");
-        EXPECT_EQ(gm().*(m.counter), 1);
+        EXPECT_EQ(gm().sheet().monitorMarks(m.counter), 1);
         // A grey box beyond the monitor's size does nothing, however often it is pressed, and
         // the penalty keeps following the red boxes.
         for (int i = 0; i < 3; ++i)
             pressBox(m.group, 12);
         EXPECT_EQ(colours(m.group), "RGGGGGGGG---------");
-        EXPECT_EQ(gm().*(m.counter), 1);
+        EXPECT_EQ(gm().sheet().monitorMarks(m.counter), 1);
         // Almost green is green under the toolkit's colour equality.
         app.tree.setColour(box(m.group, 2), ui::Colour{0, 1, 0.000001, 1});
         pressBox(m.group, 2);
         EXPECT_EQ(colours(m.group), "RGRGGGGGG---------");
-        EXPECT_EQ(gm().*(m.counter), 2);
+        EXPECT_EQ(gm().sheet().monitorMarks(m.counter), 2);
         // Each monitor's boxes move only its own counter.
         for (const Monitor& other : kMonitors)
             if (&other != &m) {
-                EXPECT_EQ(gm().*(other.counter), 7) << other.group;
+                EXPECT_EQ(gm().sheet().monitorMarks(other.counter), 7) << other.group;
             }
     }
 }
@@ -172,53 +171,53 @@ TEST_F(Monitors, TheHeadingShowsTheDiceEveryFullThreeMarksTakeOff) {
                  {6, "-2 dice"}, {-2, ""}, {-3, "+1 die"}, {-7, "+2 dice"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.counter);
-        gm().penalizadorMatrix = 0;
-        gm().modificarPenalizadorMatrix(c.counter);
+        setMarks(2, 0);
+        call("modificarPenalizadorMatrix", c.counter);
         EXPECT_EQ(labelText("canvasPersonajeCondicion", 0), "Physical");
         EXPECT_EQ(node("penaltyMatrix").text, c.text);
     }
 }
 
 TEST_F(Monitors, CountersWrapInsteadOfOverflowing) {
-    gm().penalizadorFisico = INT32_MAX;
-    gm().modificarPenalizadorFisico(1);
-    EXPECT_EQ(gm().penalizadorFisico, INT32_MIN);
-    gm().modificarPenalizadorFisico(-1);
-    EXPECT_EQ(gm().penalizadorFisico, INT32_MAX);
+    setMarks(0, INT32_MAX);
+    call("modificarPenalizadorFisico", 1);
+    EXPECT_EQ(gm().sheet().monitorMarks(0), INT32_MIN);
+    call("modificarPenalizadorFisico", -1);
+    EXPECT_EQ(gm().sheet().monitorMarks(0), INT32_MAX);
     EXPECT_EQ(node("penaltyPhysical").text, "-" + std::to_string(INT32_MAX / 3) + " dice");
 }
 
 TEST_F(Monitors, TheMatrixMonitorFollowsConditionFieldOneOnlyWhenItHoldsAWholeNumber) {
-    gm().paintMonitor(gm().condicionMatrix, 2, gm().penalizadorMatrix);
+    gm().sheet().paintMonitor(2, 2);
     pressBox("condicionMatrix", 0);
     const std::string marked = colours("condicionMatrix");
     // Empty or not a number: the monitor keeps its boxes and its counter.
     for (const char* text : {"", "six", "6.5", " ", "99999999999"}) {
         SCOPED_TRACE(text);
         app.tree.setText(conditionField(1), text);
-        gm().calcularMonitorMatriz();
+        call("calcularMonitorMatriz");
         EXPECT_EQ(colours("condicionMatrix"), marked);
-        EXPECT_EQ(gm().penalizadorMatrix, 1);
+        EXPECT_EQ(gm().sheet().monitorMarks(2), 1);
     }
     // A whole number resizes the monitor and keeps the marks that still fit.
     app.tree.setText(conditionField(1), " 6 ");
     press("canvasPersonajeCondicion", 3 * monitors::kBoxes); // the Apply button
     EXPECT_EQ(colours("condicionMatrix"), "R" + painted(11).substr(1));
-    EXPECT_EQ(gm().penalizadorMatrix, 1);
+    EXPECT_EQ(gm().sheet().monitorMarks(2), 1);
     pressBox("condicionMatrix", 10);
-    EXPECT_EQ(gm().penalizadorMatrix, 2);
+    EXPECT_EQ(gm().sheet().monitorMarks(2), 2);
     // Shrinking drops the marks beyond the new size, with their count.
     app.tree.setText(conditionField(1), "2");
-    gm().calcularMonitorMatriz();
+    call("calcularMonitorMatriz");
     EXPECT_EQ(colours("condicionMatrix"), "R" + painted(9).substr(1));
-    EXPECT_EQ(gm().penalizadorMatrix, 1);
+    EXPECT_EQ(gm().sheet().monitorMarks(2), 1);
     app.tree.setText(conditionField(1), "6");
-    gm().calcularMonitorMatriz();
+    call("calcularMonitorMatriz");
     EXPECT_EQ(colours("condicionMatrix"), "R" + painted(11).substr(1));
 }
 
 TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsTheOldOnes) {
-    gm().character().personajeLista = {"a", "b", "old text", "4"};
+    gm().session().character.personajeLista = {"a", "b", "old text", "4"};
     ui::Node& lock = widget("canvasPersonajeCondicion", ui::Kind::Button, 3 * monitors::kBoxes + 1);
     EXPECT_EQ(lock.traits().binding.method, "modificarCondicion");
     ASSERT_FALSE(conditionField(0).traits().editable);
@@ -235,7 +234,7 @@ TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsThe
     ASSERT_TRUE(ui::input::type(app.tree, conditionField(0), "Shot\nin the arm\n"));
     ASSERT_TRUE(ui::input::type(app.tree, conditionField(1), "6"));
     ui::input::press(*app.dispatcher, lock);
-    EXPECT_EQ(gm().character().personajeLista,
+    EXPECT_EQ(gm().session().character.personajeLista,
               (std::vector<std::string>{"a", "b", "Shot in the arm ", "6"}));
     EXPECT_FALSE(conditionField(0).traits().editable);
     EXPECT_FALSE(conditionField(1).traits().editable);
@@ -247,10 +246,10 @@ TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsThe
 }
 
 TEST_F(Monitors, TheConditionLockDoesNothingWithoutTheTwoEntries) {
-    gm().character().personajeLista = {"only one"};
-    gm().modificarCondicion();
+    gm().session().character.personajeLista = {"only one"};
+    call("modificarCondicion");
     EXPECT_FALSE(conditionField(0).traits().editable);
-    EXPECT_EQ(gm().character().personajeLista, (std::vector<std::string>{"only one"}));
+    EXPECT_EQ(gm().session().character.personajeLista, (std::vector<std::string>{"only one"}));
 }
 
 TEST_F(Monitors, OpeningPaintsAllThreeAfreshAndCarriesNoMarkOver) {
@@ -258,7 +257,7 @@ TEST_F(Monitors, OpeningPaintsAllThreeAfreshAndCarriesNoMarkOver) {
     writeCharacter("Ann", 5, 4, "6");
     writeCharacter("Bo", 2, 3, "");
     writeCharacter("Cy", 1, 1, "3");
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     EXPECT_EQ(colours("condicionFisica"), painted(11));
     EXPECT_EQ(colours("condicionStun"), painted(10));
     EXPECT_EQ(colours("condicionMatrix"), painted(11));
@@ -267,19 +266,19 @@ TEST_F(Monitors, OpeningPaintsAllThreeAfreshAndCarriesNoMarkOver) {
         pressBox(m.group, 0);
 
     // Bo has no device rating: no matrix monitor, and none of Ann's marks.
-    gm().atrasPersonaje();
-    gm().abrirFicheros("Bo");
+    call("atrasPersonaje");
+    call("abrirFicheros", "Bo");
     EXPECT_EQ(colours("condicionFisica"), painted(9));
     EXPECT_EQ(colours("condicionStun"), painted(10));
     EXPECT_EQ(colours("condicionMatrix"), painted(0));
-    EXPECT_EQ(gm().penalizadorFisico, 0);
-    EXPECT_EQ(gm().penalizadorStun, 0);
-    EXPECT_EQ(gm().penalizadorMatrix, 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(0), 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(1), 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(2), 0);
 
-    gm().atrasPersonaje();
-    gm().abrirFicheros("Cy");
+    call("atrasPersonaje");
+    call("abrirFicheros", "Cy");
     EXPECT_EQ(colours("condicionMatrix"), painted(10));
-    EXPECT_EQ(gm().penalizadorMatrix, 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(2), 0);
     EXPECT_EQ(node("penaltyMatrix").text, "");
 }
 

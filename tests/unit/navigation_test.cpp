@@ -244,7 +244,7 @@ TEST_F(Navigation, TheChosenTabAndSectionAreMarkedHoweverThePanelsWereShown) {
     EXPECT_FALSE(marked("abrirMenuPerDesCon"));
 
     // Opening shows the personal data section without any navigation handler.
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     for (const Menu& m : kMenus) {
         const bool chosen = std::string(m.handler) == "abrirMenuPerDesCon" ||
                             std::string(m.handler) == "abrirMenuPersonalData";

@@ -53,7 +53,7 @@ TEST_F(OpenCharacterLists, EveryListOpensAsEntriesNamedByPositionShowingTheirRec
     EXPECT_EQ(node("padreWeaponRanged").height, 300);
     EXPECT_EQ(app.platform.log.count("1"), 1); // the number of contacts
     // Opening never applies gear bonuses again: the saved effective values stand.
-    EXPECT_EQ(gm().character().puntosAtributos[6][1], 0);
+    EXPECT_EQ(gm().session().character.puntosAtributos[6][1], 0);
 }
 
 TEST_F(OpenCharacterLists, OpeningAnotherCharacterLeavesNoEntryOfTheFirst) {
@@ -65,7 +65,7 @@ TEST_F(OpenCharacterLists, OpeningAnotherCharacterLeavesNoEntryOfTheFirst) {
     writeCharacter("Bo", bo);
     start();
     press("Per0", 0);
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     press("Per1", 0);
     for (const char* entry : {"Skill0", "Qua0", "Contacto0", "Ranged0", "Melee0", "Spell0",
                               "Aumentos0", "OtherGear0", "AccesoRapido0", "Armor1"})
@@ -89,11 +89,11 @@ TEST_F(OpenCharacterLists, TheNextCharacterOpensWithNoDamageAndNoWoundPenaltyOfT
                                {0.5, 0.5, 0.5, 1}));
     for (int k = 0; k < 3; ++k)
         ui::input::press(*app.dispatcher, widget("condicionFisica", ui::Kind::Button, k));
-    EXPECT_EQ(gm().penalizadorFisico, 3);
-    gm().atrasPersonaje();
+    EXPECT_EQ(gm().sheet().monitorMarks(0), 3);
+    call("atrasPersonaje");
     press("Per1", 0);
-    EXPECT_EQ(gm().penalizadorFisico, 0);
-    EXPECT_EQ(gm().penalizadorStun, 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(0), 0);
+    EXPECT_EQ(gm().sheet().monitorMarks(1), 0);
     EXPECT_TRUE(ui::sameColour(widget("condicionFisica", ui::Kind::Button, 0).traits().colour,
                                {0, 1, 0, 1}));
 }
@@ -129,7 +129,7 @@ class OpenLargeList : public OpenCharacterLists {
         start();
         press("Per0", 0);
     }
-    ui::Node& skills() { return *gm().listLayout(lists::ListId::Skills).sheetContainer; }
+    ui::Node& skills() { return *gm().lists().listLayout(lists::ListId::Skills).sheetContainer; }
 };
 
 TEST_F(OpenLargeList, OpensWithoutItsEntriesAndMakesThemAsTheyAreReached) {
@@ -137,11 +137,11 @@ TEST_F(OpenLargeList, OpensWithoutItsEntriesAndMakesThemAsTheyAreReached) {
     EXPECT_EQ(skills().height, 20000); // the whole list's room, made or not
     EXPECT_EQ(labelText("Skill150", 0), "Skill 150");
     EXPECT_EQ(skills().children.size(), 151u);
-    EXPECT_EQ(gm().listEntry(lists::ListId::Skills, 160), &node("Skill160"));
+    EXPECT_EQ(gm().lists().listEntry(lists::ListId::Skills, 160), &node("Skill160"));
     EXPECT_FALSE(app.tree.exists("Skill200"));
     EXPECT_EQ(skills().children.size(), 161u);
     // Leaving makes none and keeps none; the next open starts over.
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     EXPECT_TRUE(skills().children.empty());
     EXPECT_FALSE(app.tree.exists("Skill0"));
     EXPECT_EQ(skills().height, 0);
@@ -149,7 +149,7 @@ TEST_F(OpenLargeList, OpensWithoutItsEntriesAndMakesThemAsTheyAreReached) {
 
 TEST_F(OpenLargeList, RemovingAddingAndAFontChangeKeepEntryIShowingRecordI) {
     labelText("Skill9", 0); // ten made
-    ASSERT_TRUE(gm().removeListItem(lists::ListId::Skills, 3));
+    ASSERT_TRUE(gm().lists().removeListItem(lists::ListId::Skills, 3));
     EXPECT_EQ(skills().children.size(), 9u);
     EXPECT_EQ(labelText("Skill3", 0), "Skill 4");
     EXPECT_EQ(labelText("Skill198", 0), "Skill 199");
@@ -157,9 +157,9 @@ TEST_F(OpenLargeList, RemovingAddingAndAFontChangeKeepEntryIShowingRecordI) {
     EXPECT_EQ(skills().height, 19900);
 
     // Entries made after a font change show it like those made before.
-    gm().cambiarTextoFuente(2);
+    call("cambiarTextoFuente", 2);
     EXPECT_EQ(widget("Skill0", ui::Kind::Label, 0).font, "fuente3");
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     press("Per0", 0);
     EXPECT_EQ(widget("Skill50", ui::Kind::Label, 0).font, "fuente3");
 
@@ -167,7 +167,7 @@ TEST_F(OpenLargeList, RemovingAddingAndAFontChangeKeepEntryIShowingRecordI) {
     // editor open.
     for (ui::Node* n = &node("canvasPersonajeSkill"); n; n = n->parent)
         app.tree.setShown(*n, true);
-    gm().crearNuevaSkill();
+    call("crearNuevaSkill");
     EXPECT_EQ(skills().children.size(), 200u);
     EXPECT_EQ(skills().height, 20000);
     EXPECT_EQ(labelText("Skill198", 0), "Skill 199");

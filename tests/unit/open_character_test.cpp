@@ -42,11 +42,11 @@ TEST_F(OpenCharacter, ARosterButtonOpensTheCharacterOnItsPersonalDataSection) {
     EXPECT_TRUE(node("canvasPersonajePerData").shown);
     EXPECT_FALSE(node("canvasPersonajeAtrCon").shown);
     EXPECT_FALSE(node("canvasPersonajeDescrip").shown);
-    EXPECT_EQ(gm().nombreArchivo, "Ann");
-    EXPECT_EQ(gm().character().personajeLista.size(), 11u);
-    EXPECT_EQ(gm().character().listaSkills,
-              (GameManager::Records{{"Pistols", "4", "8", "False", "True"}}));
-    EXPECT_EQ(gm().character().iniciativas[2][0], 3);
+    EXPECT_EQ(gm().session().nombreArchivo, "Ann");
+    EXPECT_EQ(gm().session().character.personajeLista.size(), 11u);
+    EXPECT_EQ(gm().session().character.listaSkills,
+              (storage::CharacterFile::Records{{"Pistols", "4", "8", "False", "True"}}));
+    EXPECT_EQ(gm().session().character.iniciativas[2][0], 3);
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 14), "3");
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 15), "4.5");
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 49), "3D6");
@@ -54,7 +54,7 @@ TEST_F(OpenCharacter, ARosterButtonOpensTheCharacterOnItsPersonalDataSection) {
     EXPECT_EQ(app.platform.log.count("Ati 21"), 1);
     EXPECT_EQ(app.platform.log.count("Skill 1"), 1);
     EXPECT_EQ(app.platform.log.count("Mat6"), 1);
-    EXPECT_TRUE(app.platform.scheduler.running(gm().autoSave));
+    EXPECT_TRUE(gm().sheet().autoSaveRunning());
 }
 
 TEST_F(OpenCharacter, LeavingTheSheetWritesTheHandWrittenFileBackByteForByte) {
@@ -63,23 +63,23 @@ TEST_F(OpenCharacter, LeavingTheSheetWritesTheHandWrittenFileBackByteForByte) {
     press("Per0", 0);
     app.platform.scheduler.advance(10);
     std::filesystem::remove(dir / "Ann.data");
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     EXPECT_EQ(readFile("Ann.data"), handWritten());
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_FALSE(node("canvasPersonaje").shown);
     EXPECT_EQ(rosterLabels(), (std::vector<std::string>{"Ann", "Bo"}));
-    EXPECT_FALSE(app.platform.scheduler.running(gm().autoSave));
+    EXPECT_FALSE(gm().sheet().autoSaveRunning());
 }
 
 TEST_F(OpenCharacter, AnOlderFileOpensWithTwoMoreEmptyGeneralEntriesAndSavesAsCurrent) {
     writeFile("Ann.data", handWritten("0"));
     start();
     press("Per0", 0);
-    ASSERT_EQ(gm().character().personajeLista.size(), 13u);
-    EXPECT_EQ(gm().character().personajeLista[10], "g10");
-    EXPECT_EQ(gm().character().personajeLista[12], "");
+    ASSERT_EQ(gm().session().character.personajeLista.size(), 13u);
+    EXPECT_EQ(gm().session().character.personajeLista[10], "g10");
+    EXPECT_EQ(gm().session().character.personajeLista[12], "");
     EXPECT_EQ(app.platform.log.count("g10"), 1);
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     EXPECT_EQ(readFile("Ann.data").substr(0, 5), "1\n13\n");
 }
 
@@ -93,7 +93,7 @@ TEST_F(OpenCharacter, AMissingOrUnreadableFileShowsNothingAndIsNeverWritten) {
         EXPECT_FALSE(node("canvasMensaje").shown);
     }
     app.platform.scheduler.advance(600);
-    gm().salir();
+    call("salir");
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
     EXPECT_EQ(readFile("Bo.data"), "1\nnot a count\n");
     EXPECT_EQ(app.platform.log.count("Guardando"), 0);
@@ -102,11 +102,11 @@ TEST_F(OpenCharacter, AMissingOrUnreadableFileShowsNothingAndIsNeverWritten) {
 TEST_F(OpenCharacter, TheRosterMenuOpensOnlyWhenTheFileReads) {
     writeFile("Bo.data", handWritten());
     start();
-    gm().abrirMenuPersonaje("Ann");
+    call("abrirMenuPersonaje", "Ann");
     press("canvasMenuPersonaje", 0);
     EXPECT_TRUE(node("canvasMenuPersonaje").shown);
     EXPECT_FALSE(onSheet());
-    gm().abrirMenuPersonaje("Bo");
+    call("abrirMenuPersonaje", "Bo");
     press("canvasMenuPersonaje", 0);
     EXPECT_FALSE(node("canvasMenuPersonaje").shown);
     EXPECT_TRUE(onSheet());
@@ -120,10 +120,10 @@ TEST_F(OpenCharacter, OpeningOneCharacterAfterAnotherKeepsNothingOfTheFirst) {
     ASSERT_TRUE(storage::writeCharacterFile(dir / "Bo.data", bo).ok);
     start();
     press("Per0", 0);
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     press("Per1", 0);
-    EXPECT_TRUE(gm().character().listaSkills.empty());
-    EXPECT_TRUE(gm().character().listaArmor.empty());
+    EXPECT_TRUE(gm().session().character.listaSkills.empty());
+    EXPECT_TRUE(gm().session().character.listaArmor.empty());
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 15), "0");
     EXPECT_EQ(app.platform.scheduler.runningCount(), 1u);
     app.platform.scheduler.advance(60);

@@ -64,9 +64,9 @@ class PlayState : public AppFixture {
     }
     std::string colours(const char* group) { return ::colours(app.tree, group); }
     std::int32_t counter(int m) {
-        return m == 0   ? gm().penalizadorFisico
-               : m == 1 ? gm().penalizadorStun
-                        : gm().penalizadorMatrix;
+        return m == 0   ? gm().sheet().monitorMarks(0)
+               : m == 1 ? gm().sheet().monitorMarks(1)
+                        : gm().sheet().monitorMarks(2);
     }
     void markAnn() {
         for (int i : {0, 1, 2})
@@ -84,10 +84,10 @@ class PlayState : public AppFixture {
 TEST_F(PlayState, MarksComeBackAfterLeavingAndARestartAndTheCharacterFileIsUntouched) {
     writeAnn();
     start();
-    gm().abrirFicheros("Ann");
-    gm().atrasPersonaje();
+    call("abrirFicheros", "Ann");
+    call("atrasPersonaje");
     const auto characterBytes = storage::readWholeFile(dir / "Ann.data");
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     markAnn();
     EXPECT_EQ(node("penaltyPhysical").text, "-1 die");
     // The top bar names each penalty that is not zero.
@@ -97,7 +97,7 @@ TEST_F(PlayState, MarksComeBackAfterLeavingAndARestartAndTheCharacterFileIsUntou
     EXPECT_EQ(node("sheetWounds").text, "Physical -1 die\nStun -2 dice");
     for (int i : {5, 6, 7, 8, 9})
         pressBox("condicionStun", i);
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     EXPECT_EQ(node("sheetWounds").text, "");
     EXPECT_EQ(readFile("play/Ann.data"),
               "play-state 1\n[monitors]\nphysical 0 1 2\nstun 4\nmatrix 10\n");
@@ -105,7 +105,7 @@ TEST_F(PlayState, MarksComeBackAfterLeavingAndARestartAndTheCharacterFileIsUntou
     // The emptied sheet shows no one's marks.
     EXPECT_EQ(colours("condicionFisica"), shown(0, {}));
 
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     expectAnnMarked(app.tree);
     EXPECT_EQ(counter(0), 3);
     EXPECT_EQ(counter(1), 1);
@@ -117,15 +117,15 @@ TEST_F(PlayState, MarksComeBackAfterLeavingAndARestartAndTheCharacterFileIsUntou
     ui::Device device2;
     ASSERT_EQ(buildApp(again, dir, device2), "");
     again.controller->start();
-    again.controller->abrirFicheros("Ann");
+    again.controller->handlers().deliver("abrirFicheros", "Ann");
     expectAnnMarked(again.tree);
-    EXPECT_EQ(again.controller->penalizadorFisico, 3);
+    EXPECT_EQ(again.controller->sheet().monitorMarks(0), 3);
 }
 
 TEST_F(PlayState, AKillBringsBackTheMarksOfTheLastSave) {
     writeAnn();
     start();
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     pressBox("condicionFisica", 3);
     app.platform.scheduler.advance(61); // the timed save
     pressBox("condicionFisica", 4);
@@ -135,9 +135,9 @@ TEST_F(PlayState, AKillBringsBackTheMarksOfTheLastSave) {
     ui::Device device2;
     ASSERT_EQ(buildApp(again, dir, device2), "");
     again.controller->start();
-    again.controller->abrirFicheros("Ann");
+    again.controller->handlers().deliver("abrirFicheros", "Ann");
     EXPECT_EQ(::colours(again.tree, "condicionFisica"), shown(11, {3}));
-    EXPECT_EQ(again.controller->penalizadorFisico, 1);
+    EXPECT_EQ(again.controller->sheet().monitorMarks(0), 1);
     // Going to the background saves, as quitting does.
     gm().guardarAntesDeSalir();
     EXPECT_EQ(readFile("play/Ann.data"), "play-state 1\n[monitors]\nphysical 4\nstun\nmatrix\n");
@@ -164,14 +164,14 @@ TEST_F(PlayState, AMissingOrHostilePlayStateOpensTheCharacterWithNoMarks) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(dir / "play");
         if (!c.text.empty()) writePlayState(c.text);
-        gm().abrirFicheros("Ann");
+        call("abrirFicheros", "Ann");
         EXPECT_TRUE(node("canvasPersonaje").shown);
-        EXPECT_EQ(gm().nombreArchivo, "Ann");
+        EXPECT_EQ(gm().session().nombreArchivo, "Ann");
         EXPECT_EQ(colours("condicionFisica"), c.physical);
         EXPECT_EQ(colours("condicionStun"), shown(10, {}));
-        EXPECT_EQ(gm().penalizadorFisico,
+        EXPECT_EQ(gm().sheet().monitorMarks(0),
                   static_cast<std::int32_t>(std::count(c.physical.begin(), c.physical.end(), 'R')));
-        gm().atrasPersonaje();
+        call("atrasPersonaje");
     }
     // The refusal says why in the debug log.
     EXPECT_EQ(app.platform.log.count("No marks for Ann: cannot read " +
@@ -182,9 +182,9 @@ TEST_F(PlayState, AMissingOrHostilePlayStateOpensTheCharacterWithNoMarks) {
     // save, whose marks cannot be written.
     std::filesystem::remove_all(dir / "play");
     std::filesystem::create_directories(dir / "play" / "Ann.data");
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     EXPECT_TRUE(node("canvasPersonaje").shown);
-    EXPECT_TRUE(gm().guardarFicheros());
+    EXPECT_TRUE(gm().sheet().guardarFicheros());
     EXPECT_TRUE(std::filesystem::is_directory(dir / "play" / "Ann.data"));
     // The player is told that the marks were not saved.
     EXPECT_TRUE(node("sheetSaveNotice").shown);
@@ -194,7 +194,7 @@ TEST_F(PlayState, AMissingOrHostilePlayStateOpensTheCharacterWithNoMarks) {
 TEST_F(PlayState, MonitorsFollowBodyWillpowerAndTheDeviceRatingKeepingTheMarksThatFit) {
     writeAnn();
     start();
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     for (int i : {0, 9, 10})
         pressBox("condicionFisica", i);
     pressBox("condicionStun", 9);
@@ -204,36 +204,36 @@ TEST_F(PlayState, MonitorsFollowBodyWillpowerAndTheDeviceRatingKeepingTheMarksTh
         const char* value;
         const char* monitor;
         std::string after;
-        std::int32_t GameManager::*counter;
+        std::size_t counter; // the sheet's monitor
         std::int32_t count;
     } cases[] = {
-        {5, "2", "condicionFisica", shown(9, {0}), &GameManager::penalizadorFisico, 1},
-        {5, "8", "condicionFisica", shown(12, {0}), &GameManager::penalizadorFisico, 1},
-        {17, "6", "condicionStun", shown(11, {9}), &GameManager::penalizadorStun, 1},
-        {17, "1", "condicionStun", shown(9, {}), &GameManager::penalizadorStun, 0},
+        {5, "2", "condicionFisica", shown(9, {0}), 0, 1},
+        {5, "8", "condicionFisica", shown(12, {0}), 0, 1},
+        {17, "6", "condicionStun", shown(11, {9}), 1, 1},
+        {17, "1", "condicionStun", shown(9, {}), 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.monitor) + " " + c.value);
-        gm().abrirModificarAtributo(c.position);
+        call("abrirModificarAtributo", c.position);
         ASSERT_TRUE(node("canvasPersonajeAtributosModificar").shown);
         ASSERT_TRUE(ui::input::type(
             app.tree, widget("canvasPersonajeAtributosModificar", ui::Kind::Input, 0), c.value));
-        gm().cerrarModificarAtributo();
+        call("cerrarModificarAtributo");
         EXPECT_EQ(colours(c.monitor), c.after);
-        EXPECT_EQ(gm().*(c.counter), c.count);
+        EXPECT_EQ(gm().sheet().monitorMarks(c.counter), c.count);
     }
     // The device rating, kept by the condition lock, resizes the matrix monitor at once.
     pressBox("condicionMatrix", 1);
     pressBox("condicionMatrix", 10);
-    gm().modificarCondicion();
+    call("modificarCondicion");
     ASSERT_TRUE(
         ui::input::type(app.tree, widget("canvasPersonajeCondicion", ui::Kind::Input, 1), "2"));
-    gm().modificarCondicion();
+    call("modificarCondicion");
     EXPECT_EQ(colours("condicionMatrix"), shown(9, {1}));
-    EXPECT_EQ(gm().penalizadorMatrix, 1);
+    EXPECT_EQ(gm().sheet().monitorMarks(2), 1);
     // What was kept is what the next open shows.
-    gm().atrasPersonaje();
-    gm().abrirFicheros("Ann");
+    call("atrasPersonaje");
+    call("abrirFicheros", "Ann");
     EXPECT_EQ(colours("condicionFisica"), shown(12, {0}));
     EXPECT_EQ(colours("condicionMatrix"), shown(9, {1}));
 }
@@ -248,16 +248,16 @@ TEST_F(PlayState, NoMarksReachAnotherCharacterOpenedAfterwards) {
     ASSERT_TRUE(storage::writeCharacterFile(dir / "Bo.data", bo).ok);
     writeFile("personajes.data", "Ann\nBo\n");
     start();
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     markAnn();
-    gm().atrasPersonaje();
-    gm().abrirFicheros("Bo");
+    call("atrasPersonaje");
+    call("abrirFicheros", "Bo");
     EXPECT_EQ(colours("condicionFisica"), shown(9, {}));
     // Bo has no device rating: no matrix monitor at all.
     EXPECT_EQ(colours("condicionMatrix"), shown(0, {}));
     for (int m = 0; m < 3; ++m)
         EXPECT_EQ(counter(m), 0) << kMonitors[m];
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     EXPECT_EQ(readFile("play/Bo.data"), "play-state 1\n[monitors]\nphysical\nstun\nmatrix\n");
 }
 
@@ -272,7 +272,7 @@ TEST_F(PlayState, StartUpRemovesWhatAnInterruptedSaveOfMarksLeft) {
     start();
     EXPECT_FALSE(std::filesystem::exists(dir / "play" / ".Ann.data.tmp-0123456789abcdef"));
     EXPECT_TRUE(std::filesystem::exists(dir / "play" / "Ann.data"));
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     EXPECT_EQ(colours("condicionFisica"), shown(11, {1}));
 }
 

@@ -36,10 +36,9 @@ class QuickRolls : public ListsFixture {
         closeDice();
         relay("AccesoRapido" + std::to_string(index), "lanzar");
     }
-    std::int32_t& counter(int source) {
-        return source == Physical ? gm().penalizadorFisico
-               : source == Stun   ? gm().penalizadorStun
-                                  : gm().penalizadorMatrix;
+    // The monitor a penalty source takes its marks from.
+    static std::size_t monitorOf(int source) {
+        return source == Physical ? 0 : source == Stun ? 1 : 2;
     }
 };
 
@@ -57,7 +56,7 @@ TEST_F(QuickRolls, AddingAndEditingKeepTheRecordAndEntryInStep) {
     EXPECT_EQ(records(ListId::QuickRolls)[1], (Texts{"Dodge", "5", "4", "0", "-1", "0"}));
     relay("AccesoRapido1", "modificar");
     EXPECT_EQ(inputs(kEditor, 5), (Texts{"Dodge", "5", "4", "0", "-1"}));
-    EXPECT_EQ(gm().numAux, 1);
+    EXPECT_EQ(gm().lists().editing(), 1);
     // The other records are untouched.
     EXPECT_EQ(records(ListId::QuickRolls)[0], (Texts{"", "0", "0", "0", "0", "0"}));
 }
@@ -74,7 +73,7 @@ TEST_F(QuickRolls, ThePenaltyDropdownIsKeptInTheRecordAndNothingElseChanges) {
     EXPECT_EQ(records(ListId::QuickRolls)[0][5], "0");
     // An index without its entry changes nothing.
     for (int x : {2, -1, INT_MAX})
-        gm().cambioPenalizador(x);
+        call("cambioPenalizador", x);
     EXPECT_EQ(records(ListId::QuickRolls).size(), 2u);
 }
 
@@ -104,8 +103,8 @@ TEST_F(QuickRolls, EveryFullThreeMarksOnTheChosenMonitorTakeOneDieOff) {
             SCOPED_TRACE(testing::Message() << "source " << source << " counter " << c.counter);
             // The other monitors are heavily marked; only the chosen one counts.
             for (int other : {Physical, Stun, Matrix})
-                counter(other) = 30;
-            counter(source) = c.counter;
+                setMarks(monitorOf(other), 30);
+            setMarks(monitorOf(source), c.counter);
             roll(0);
             EXPECT_TRUE(node("canvasLanzarDados").shown);
             EXPECT_EQ(rolled(), "Rolled " + std::to_string(c.dice) + " dice. Result:");
@@ -164,13 +163,13 @@ TEST_F(QuickRolls, AnAddendThatIsNoNumberOrAPoolTooLargeRollsNothing) {
 
 TEST_F(QuickRolls, HandlersWithoutTheirEntryOrCharacterDoNothing) {
     for (int x : {0, 5, -1, INT_MIN}) {
-        gm().lanzarAccesoRapido(x);
-        gm().abrirModificarAccesoRapido(x);
+        call("lanzarAccesoRapido", x);
+        call("abrirModificarAccesoRapido", x);
     }
-    gm().modificarAccesoRapido();
+    call("modificarAccesoRapido");
     EXPECT_FALSE(node("canvasLanzarDados").shown);
     EXPECT_FALSE(node(kEditor).shown);
-    gm().nombreArchivo.clear();
+    gm().session().nombreArchivo.clear();
     add();
     EXPECT_TRUE(records(ListId::QuickRolls).empty());
 }

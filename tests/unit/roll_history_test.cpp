@@ -40,8 +40,8 @@ class RollHistory : public AppFixture {
     void roll(const std::vector<int>& faces, const std::function<void()>& how) {
         app.platform.random.queue(faces);
         how();
-        gm().cerrarLanzarDados();
-        gm().cerrarMensaje();
+        call("cerrarLanzarDados");
+        call("cerrarMensaje");
     }
     void chooseKind(const std::string& panel, int option) {
         ASSERT_TRUE(ui::input::choose(app.tree, *app.dispatcher,
@@ -59,7 +59,7 @@ class RollHistory : public AppFixture {
     }
     std::vector<std::string> titles() {
         std::vector<std::string> out;
-        for (const auto& r : gm().historial)
+        for (const auto& r : gm().sheet().rollHistory())
             out.push_back(r.title);
         return out;
     }
@@ -74,7 +74,7 @@ TEST_F(RollHistory, EveryKindOfRollIsKeptWithItsFiguresNewestFirst) {
     // An attribute, chained: 6 6 1 5 2 1, re-rolls 6 then 3.
     showPanel("canvasPersonajeAtributos");
     chooseKind("canvasPersonajeAtributos", 2);
-    roll({6, 6, 1, 5, 2, 1, 6, 3, 3}, [&] { gm().lanzarAtributos(9); });
+    roll({6, 6, 1, 5, 2, 1, 6, 3, 3}, [&] { call("lanzarAtributos", 9); });
     // The skill, plain: nine dice.
     showPanel("canvasPersonajeSkill");
     roll({5, 5, 5, 1, 2, 3, 4, 4, 6},
@@ -84,11 +84,11 @@ TEST_F(RollHistory, EveryKindOfRollIsKeptWithItsFiguresNewestFirst) {
     chooseKind("canvasPersonajeAccesoRapido", 1);
     roll({6, 6, 1, 2, 3, 6, 6}, [&] { app.dispatcher->relay(node("AccesoRapido0"), "lanzar"); });
     // The initiative: 8 + 4 + 2.
-    roll({4, 2}, [&] { gm().lanzarIniciativa(39); });
+    roll({4, 2}, [&] { call("lanzarIniciativa", 39); });
 
-    ASSERT_EQ(gm().historial.size(), 4u);
+    ASSERT_EQ(gm().sheet().rollHistory().size(), 4u);
     using storage::RollKind;
-    const auto& h = gm().historial;
+    const auto& h = gm().sheet().rollHistory();
     EXPECT_EQ(h[0].kind, RollKind::Initiative);
     EXPECT_EQ(h[0].total, 14);
     EXPECT_EQ(h[1].kind, RollKind::Once);
@@ -120,19 +120,19 @@ TEST_F(RollHistory, KeepsTheLastHundredAndOpensFromTheDicePanel) {
     showPanel("canvasPersonajeAtributos");
     for (int i = 0; i < 105; ++i) {
         app.platform.random.queue(std::vector<int>(6, 2));
-        gm().lanzarAtributos(9);
+        call("lanzarAtributos", 9);
         app.tree.setText(*ui::Tree::widget(node("canvasPersonajeAtributos"), ui::Kind::Label, 7),
                          "Agility " + std::to_string(i));
-        gm().cerrarLanzarDados();
+        call("cerrarLanzarDados");
     }
-    ASSERT_EQ(gm().historial.size(), storage::kRollHistoryCap);
-    EXPECT_EQ(gm().historial.front().title, "Agility 103");
-    EXPECT_EQ(gm().historial.back().title, "Agility 4");
-    gm().lanzarAtributos(9); // leaves the dice panel open
+    ASSERT_EQ(gm().sheet().rollHistory().size(), storage::kRollHistoryCap);
+    EXPECT_EQ(gm().sheet().rollHistory().front().title, "Agility 103");
+    EXPECT_EQ(gm().sheet().rollHistory().back().title, "Agility 4");
+    call("lanzarAtributos", 9); // leaves the dice panel open
     press("canvasLanzarDados", 1);
     ASSERT_TRUE(node("canvasHistorial").shown);
     EXPECT_EQ(node("padreHistorial").children.size(), storage::kRollHistoryCap);
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     // The header and a hundred rolls.
     EXPECT_EQ(storage::readRollHistoryFile(historyPath("Kestrel")).size(),
               storage::kRollHistoryCap);
@@ -143,27 +143,27 @@ TEST_F(RollHistory, KeepsTheLastHundredAndOpensFromTheDicePanel) {
 TEST_F(RollHistory, SurvivesLeavingRestartingAndAKillAfterATimedSave) {
     start();
     open();
-    roll({5, 5}, [&] { gm().lanzarIniciativa(39); });
-    gm().atrasPersonaje();
-    EXPECT_TRUE(gm().historial.empty());
+    roll({5, 5}, [&] { call("lanzarIniciativa", 39); });
+    call("atrasPersonaje");
+    EXPECT_TRUE(gm().sheet().rollHistory().empty());
     // Another character's sheet starts with its own, empty history.
     open("Per1");
-    EXPECT_TRUE(gm().historial.empty());
-    gm().atrasPersonaje();
+    EXPECT_TRUE(gm().sheet().rollHistory().empty());
+    call("atrasPersonaje");
     open();
     EXPECT_EQ(titles(), std::vector<std::string>{"Initiative"});
-    roll({1, 1}, [&] { gm().lanzarIniciativa(39); });
+    roll({1, 1}, [&] { call("lanzarIniciativa", 39); });
     app.platform.scheduler.advance(60); // a timed save, then the app is killed
-    roll({3, 3}, [&] { gm().lanzarIniciativa(39); });
+    roll({3, 3}, [&] { call("lanzarIniciativa", 39); });
 
     AppContext restarted;
     ui::Device device2;
     ASSERT_EQ(buildApp(restarted, dir, device2), "");
     restarted.controller->start();
-    restarted.controller->abrirFicheros("Kestrel");
-    ASSERT_EQ(restarted.controller->historial.size(), 2u);
-    EXPECT_EQ(restarted.controller->historial[0].total, 10);
-    EXPECT_EQ(restarted.controller->historial[1].total, 18);
+    restarted.controller->handlers().deliver("abrirFicheros", std::string("Kestrel"));
+    ASSERT_EQ(restarted.controller->sheet().rollHistory().size(), 2u);
+    EXPECT_EQ(restarted.controller->sheet().rollHistory()[0].total, 10);
+    EXPECT_EQ(restarted.controller->sheet().rollHistory()[1].total, 18);
 }
 
 TEST_F(RollHistory, AMissingOrGarbageHistoryIsEmptyAndNeverStopsTheOpen) {
@@ -176,9 +176,9 @@ TEST_F(RollHistory, AMissingOrGarbageHistoryIsEmptyAndNeverStopsTheOpen) {
         ui::Device d;
         ASSERT_EQ(buildApp(fresh, dir, d), "");
         fresh.controller->start();
-        fresh.controller->abrirFicheros("Kestrel");
+        fresh.controller->handlers().deliver("abrirFicheros", std::string("Kestrel"));
         EXPECT_TRUE(fresh.tree.find("canvasPersonaje")->shown);
-        EXPECT_TRUE(fresh.controller->historial.empty());
+        EXPECT_TRUE(fresh.controller->sheet().rollHistory().empty());
     }
     // Lines that do not read as a roll are skipped, the rest kept.
     writeFile("play/Kestrel.history",
@@ -207,17 +207,17 @@ TEST_F(RollHistory, StartUpRemovesWhatInterruptedSavesOfHistoriesAndBackupsLeft)
 TEST_F(RollHistory, ClearingAsksFirstAndIsWrittenAtOnce) {
     start();
     open();
-    roll({5, 5}, [&] { gm().lanzarIniciativa(39); });
-    gm().confirmarBorrarHistorial(); // without the question nothing is cleared
-    EXPECT_EQ(gm().historial.size(), 1u);
-    gm().abrirHistorial();
+    roll({5, 5}, [&] { call("lanzarIniciativa", 39); });
+    call("confirmarBorrarHistorial"); // without the question nothing is cleared
+    EXPECT_EQ(gm().sheet().rollHistory().size(), 1u);
+    call("abrirHistorial");
     press("canvasHistorial", 0); // Clear
     ASSERT_TRUE(node("canvasConfirmarHistorial").shown);
     press("canvasConfirmarHistorial", 0); // Keep
-    EXPECT_EQ(gm().historial.size(), 1u);
+    EXPECT_EQ(gm().sheet().rollHistory().size(), 1u);
     press("canvasHistorial", 0);
     press("canvasConfirmarHistorial", 1); // Clear
-    EXPECT_TRUE(gm().historial.empty());
+    EXPECT_TRUE(gm().sheet().rollHistory().empty());
     EXPECT_EQ(readFile("play/Kestrel.history"), "roll-history 1\n");
     EXPECT_EQ(labelText("canvasHistorial", 1), "No rolls yet");
     EXPECT_TRUE(node("padreHistorial").children.empty());
@@ -226,20 +226,20 @@ TEST_F(RollHistory, ClearingAsksFirstAndIsWrittenAtOnce) {
 TEST_F(RollHistory, CloneCopiesTheHistoryAndDeleteRemovesIt) {
     start();
     open();
-    roll({5, 5}, [&] { gm().lanzarIniciativa(39); });
-    gm().atrasPersonaje();
+    roll({5, 5}, [&] { call("lanzarIniciativa", 39); });
+    call("atrasPersonaje");
     const std::string kept = readFile("play/Kestrel.history");
-    gm().abrirMenuPersonaje("Kestrel");
-    gm().clonarPersonaje();
+    call("abrirMenuPersonaje", "Kestrel");
+    call("clonarPersonaje");
     EXPECT_EQ(readFile("play/Kestrel1.history"), kept);
-    gm().abrirMenuPersonaje("Kestrel");
-    gm().eliminarPersonaje();
+    call("abrirMenuPersonaje", "Kestrel");
+    call("eliminarPersonaje");
     press("canvasConfirmar", 1); // the deletion's question, answered Delete
     EXPECT_FALSE(std::filesystem::exists(historyPath("Kestrel")));
     EXPECT_EQ(readFile("play/Kestrel1.history"), kept);
     // No roll reaches a history while no character is on the sheet.
-    gm().lanzarIniciativa(39);
-    EXPECT_TRUE(gm().historial.empty());
+    call("lanzarIniciativa", 39);
+    EXPECT_TRUE(gm().sheet().rollHistory().empty());
 }
 
 TEST(ShortTimeText, ShowsTheMonthDayAndClockOfTheMoment) {

@@ -20,7 +20,7 @@ class RollPaths : public ListsFixture {
         if (p.entry[0])
             relay(p.entry, p.rollMethod);
         else
-            gm().lanzarAtributos(6); // row 0's effective value, label 6
+            call("lanzarAtributos", 6); // row 0's effective value, label 6
     }
     void setPool(const Path& p, const std::string& text) {
         ui::Node& within = p.entry[0] ? node(p.entry) : node(p.panel);
@@ -41,8 +41,8 @@ TEST_F(RollPaths, EachWritesEveryFigureAnewAndRefusesWhatItCannotThrow) {
         {"quick roll", "canvasPersonajeAccesoRapido", 0, "AccesoRapido0", 1, "addQuickRoll",
          "lanzar"},
     };
-    gm().character().puntosAtributos = std::vector<std::array<double, 2>>(21, {0, 0});
-    gm().mostrarAtributos();
+    gm().session().character.puntosAtributos = std::vector<std::array<double, 2>>(21, {0, 0});
+    gm().sheet().mostrarAtributos();
     for (const Path& p : paths) {
         SCOPED_TRACE(p.name);
         showOnScreen(p.panel);
@@ -79,7 +79,7 @@ TEST_F(RollPaths, EachWritesEveryFigureAnewAndRefusesWhatItCannotThrow) {
         EXPECT_EQ(labelText("canvasMensaje", 0),
                   "Not rolled: the dice pool \"lots\" is not a whole number");
         EXPECT_EQ(labelText("canvasMensaje", 0).find('\n'), std::string::npos);
-        gm().cerrarMensaje();
+        call("cerrarMensaje");
         hide(p.panel);
     }
 }

@@ -26,7 +26,7 @@ TEST_F(RosterMenu, OpensFromTheRosterButtonWithTheCharactersName) {
     openMenuOf("Per1");
     EXPECT_TRUE(node("canvasMenuPersonaje").shown);
     EXPECT_EQ(labelText("canvasMenuPersonaje", 0), "Bo");
-    EXPECT_EQ(gm().nombreArchivo, "Bo");
+    EXPECT_EQ(gm().session().nombreArchivo, "Bo");
     pressMenu(kClose);
     EXPECT_FALSE(node("canvasMenuPersonaje").shown);
 }
@@ -43,15 +43,15 @@ TEST_F(RosterMenu, ClonesAppendAFreshNumberedNameAndCopyTheFileLineForLine) {
     EXPECT_EQ(labelText("canvasMensaje", 0), "Successfully completed");
     EXPECT_EQ(labelText("canvasMensaje", 1), "New character: Ann1");
     EXPECT_FALSE(node("canvasMenuPersonaje").shown);
-    EXPECT_EQ(gm().nombreArchivo, "Ann");
+    EXPECT_EQ(gm().session().nombreArchivo, "Ann");
     openMenuOf("Per0");
     pressMenu(kClone);
     EXPECT_EQ(labelText("canvasMensaje", 0), "Successfully completed");
     EXPECT_EQ(labelText("canvasMensaje", 1), "New character: Ann2");
     // A later message of its own shows no detail of the clone's.
-    gm().mostrarMensaje("This option is temporarily unavailable");
+    call("mostrarMensaje", "This option is temporarily unavailable");
     EXPECT_EQ(labelText("canvasMensaje", 1), "");
-    EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann", "Ann1x", "Ann1", "Ann2"}));
+    EXPECT_EQ(gm().shell().roster(), (std::vector<std::string>{"Ann", "Ann1x", "Ann1", "Ann2"}));
     EXPECT_EQ(readFile("personajes.data"), "Ann\nAnn1x\nAnn1\nAnn2\n");
     EXPECT_EQ(readFile("Ann2.data"), readFile("Ann.data"));
     EXPECT_EQ(labelText("Per3", 0), "Ann2");
@@ -59,9 +59,9 @@ TEST_F(RosterMenu, ClonesAppendAFreshNumberedNameAndCopyTheFileLineForLine) {
     EXPECT_EQ(readFile("play/Ann1.data"), marks);
     EXPECT_EQ(readFile("play/Ann2.data"), marks);
     // Cloning a clone appends to its name.
-    gm().abrirMenuPersonaje("Ann1");
+    call("abrirMenuPersonaje", "Ann1");
     pressMenu(kClone);
-    EXPECT_EQ(gm().listaPersonajes6.back(), "Ann11");
+    EXPECT_EQ(gm().shell().roster().back(), "Ann11");
 }
 
 TEST_F(RosterMenu, CloningAnUnreadableCharacterChangesNothing) {
@@ -69,7 +69,7 @@ TEST_F(RosterMenu, CloningAnUnreadableCharacterChangesNothing) {
     start();
     openMenuOf("Per0");
     pressMenu(kClone);
-    EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(gm().shell().roster(), (std::vector<std::string>{"Ann"}));
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann1.data"));
     EXPECT_FALSE(node("canvasMensaje").shown);
 }
@@ -107,7 +107,7 @@ TEST_F(RosterMenu, DeletingRemovesTheFileAndTheNameAndRebuildsTheButtons) {
     std::filesystem::remove(dir / "Cy.data");
     pressMenu(kDelete);
     answer(kConfirm);
-    EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(gm().shell().roster(), (std::vector<std::string>{"Ann"}));
 }
 
 TEST_F(RosterMenu, ANameThatIsNotAPlainFileNameNeverReachesOutsideTheDataDirectory) {
@@ -118,11 +118,11 @@ TEST_F(RosterMenu, ANameThatIsNotAPlainFileNameNeverReachesOutsideTheDataDirecto
     start(data);
     openMenuOf("Per0");
     pressMenu(kClone);
-    EXPECT_EQ(gm().listaPersonajes6.size(), 1u);
+    EXPECT_EQ(gm().shell().roster().size(), 1u);
     pressMenu(kDelete);
     answer(kConfirm);
     EXPECT_TRUE(std::filesystem::exists(dir / "victim.data"));
-    EXPECT_TRUE(gm().listaPersonajes6.empty());
+    EXPECT_TRUE(gm().shell().roster().empty());
 }
 
 TEST_F(RosterMenu, SendOnlySaysItIsUnavailable) {

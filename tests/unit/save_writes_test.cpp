@@ -33,9 +33,9 @@ class SaveWrites : public AppFixture {
     }
     void roll() {
         app.platform.random.queue({5, 5});
-        gm().lanzarIniciativa(39);
-        gm().cerrarLanzarDados();
-        gm().cerrarMensaje();
+        call("lanzarIniciativa", 39);
+        call("cerrarLanzarDados");
+        call("cerrarMensaje");
     }
     std::string marks(const std::string& name) { return readFile("play/" + name + ".data"); }
     std::size_t rollsSaved() {
@@ -72,7 +72,7 @@ const std::string kMarked1 = "play-state 1\n[monitors]\nphysical 1\nstun\nmatrix
 const std::string kMarked12 = "play-state 1\n[monitors]\nphysical 1 2\nstun\nmatrix\n";
 
 TEST_F(SaveWrites, MarksAndRollsAreWrittenWhenTheyChangeAndTheCharacterEveryTime) {
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     pressBox(1);
     roll();
     timedSave();
@@ -111,32 +111,32 @@ TEST_F(SaveWrites, MarksAndRollsAreWrittenWhenTheyChangeAndTheCharacterEveryTime
     ui::Device device2;
     ASSERT_EQ(buildApp(again, dir, device2), "");
     again.controller->start();
-    again.controller->abrirFicheros("Ann");
+    again.controller->handlers().deliver("abrirFicheros", "Ann");
     watch();
     timedSave(again);
     EXPECT_EQ(written(), "Ann.data");
 }
 
 TEST_F(SaveWrites, NothingIsTakenForKnownOnceTheSheetIsLeft) {
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     pressBox(1);
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     // Ann's files go while she is off the sheet; the same marks made again are saved again.
     std::filesystem::remove_all(dir / "play");
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     pressBox(1);
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     EXPECT_EQ(marks("Ann"), kMarked1);
     EXPECT_TRUE(std::filesystem::exists(dir / "play" / "Ann.history"));
     // Bo's marks are the very bytes Ann's file was last given: his file gets them all the same.
-    gm().abrirFicheros("Bo");
+    call("abrirFicheros", "Bo");
     pressBox(1);
-    gm().atrasPersonaje();
+    call("atrasPersonaje");
     EXPECT_EQ(marks("Bo"), kMarked1);
 }
 
 TEST_F(SaveWrites, AWriteThatFailedIsTriedAgainAtTheNextSave) {
-    gm().abrirFicheros("Ann");
+    call("abrirFicheros", "Ann");
     pressBox(1);
     timedSave();
     ASSERT_EQ(marks("Ann"), kMarked1);

@@ -12,8 +12,8 @@ TEST_F(Shell, AMessageOverlaysTheSheetAndClosingItLeavesTheSheetAsItWas) {
     start();
     app.tree.setShown(node("canvasMenuPrincipal"), false);
     app.tree.setShown(node("canvasPersonaje"), true);
-    gm().mostrarMensaje("first");
-    gm().mostrarMensaje("second");
+    call("mostrarMensaje", "first");
+    call("mostrarMensaje", "second");
     EXPECT_EQ(labelText("canvasMensaje", 0), "second");
     EXPECT_TRUE(node("canvasMensaje").shown);
     press("canvasMensaje", 0);
@@ -47,17 +47,17 @@ TEST_F(Shell, BackgroundChoicesPaintAndRewriteTheSettingsKeepingTheFont) {
 TEST_F(Shell, AFontChoiceRefitsEveryPanelButTheSettingsAndLeavesTheMainMenuShown) {
     start();
     press("canvasMenuPrincipal", 1);
-    gm().mostrarMensaje("open");
+    call("mostrarMensaje", "open");
     press("canvasAjustes", 4); // mono
-    EXPECT_EQ(gm().fuenteFin, "fuente3");
+    EXPECT_EQ(gm().shell().font(), "fuente3");
     for (const char* panel :
          {"canvasMenuPrincipal", "canvasCrearPersonaje", "canvasMensaje", "canvasMenuPersonaje"})
         EXPECT_EQ(widget(panel, ui::Kind::Label, 0).font, "fuente3") << panel;
     // Every label of every overlay, wizard panel and sheet panel, the editors that stand
     // outside the sheet's frame among them.
     std::vector<std::string> panels{"canvasConfirmar", "canvasConfirmarCopia"};
-    for (const auto* names : {&GameManager::wizardPanelNames(), &GameManager::sheetPanelNames()})
-        panels.insert(panels.end(), names->begin(), names->end());
+    for (const auto& names : {wizardPanels(), sheetPanels()})
+        panels.insert(panels.end(), names.begin(), names.end());
     for (const std::string& panel : panels)
         for (int k = 0; k < ui::Tree::count(node(panel), ui::Kind::Label); ++k)
             EXPECT_EQ(widget(panel, ui::Kind::Label, k).font, "fuente3") << panel << " " << k;
@@ -72,17 +72,17 @@ TEST_F(Shell, AFontChoiceRefitsEveryPanelButTheSettingsAndLeavesTheMainMenuShown
 
 TEST_F(Shell, AnUnknownFontNumberPicksTheSecondFontAndIsKept) {
     start();
-    gm().cambiarTextoFuente(7);
-    EXPECT_EQ(gm().fuenteFin, "fuente2");
+    call("cambiarTextoFuente", 7);
+    EXPECT_EQ(gm().shell().font(), "fuente2");
     EXPECT_EQ(plaintext::splitLines(readFile("info.data"))[2], "7");
 }
 
 TEST_F(Shell, RewritingTheRosterRebuildsEveryButtonFromTheList) {
     writeFile("personajes.data", "Ann\nBo\nCy\n");
     start();
-    gm().cambiarTextoFuente(0);
-    gm().listaPersonajes6.erase(gm().listaPersonajes6.begin() + 1);
-    gm().reescribirPersonajes();
+    call("cambiarTextoFuente", 0);
+    gm().shell().removeFromRoster(gm().shell().roster()[1]);
+    call("reescribirPersonajes");
     EXPECT_EQ(readFile("personajes.data"), "Ann\nCy\n");
     EXPECT_EQ(rosterLabels(), (std::vector<std::string>{"Ann", "Cy"}));
     EXPECT_EQ(labelText("Per1", 0), "Cy");
@@ -106,11 +106,11 @@ TEST_F(Shell, TheNameOverlayOpensEmptiedAndClosesWithoutChanges) {
 TEST_F(Shell, AnEmptyRosterShowsAHintThatGoesWithTheFirstCharacter) {
     start();
     EXPECT_TRUE(node("rosterEmptyHint").shown);
-    gm().listaPersonajes6 = {"Ann"};
-    gm().reescribirPersonajes();
+    gm().shell().addToRoster("Ann");
+    call("reescribirPersonajes");
     EXPECT_FALSE(node("rosterEmptyHint").shown);
-    gm().listaPersonajes6.clear();
-    gm().reescribirPersonajes();
+    gm().shell().removeFromRoster("Ann");
+    call("reescribirPersonajes");
     EXPECT_TRUE(node("rosterEmptyHint").shown);
 }
 

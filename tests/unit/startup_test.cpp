@@ -14,20 +14,20 @@ TEST_F(Startup, FirstRunWritesAnEmptyRosterAndDefaultSettingsAndAppliesNothing) 
     ASSERT_EQ(settings.size(), 3u);
     EXPECT_EQ(settings[1], "0");
     EXPECT_EQ(settings[2], "1");
-    EXPECT_TRUE(gm().listaPersonajes6.empty());
+    EXPECT_TRUE(gm().shell().roster().empty());
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_FALSE(node("canvasMensaje").shown);
     EXPECT_TRUE(ui::sameColour(node("imageFondo").traits().colour, ui::kWhite));
     EXPECT_EQ(widget("canvasMenuPrincipal", ui::Kind::Label, 0).font, "");
     EXPECT_EQ(device.frameRate(), 60);
     EXPECT_TRUE(device.screenKeptOn());
-    EXPECT_EQ(gm().character().puntosAtributos.size(), 21u);
+    EXPECT_EQ(gm().session().character.puntosAtributos.size(), 21u);
 }
 
 TEST_F(Startup, RosterLinesBecomeButtonsInFileOrderEmptyLinesIncluded) {
     writeFile("personajes.data", "Ann\n\nBo\r\nCy");
     start();
-    EXPECT_EQ(gm().listaPersonajes6, (std::vector<std::string>{"Ann", "", "Bo", "Cy"}));
+    EXPECT_EQ(gm().shell().roster(), (std::vector<std::string>{"Ann", "", "Bo", "Cy"}));
     EXPECT_EQ(rosterLabels(), (std::vector<std::string>{"Ann", "", "Bo", "Cy"}));
     EXPECT_EQ(node("Per3").tag, "Character");
     EXPECT_EQ(node("Per3").parent, &node("padrePersonajes"));
@@ -39,15 +39,16 @@ TEST_F(Startup, ALongRosterMakesItsButtonsOnlyAsTheyAreReached) {
         names += "Name " + std::to_string(i) + "\n";
     writeFile("personajes.data", names);
     start();
-    const ui::Node& roster = *gm().padrePersonajes;
+    // Found among the menu's children, not by its name: a list looked up by name is made whole.
+    const ui::Node& roster = *childNamed(node("canvasMenuPrincipal"), "padrePersonajes");
     EXPECT_TRUE(roster.children.empty());
     EXPECT_EQ(roster.height, 50000); // room for every name, made or not
     EXPECT_EQ(labelText("Per420", 0), "Name 420");
     EXPECT_EQ(roster.children.size(), 421u);
     EXPECT_FALSE(app.tree.exists("Per500"));
     // A rewritten roster starts over from the list as it is then.
-    gm().listaPersonajes6.erase(gm().listaPersonajes6.begin());
-    gm().reescribirPersonajes();
+    gm().shell().removeFromRoster(gm().shell().roster().front());
+    call("reescribirPersonajes");
     EXPECT_TRUE(roster.children.empty());
     EXPECT_EQ(roster.height, 49900);
     EXPECT_EQ(labelText("Per0", 0), "Name 1");
@@ -67,9 +68,9 @@ TEST_F(Startup, HostileRosterFilesStartTheApp) {
         writeFile("personajes.data", content);
         ASSERT_EQ(buildApp(fresh, dir, dev), "");
         fresh.controller->start();
-        EXPECT_EQ(fresh.controller->listaPersonajes6, plaintext::splitLines(content));
+        EXPECT_EQ(fresh.controller->shell().roster(), plaintext::splitLines(content));
         EXPECT_EQ(fresh.tree.find("padrePersonajes")->children.size(),
-                  fresh.controller->listaPersonajes6.size());
+                  fresh.controller->shell().roster().size());
     }
 }
 
@@ -86,8 +87,8 @@ TEST_P(StartupSettings, AreReadAndAppliedAsTheirLinesSay) {
     const SettingsCase c = GetParam();
     writeFile("info.data", c.file);
     start();
-    EXPECT_EQ(gm().numFondo, c.background);
-    EXPECT_EQ(gm().numFuente, c.font);
+    EXPECT_EQ(gm().shell().backgroundChoice(), c.background);
+    EXPECT_EQ(gm().shell().fontChoice(), c.font);
     const auto lines = plaintext::splitLines(readFile("info.data"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], std::to_string(c.background));

@@ -32,11 +32,11 @@ class TextSections : public AppFixture {
     }
     // A character in hand: every entry names itself.
     void giveCharacter() {
-        gm().character().personajeLista.clear();
+        gm().session().character.personajeLista.clear();
         for (std::size_t i = 0; i < kPersonalFields + 5; ++i)
-            gm().character().personajeLista.push_back("p" + std::to_string(i));
-        gm().character().listaMatrix = {"m0", "m1", "m2", "m3", "m4", "m5"};
-        gm().character().listaVehiculo = {"v0", "v1"};
+            gm().session().character.personajeLista.push_back("p" + std::to_string(i));
+        gm().session().character.listaMatrix = {"m0", "m1", "m2", "m3", "m4", "m5"};
+        gm().session().character.listaVehiculo = {"v0", "v1"};
     }
     ui::Node& field(const Section& s, int k) { return widget(s.panel, ui::Kind::Input, k); }
     ui::Node& lock(const Section& s) {
@@ -52,11 +52,12 @@ class TextSections : public AppFixture {
     // Where field k of the section is kept.
     std::string keptText(const Section& s, int k) {
         const std::string panel = s.panel;
-        const std::size_t n = gm().character().personajeLista.size();
-        if (panel == "canvasPersonajePerData") return gm().character().personajeLista.at(k);
-        if (panel == "canvasPersonajeDescrip") return gm().character().personajeLista.at(n - 5 + k);
-        if (panel == "canvasPersonajeMatrix") return gm().character().listaMatrix.at(k);
-        return gm().character().listaVehiculo.at(k);
+        const std::size_t n = gm().session().character.personajeLista.size();
+        if (panel == "canvasPersonajePerData") return gm().session().character.personajeLista.at(k);
+        if (panel == "canvasPersonajeDescrip")
+            return gm().session().character.personajeLista.at(n - 5 + k);
+        if (panel == "canvasPersonajeMatrix") return gm().session().character.listaMatrix.at(k);
+        return gm().session().character.listaVehiculo.at(k);
     }
 };
 
@@ -79,8 +80,8 @@ TEST_F(TextSections, UnlockingThenLockingKeepsEveryFieldWithLineBreaksAsBlanks) 
     for (const Section& s : kSections) {
         SCOPED_TRACE(s.panel);
         giveCharacter();
-        const auto listsBefore =
-            std::make_tuple(gm().character().personajeLista, gm().character().listaMatrix);
+        const auto listsBefore = std::make_tuple(gm().session().character.personajeLista,
+                                                 gm().session().character.listaMatrix);
         pressLock(s);
         EXPECT_EQ(lock(s).text, "Save");
         for (int k = 0; k < s.fields; ++k) {
@@ -89,7 +90,8 @@ TEST_F(TextSections, UnlockingThenLockingKeepsEveryFieldWithLineBreaksAsBlanks) 
                                         "line " + std::to_string(k) + "\nand\nmore"));
         }
         // Unlocking reads nothing back: the lists are as they were.
-        EXPECT_EQ(std::make_tuple(gm().character().personajeLista, gm().character().listaMatrix),
+        EXPECT_EQ(std::make_tuple(gm().session().character.personajeLista,
+                                  gm().session().character.listaMatrix),
                   listsBefore);
 
         pressLock(s);
@@ -100,7 +102,7 @@ TEST_F(TextSections, UnlockingThenLockingKeepsEveryFieldWithLineBreaksAsBlanks) 
             // The field itself keeps the text as typed.
             EXPECT_EQ(field(s, k).text, "line " + std::to_string(k) + "\nand\nmore");
         }
-        EXPECT_EQ(gm().character().personajeLista.size(), kPersonalFields + 5);
+        EXPECT_EQ(gm().session().character.personajeLista.size(), kPersonalFields + 5);
     }
 }
 
@@ -111,10 +113,10 @@ TEST_F(TextSections, EachSectionWritesOnlyItsOwnEntries) {
     for (int k = 0; k < 3; ++k)
         ASSERT_TRUE(ui::input::type(app.tree, field(description, k), "d" + std::to_string(k)));
     pressLock(description);
-    EXPECT_EQ(gm().character().personajeLista,
+    EXPECT_EQ(gm().session().character.personajeLista,
               (std::vector<std::string>{"p0", "p1", "p2", "p3", "p4", "p5", "d0", "d1", "d2", "p9",
                                         "p10"}));
-    EXPECT_EQ(gm().character().listaMatrix,
+    EXPECT_EQ(gm().session().character.listaMatrix,
               (std::vector<std::string>{"m0", "m1", "m2", "m3", "m4", "m5"}));
 }
 
@@ -122,10 +124,10 @@ TEST_F(TextSections, TheVehicleListIsRebuiltToTheSectionsFieldCount) {
     const Section& vehicle = kSections[3];
     for (std::size_t before : {0u, 2u, 9u}) {
         SCOPED_TRACE(before);
-        gm().character().listaVehiculo = std::vector<std::string>(before, "old");
+        gm().session().character.listaVehiculo = std::vector<std::string>(before, "old");
         pressLock(vehicle);
         pressLock(vehicle);
-        EXPECT_EQ(gm().character().listaVehiculo.size(), 6u);
+        EXPECT_EQ(gm().session().character.listaVehiculo.size(), 6u);
     }
 }
 
@@ -137,17 +139,18 @@ TEST_F(TextSections, PressingTwiceWithUnchangedFieldsKeepsTheListsAndLeavesThemE
             app.tree.setText(field(s, k), k < 2 || std::string(s.panel) != "canvasPersonajeVehicle"
                                               ? keptText(s, k)
                                               : "");
-    const auto before =
-        std::make_tuple(gm().character().personajeLista, gm().character().listaMatrix);
+    const auto before = std::make_tuple(gm().session().character.personajeLista,
+                                        gm().session().character.listaMatrix);
     for (const Section& s : kSections) {
         pressLock(s); // editable
         pressLock(s); // kept, read-only
         pressLock(s); // editable again
         EXPECT_TRUE(field(s, 0).traits().editable) << s.panel;
     }
-    EXPECT_EQ(std::make_tuple(gm().character().personajeLista, gm().character().listaMatrix),
+    EXPECT_EQ(std::make_tuple(gm().session().character.personajeLista,
+                              gm().session().character.listaMatrix),
               before);
-    EXPECT_EQ(gm().character().listaVehiculo,
+    EXPECT_EQ(gm().session().character.listaVehiculo,
               (std::vector<std::string>{"v0", "v1", "", "", "", ""}));
 }
 
@@ -160,8 +163,8 @@ TEST_F(TextSections, BeforeACharacterExistsALockKeepsNothingAndStaysOpen) {
         ASSERT_TRUE(ui::input::type(app.tree, field(s, 0), "typed"));
         pressLock(s);
         EXPECT_TRUE(field(s, 0).traits().editable);
-        EXPECT_TRUE(gm().character().personajeLista.empty());
-        EXPECT_TRUE(gm().character().listaMatrix.empty());
+        EXPECT_TRUE(gm().session().character.personajeLista.empty());
+        EXPECT_TRUE(gm().session().character.listaMatrix.empty());
     }
 }
 
@@ -171,10 +174,6 @@ TEST_F(TextSections, BeforeACharacterExistsALockKeepsNothingAndStaysOpen) {
 // before its button is pressed keeps the text, as the button would: nothing typed is lost.
 class TypedTextKept : public TextSections {
   protected:
-    void call(const char* handler) {
-        EXPECT_EQ(gm().handlers().deliver(handler, std::monostate{}), ui::DeliverResult::Done)
-            << handler;
-    }
     void writeAnn() {
         storage::CharacterFile file;
         file.personajeLista = std::vector<std::string>(kPersonalFields + 5, "");
@@ -213,7 +212,7 @@ TEST_F(TypedTextKept, LeavingASectionTheSheetOrTheAppKeepsWhatWasTyped) {
     writeAnn();
     for (const Way& w : ways) {
         SCOPED_TRACE(w.panel);
-        gm().abrirFicheros("Ann");
+        call("abrirFicheros", "Ann");
         ASSERT_TRUE(node("canvasPersonaje").shown);
         call(w.tab);
         call(w.section);
@@ -228,7 +227,7 @@ TEST_F(TypedTextKept, LeavingASectionTheSheetOrTheAppKeepsWhatWasTyped) {
         if (!w.sheetLeft) {
             EXPECT_EQ(keptText(s, 0), "typed here");
             EXPECT_FALSE(field(s, 0).traits().editable);
-            gm().atrasPersonaje();
+            call("atrasPersonaje");
         }
         // The save on leaving wrote it.
         EXPECT_NE(readFile("Ann.data").find("typed here\n"), std::string::npos);
@@ -248,5 +247,5 @@ TEST_F(TypedTextKept, SwitchingInsideTheSectionsTabOfAnotherSectionKeepsNothingO
     ASSERT_TRUE(ui::input::type(app.tree, field(personal, 0), "half typed"));
     call("abrirMenuPersonalData");
     EXPECT_TRUE(field(personal, 0).traits().editable);
-    EXPECT_EQ(gm().character().personajeLista[0], "p0");
+    EXPECT_EQ(gm().session().character.personajeLista[0], "p0");
 }

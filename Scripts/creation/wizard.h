@@ -1,0 +1,296 @@
+#pragma once
+// The creation wizard: every step from the role to the contacts, their budgets, and building
+// the finished character. Each step handler first checks that its step is on screen. Budgets
+// are conserved: each step records what it was entered with. The entries of the lists a step
+// shows are the item lists' (lists/lists.h), which charge the wizard's budgets through
+// CreationBudget; the finished character goes to the sheet (sheet/sheet.h), and its name to the
+// shell's roster through ShellServices.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Scripts/creation/quality_prices.h"
+#include "Scripts/creation/skill_counters.h"
+#include "Scripts/lists/item_lists.h"
+#include "Scripts/session/services.h"
+#include "Scripts/session/session.h"
+
+class ItemLists;
+class Sheet;
+template <typename Owner> class HandlerRegistrar;
+
+class Wizard : public CreationBudget {
+  public:
+    Wizard(Session& session, ItemLists& lists, Sheet& sheet, ShellServices& shell);
+    ~Wizard() override;
+    Wizard(const Wizard&) = delete;
+    Wizard& operator=(const Wizard&) = delete;
+
+    // Binds the wizard's panels from its step table; names the layout lacks go to `missing`.
+    void bind(std::vector<std::string>& missing);
+    void registerHandlers();
+
+    // The wizard's budgets. None is bounded; arithmetic on them wraps, never overflows.
+    struct Budgets {
+        std::int32_t puntosAtt = 0;
+        std::int32_t puntosSkill = 0;
+        std::int32_t puntosSpells = 0;
+        std::int32_t puntosKarma = 0;
+        std::int32_t puntosKarma2 = 0;
+        std::int32_t puntosResources = 0;
+        std::int32_t puntosDebito = 0;
+    };
+    // The wizard's books: what the review before Finish reads, and what a step is set up with
+    // where it is entered directly.
+    const Budgets& budgets() const { return budgets_; }
+    Budgets& budgets() { return budgets_; }
+    // The nine attribute values (created when the priorities step is left) and the 88 skill
+    // counters of the worksheet.
+    const std::vector<std::int32_t>& attributeValues() const { return puntAtt; }
+    std::vector<std::int32_t>& attributeValues() { return puntAtt; }
+    const std::array<std::int32_t, creation::kSkillCounterCount>& skillCounters() const {
+        return puntSkill;
+    }
+    // Whether the wizard is on screen, and the Back key's step back within it: a tab of the
+    // karma or gear step closes, a step goes back as its Back button does.
+    bool onScreen() const;
+    void stepBack();
+    // The qualities chosen on the qualities step, one flag per quality of the price table.
+    const std::vector<bool>& chosenQualities() const { return boolCualidades; }
+    // What the karma stage was entered with. Its raises go no lower than these values, what
+    // was chosen before costs and returns nothing there, and going back to the qualities step
+    // undoes the stage's purchases, so that entering it again with a fresh 50 hands out nothing.
+    struct KarmaEntry {
+        std::vector<std::int32_t> attributes;
+        std::array<std::int32_t, creation::kSkillCounterCount> counters{};
+        storage::CharacterFile::Records skills, spells;
+        std::vector<bool> qualities;
+        // The priced toggles of the skill allocation step's rows, which the skills tab shows
+        // as chosen (toggle x of both panels).
+        std::vector<bool> specialties;
+        // The cash and credit bought with karma since (what going back takes away again).
+        std::int32_t cashBought = 0;
+        std::int32_t creditBought = 0;
+    };
+    const KarmaEntry& karmaStageEntry() const { return karmaEntry; }
+
+    // --- Entrance, role and history (wizard_flow.cpp) ---
+    void crearPersonaje();
+    void limpiarCrear();
+    void atrasRole();
+    void siguienteDefinirRole();
+    void atrasCrearHistoria();
+    void siguienteCrearHistoria();
+    // --- Priorities and metatype (priorities.cpp) ---
+    void siguienteSeleccionarPrioridades();
+    void atrasSeleccionarPrioridades();
+    void seleccionarRaza();
+    // A priority row changed: a hint that two rows clash is brought up to date (and goes once
+    // they no longer do); it never appears before Next was refused.
+    void comprobarPrioridades();
+    // --- Attribute allocation (attribute_allocation.cpp) ---
+    void sumarAtributo(int x);
+    void restarAtributo(int x);
+    void siguienteAtributos();
+    void atrasAtributos();
+    // --- Skill allocation (skill_allocation.cpp) ---
+    void sumarSkill(int y);
+    void restarSkill(int y);
+    void seleccionarAtributoSepecial(int x);
+    void siguienteSkill();
+    void atrasSkill();
+    // --- Spells and qualities (spells_qualities.cpp) ---
+    void siguienteSpell();
+    void atrasSpell();
+    void seleccionarCualidad(int x);
+    void inputCualidad(int x);
+    void siguienteCualidades();
+    void atrasCualidades();
+    // --- The karma stage (karma_stage.cpp) ---
+    void abrirAtributos2();
+    void abrirCualidades2();
+    void abrirSpells2();
+    void abrirSkill2();
+    void sumarAtributo2(int x);
+    void restarAtributo2(int x);
+    void sumarSkill2(int y);
+    void restarSkill2(int y);
+    void seleccionarAtributoSepecial2(int x);
+    void seleccionarCualidad2(int x);
+    void inputCualidad2(int x);
+    void crearSpell2();
+    void annadirSpellCombat();
+    void sumarCash(int x);
+    void siguienteKarma();
+    void atrasKarma();
+    // --- Cash, gear and contacts (gear_contacts.cpp) ---
+    void comprarGearCash(int x);
+    void abrirGearRange();
+    void abrirGearMelee();
+    void abrirGearArmor();
+    void abrirGearAugmentations();
+    void abrirGearVehicle();
+    void abrirGearOthers();
+    void siguienteGear();
+    void atrasGear();
+    void siguienteContactos();
+    void atrasContacto();
+    // --- Building the character (character_build.cpp) ---
+    void crearFichero();
+
+    // --- What a step shows when it is entered, and the resets of a new character ---
+    // Puts the gear and contacts steps back to their starting state for a new character;
+    // limpiarCrear calls it. Only here are the gear lists, the vehicle list and the contacts
+    // emptied, together with the entries that show them.
+    void resetGearSteps();
+    // What entering the gear step shows, whichever way it is entered (forward from the karma
+    // step, back from the contacts step): both cash amounts, and the entries of the five gear
+    // lists rebuilt from their records, so that no entry is shown twice or without its record.
+    void enterGearStep();
+    // Puts the spending steps (both skill panels, both quality panels, the karma step) back to
+    // their starting state for a new character; limpiarCrear calls it. Charges nothing.
+    void resetSpendingSteps();
+    // Whether `step` is on screen (every step handler checks it first), and moving from one
+    // step to another (wizard_steps.cpp).
+    bool stepShown(const ui::Node* step) const;
+    void switchStep(ui::Node* from, ui::Node* to);
+    // Builds the character from the wizard's state and saves it first; only once the save
+    // succeeded does it become the open character and fill the sheet. On a failed save it
+    // returns false and every list, table and widget is as it was.
+    bool buildAndSaveCharacter();
+
+    // --- What the item lists ask of the wizard ---
+    void spendSkillPoints(std::int64_t points) override;
+    void spendKarma(std::int64_t karma) override;
+    std::optional<std::int32_t> karmaRatingCharge(int entry, std::int32_t from,
+                                                  std::int32_t to) const override;
+    std::int32_t karmaTogglePrice(int entry, int toggle) const override;
+
+  private:
+    static constexpr std::size_t kSkillCounterCount = creation::kSkillCounterCount;
+    static constexpr std::size_t kQualityCount = creation::kQualityCount;
+
+    void registerWizardFlowHandlers(HandlerRegistrar<Wizard>& r);
+    void registerPriorityHandlers(HandlerRegistrar<Wizard>& r);
+    void registerAttributeAllocationHandlers(HandlerRegistrar<Wizard>& r);
+    void registerSkillAllocationHandlers(HandlerRegistrar<Wizard>& r);
+    void registerSpellsQualitiesHandlers(HandlerRegistrar<Wizard>& r);
+    void registerKarmaStageHandlers(HandlerRegistrar<Wizard>& r);
+    void registerGearContactsHandlers(HandlerRegistrar<Wizard>& r);
+
+    // The field a row of the wizard's panel table is bound to; the gear step's six tabs, in the
+    // order of their buttons 0 to 5.
+    static ui::Node* Wizard::*panelField(std::size_t row);
+    std::vector<ui::Node*> gearTabs() const;
+    // Removes the entries of `list` from its wizard containers (the records stay), leaving
+    // each container as tall as the entries it still holds.
+    void clearWizardEntries(lists::ListId list);
+    // Writes the points left on the attributes step, and the hint that says what holds it.
+    void showAttributePoints();
+    // Writes prefix + value on a budget label, in the warning look while it is overspent.
+    void showBudget(ui::Node* label, const std::string& prefix, std::int32_t value);
+    // Writes "Skill points: " or "Karma Points: " with the budget on its step's label 0.
+    void showSkillPoints();
+    void showKarmaPoints();
+    // Writes counter k's value on both skill panels, or every counter's.
+    void showCounter(std::size_t k);
+    void showCounters();
+    // Sets quality x's share of `budget` to `target`, given its share so far.
+    static void settleCharge(std::int32_t& budget, std::int64_t& charged, std::int64_t target);
+    // The whole number typed for quality x on `panel`: nullopt when x takes no typed value or
+    // the field is empty or holds no whole number.
+    std::optional<std::int32_t> typedQualityValue(ui::Node* panel, int x) const;
+    void showQualityKarma();
+    void enterKarmaStage();
+    void undoKarmaStage();
+    void openKarmaTab(ui::Node* tab);
+    // Sets the skills tab's row toggles to what the stage was entered with.
+    void showSpecialties();
+    // Removes the blank cards of the karma step.
+    void removeBlankCards();
+    // What entering the contacts step shows: its entries rebuilt from the contact list.
+    void enterContactsStep();
+    // Binds the gear and contacts steps' own widgets (the empty-list hints).
+    void bindGearSteps(std::vector<std::string>& missing);
+    // Shows gear tab `tab` (0 ranged to 5 others) and marks its button; closeGearTab leaves the
+    // step with no tab open, as a new character first sees it.
+    void openGearTab(std::size_t tab);
+    void closeGearTab();
+    // Removes the entries of `list` from its wizard container, or rebuilds them there from the
+    // list's records.
+    void removeStepEntries(lists::ListId list);
+    void rebuildStepEntries(lists::ListId list);
+
+    Session& session_;
+    ui::Tree& tree_;
+    ui::Platform& platform_;
+    storage::CharacterFile& character_;
+    ItemLists& lists_;
+    Sheet& sheet_;
+    ShellServices& shell_;
+
+    // The panels of the name overlay and the main menu the wizard is entered from and left
+    // for, and its frame.
+    ui::Node* nameOverlay_ = nullptr;
+    ui::Node* mainMenu_ = nullptr;
+    ui::Node* canvasCrearPersonaje2 = nullptr;
+    // Its panels, one field each, bound from the wizard's panel table (wizard_steps.h).
+    ui::Node* canvasDefineRole2 = nullptr;
+    ui::Node* canvasCrearHistoria = nullptr;
+    ui::Node* canvasPrioridades = nullptr;
+    ui::Node* canvasResume = nullptr;
+    ui::Node* canvasCualidades = nullptr;
+    ui::Node* canvasCrearSkill = nullptr;
+    ui::Node* canvasCrearCosteAdv = nullptr;
+    ui::Node* canvasCrearAtri2 = nullptr;
+    ui::Node* canvasCrearSkill2 = nullptr;
+    ui::Node* canvasCrearSpell = nullptr;
+    ui::Node* canvasCualidades2 = nullptr;
+    ui::Node* canvasCrearSpell2 = nullptr;
+    ui::Node* canvasCrearGear = nullptr;
+    ui::Node* canvasCrearGearRange = nullptr;
+    ui::Node* canvasCrearGearMelee = nullptr;
+    ui::Node* canvasCrearGearArmor = nullptr;
+    ui::Node* canvasCrearGearOthers = nullptr;
+    ui::Node* canvasCrearGearAugmentations = nullptr;
+    ui::Node* canvasCrearGearVehicle = nullptr;
+    ui::Node* canvasCrearContacto = nullptr;
+    std::vector<ui::Node*> wizardPanels_;
+    // The blank spell template of the karma step and the two containers it fills.
+    ui::Node* spell = nullptr;
+    ui::Node* padreSpell2 = nullptr;
+    ui::Node* padreCom = nullptr;
+
+    Budgets budgets_;
+    // The nine attribute values; created when the priorities step is left.
+    std::vector<std::int32_t> puntAtt;
+    // The 88 skill counters: a worksheet that lasts the whole run, never created anew.
+    std::array<std::int32_t, kSkillCounterCount> puntSkill{};
+    // The chosen qualities; created all false when the qualities step is entered.
+    std::vector<bool> boolCualidades;
+    // Configured with the layout: while true, the karma step's quality toggles charge nothing.
+    bool escritura = false;
+    // The counters' value labels on the two skill panels, found by position once: layout
+    // widgets live as long as the app.
+    std::array<std::array<ui::Node*, kSkillCounterCount>, 2> counterLabels{};
+    // Whether the priced toggle 2x of the skill allocation step is paid for: its handler
+    // charges or refunds only when the toggle's state differs, however often it runs.
+    std::array<bool, kSkillCounterCount> specialtyCharged{};
+    // What each quality adds to the karma left while chosen (0 while off): on the qualities
+    // step, and on the karma step's qualities tab. Switching a quality or confirming its typed
+    // value moves the budget by the difference to what it should add now, so no tap creates or
+    // loses karma.
+    std::array<std::int64_t, kQualityCount> qualityCharge{};
+    std::array<std::int64_t, kQualityCount> karmaQualityCharge{};
+    KarmaEntry karmaEntry;
+    // Whether toggle x of the karma skills tab is paid for.
+    std::array<bool, 2 * kSkillCounterCount> karmaToggleCharged{};
+    // Shows the empty-list hints of the gear and contacts steps while their containers are
+    // empty.
+    std::unique_ptr<ui::TreeObserver> gearHints_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// What one subsystem asks of another, each a narrow interface: the subsystem that offers a
+// service implements it, the one that asks holds a reference to it. So no two subsystem folders
+// include each other, and what crosses between them is named here.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the item lists ask of the sheet: the dice panel, the attribute panel's effective values,
+// and the marks on the condition monitors.
+class SheetServices {
+  public:
+    virtual ~SheetServices() = default;
+    // Shows the dice panel and throws `pool` dice of roll kind `kind` under `title`.
+    virtual void rollOnPanel(int kind, int pool, const std::string& title) = 0;
+    // A roll that throws nothing says why, in one line, and opens no dice panel.
+    virtual void refuseRoll(const std::string& why) = 0;
+    // Writes attribute row `row`'s effective value on the attribute panel.
+    virtual void showEffectiveValue(std::size_t row) = 0;
+    // The marks counted on monitor `monitor` (0 physical, 1 stun, 2 matrix).
+    virtual std::int32_t monitorMarks(std::size_t monitor) const = 0;
+};
+
+// What the item lists ask of the wizard: the budgets that entries shown on its steps are bought
+// with. A positive amount is spent, a negative one given back; the budget label follows.
+class CreationBudget {
+  public:
+    virtual ~CreationBudget() = default;
+    virtual void spendSkillPoints(std::int64_t points) = 0;
+    virtual void spendKarma(std::int64_t karma) = 0;
+    // The karma of taking skill entry `entry`'s rating from `from` to `to` on the karma step;
+    // nothing when `to` is below the rating it had when the stage was entered.
+    virtual std::optional<std::int32_t> karmaRatingCharge(int entry, std::int32_t from,
+                                                          std::int32_t to) const = 0;
+    // The karma of switching toggle `toggle` of skill entry `entry` on the karma step.
+    virtual std::int32_t karmaTogglePrice(int entry, int toggle) const = 0;
+};
+
+// What the sheet and the wizard ask of the shell: the roster and its buttons, the main menu, and
+// the backup kept before a save first replaces a character's file.
+class ShellServices {
+  public:
+    virtual ~ShellServices() = default;
+    // Before the first save of this run replaces the open character's file, keeps the file as
+    // it was.
+    virtual void keepSessionBackup() = 0;
+    // The main menu shown again, its roster buttons made anew; and left (with the roster menu)
+    // for the sheet.
+    virtual void showMainMenu() = 0;
+    virtual void leaveMainMenu() = 0;
+    // The roster in memory, and writing it with its buttons made anew.
+    virtual bool listed(const std::string& name) const = 0;
+    virtual void addToRoster(const std::string& name) = 0;
+    virtual void removeFromRoster(const std::string& name) = 0;
+    virtual void reescribirPersonajes() = 0;
+};

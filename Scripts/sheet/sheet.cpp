@@ -1,0 +1,47 @@
+// The sheet made, bound to the layout, and its handlers registered, each family from its own
+// file.
+#include "Scripts/sheet/sheet.h"
+
+#include "Scripts/handler_registration.h"
+#include "Scripts/lists/lists.h"
+#include "Scripts/sheet/sheet_panels.h"
+#include "ui/widgets.h"
+
+Sheet::Sheet(Session& session, ItemLists& lists, ShellServices& shell)
+    : session_(session), tree_(session.tree), platform_(session.platform),
+      character_(session.character), lists_(lists), shell_(shell) {}
+
+Sheet::~Sheet() = default;
+
+void Sheet::bind(std::vector<std::string>& missing) {
+    auto bind = [&](ui::Node*& field, const char* name) { session_.bind(field, name, missing); };
+    bind(canvasPersonaje, "canvasPersonaje");
+    bind(canvasLanzarDados, "canvasLanzarDados");
+    bind(canvasPersonajeAtributos, "canvasPersonajeAtributos");
+    bind(canvasPersonajeAtributosModificar, "canvasPersonajeAtributosModificar");
+    bind(canvasPersonajeIniciativaModificar, "canvasPersonajeIniciativaModificar");
+    bind(canvasPersonajeCondicion, "canvasPersonajeCondicion");
+    for (std::size_t m = 0; m < sheet::kMonitorCount; ++m)
+        bind(monitors_[m].boxes, std::string(sheet::kMonitors[m].boxes).c_str());
+    // Every panel of the sheet's table must be there: navigation, the editors' cancel and the
+    // font refit find them by name.
+    for (const sheet::SheetPanel& p : sheet::kSheetPanels)
+        if (!tree_.find(p.name)) missing.emplace_back(p.name);
+    bindSheetFrame();
+}
+
+void Sheet::registerHandlers() {
+    HandlerRegistrar<Sheet> r(*this, session_.handlers);
+    registerOpeningHandlers(r);
+    registerEditorCancelHandlers(r);
+    registerDiceHandlers(r);
+    registerAttributeHandlers(r);
+    registerMonitorHandlers(r);
+    registerTextSectionHandlers(r);
+    registerNavigationHandlers();
+    registerRollHistoryHandlers(r);
+}
+
+bool Sheet::onScreen() const {
+    return canvasPersonaje && ui::Tree::onScreen(*canvasPersonaje);
+}
