@@ -167,7 +167,7 @@ class GameManager {
     // delete removes them.
     void copyCompanionFiles(const std::string& from, const std::string& to);
     void removeCompanionFiles(const std::string& name);
-    // Removes what saves of backups and histories cut short by a crash left; start-up calls it.
+    // Removes what saves of backups cut short by a crash left; start-up calls it.
     void removeCompanionLeftovers();
     // The characters whose backup this run has already kept.
     std::set<std::string> backedUpThisRun;

@@ -140,28 +140,13 @@ void GameManager::removeCompanionFiles(const std::string& name) {
 }
 
 void GameManager::removeCompanionLeftovers() {
+    // The play folder's temporaries (marks and roll histories) go with the marks' own cleanup;
+    // the backups' are cleared here, by the same names.
     std::error_code ec;
     const std::filesystem::path backups = platform_.dataDirectory / kBackupFolder;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(backups, ec))) {
-        const auto leftovers = storage::removeLeftoverTemporaries(backups);
-        if (!leftovers.error.empty()) platform_.log.write(leftovers.error);
-    }
-    // A history's temporary is ".<name>.history.tmp-..." beside it: the shared cleanup only
-    // knows those of ".data" files, so these are found by their own mark.
-    const std::filesystem::path play = platform_.dataDirectory / "play";
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(play, ec))) return;
-    std::filesystem::directory_iterator it(play, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code kind;
-        if (name.size() < 2 || name.front() != '.' ||
-            name.find(".history.tmp-") == std::string::npos ||
-            !std::filesystem::is_regular_file(it->symlink_status(kind)) || kind)
-            continue;
-        std::error_code removed;
-        std::filesystem::remove(it->path(), removed);
-        if (removed) platform_.log.write("Could not remove " + name + ": " + removed.message());
-    }
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(backups, ec))) return;
+    const auto leftovers = storage::removeLeftoverTemporaries(backups);
+    if (!leftovers.error.empty()) platform_.log.write(leftovers.error);
 }
 
 void GameManager::registerCharacterTransferHandlers(HandlerRegistrar& r) {

@@ -192,30 +192,39 @@ TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsIt
 TEST_F(HostileStorage, StartUpRemovesWhatInterruptedSavesLeftAndNothingElse) {
     writeFile("personajes.data", "Ann\n");
     writeCharacter("Ann", "a");
-    const std::vector<std::string> leftovers = {".Ann.data.tmp-00ff00ff00ff00ff",
-                                                ".personajes.data.tmp-123-4",
-                                                ".info.data.tmp-abcdefabcdefabcd"};
+    const std::vector<std::string> leftovers = {
+        ".Ann.data.tmp-00ff00ff00ff00ff", ".personajes.data.tmp-123-4",
+        ".info.data.tmp-abcdefabcdefabcd", ".data.txt.tmp-0123456789abcdef"};
     for (const std::string& name : leftovers)
         writeFile(name, "half written");
-    const std::vector<std::string> kept = {".hidden", ".Ann.data.tmp-notmine", "notes.txt",
-                                           "data.txt"};
+    // Named much like a temporary of the app's, but none.
+    const std::vector<std::string> kept = {".hidden",
+                                           ".Ann.data.tmp-notmine",
+                                           "notes.txt",
+                                           "data.txt",
+                                           ".mydata.txt.tmp-0123456789abcdef",
+                                           ".data.txt.tmp-mine"};
     for (const std::string& name : kept)
         writeFile(name, "the player's");
     std::filesystem::create_directories(dir / "play");
     writeFile("play/.Ann.play.tmp-0123456789abcdef", "half a play state");
+    writeFile("play/.Ann.history.tmp-0123456789abcdef", "half a history");
+    writeFile("play/.Ann.history.tmp-mine", "the player's");
     writeFile("play/Ann.play", "play-state 1\n");
     std::vector<std::string> logged;
     logInto(logged);
     start();
-    EXPECT_EQ(app.platform.log.count("Removed 1 temporary files of interrupted saves of marks"), 1);
-    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir / "play"),
-                                                 std::filesystem::directory_iterator()),
-              std::vector<std::filesystem::path>{dir / "play" / "Ann.play"});
+    EXPECT_EQ(app.platform.log.count("Removed 2 temporary files of interrupted saves of marks"), 1);
+    std::vector<std::filesystem::path> play(std::filesystem::directory_iterator(dir / "play"),
+                                            std::filesystem::directory_iterator());
+    std::sort(play.begin(), play.end());
+    EXPECT_EQ(play, (std::vector<std::filesystem::path>{dir / "play" / ".Ann.history.tmp-mine",
+                                                        dir / "play" / "Ann.play"}));
     std::vector<std::string> expected = kept;
     expected.insert(expected.end(), {"Ann.data", "info.data", "personajes.data", "play"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesInDir(), expected);
-    EXPECT_EQ(app.platform.log.count("Removed 3 temporary files of interrupted saves"), 1);
+    EXPECT_EQ(app.platform.log.count("Removed 4 temporary files of interrupted saves"), 1);
     EXPECT_EQ(readFile(".hidden"), "the player's");
 }
 
