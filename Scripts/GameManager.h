@@ -707,9 +707,14 @@ class GameManager {
     // Opens a character onto the sheet; false when its file cannot be read (nothing shown).
     bool openCharacter(const std::string& name);
     void writeSettings();
-    // Set when the roster file was refused at start-up (not a plain file, too large): it is
-    // then never written over in this run, so the names it holds are not lost.
-    bool rosterRefused_ = false;
+    // Why the roster file was refused at start-up (not a plain file, too large), in the
+    // player's words ("its file is too large"); empty when it was read. A refused roster is
+    // never written over in this run, so the names it holds are not lost, and nothing that
+    // would list or unlist a character is done.
+    std::string rosterRefusal_;
+    // While the roster is refused: tells the player that `action` ("import", "clone"...) cannot
+    // be done, and why, and returns true.
+    bool refusedWhileRosterUnread(const std::string& action);
     void refitFonts(ui::Node& panel, const std::string& font);
     ui::Node* label(ui::Node* within, int index) const;
     void show(ui::Node* panel, bool shown);

@@ -73,6 +73,9 @@ void GameManager::exportarPersonaje() {
 }
 
 void GameManager::importarPersonaje() {
+    // Its file could be written but never listed: the player would be told of a character
+    // they can never find.
+    if (refusedWhileRosterUnread("import")) return;
     // A roster holds at most so many names; an import past them could never be listed.
     if (listaPersonajes6.size() >= storage::kRosterMaxNames) {
         mostrarMensaje("Cannot import: the roster is full");

@@ -14,6 +14,8 @@ constexpr const char* kConfirmation = "canvasConfirmar";
 }
 
 void GameManager::eliminarPersonaje() {
+    // The roster file cannot be rewritten: it would go on listing the character, fileless.
+    if (refusedWhileRosterUnread("delete")) return;
     ui::Node* confirm = tree_.find(kConfirmation);
     if (!confirm) return;
     pendingDeletion = {PendingDeletion::Kind::Character, nombreArchivo, 0, 0};

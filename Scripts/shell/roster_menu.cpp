@@ -20,6 +20,7 @@ void GameManager::cerrarMenuPersonaje() {
 }
 
 void GameManager::clonarPersonaje() {
+    if (refusedWhileRosterUnread("clone")) return;
     // The copy is byte for byte the source file, so it keeps its version and every value.
     // Only a regular file of the data directory is copied: a link leading elsewhere, a device
     // or a FIFO is refused as an unreadable source, which changes nothing and says nothing.

@@ -1,6 +1,7 @@
 // Start-up, binding to the layout, messages and quitting.
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/shell/refusal_texts.h"
 
 #include <system_error>
 
@@ -89,16 +90,16 @@ void GameManager::start() {
     // as it is: start-up goes on with the defaults and writes nothing over it.
     const auto rosterPath = dataFile("personajes.data");
     std::error_code ec;
-    if (std::filesystem::exists(rosterPath, ec)) {
-        std::string error;
-        if (auto names = storage::readRoster(rosterPath, error)) {
-            listaPersonajes6 = std::move(*names);
+    if (std::filesystem::exists(std::filesystem::symlink_status(rosterPath, ec))) {
+        if (auto read = storage::readRosterFile(rosterPath); read.names) {
+            listaPersonajes6 = std::move(*read.names);
         } else {
-            platform_.log.write("Could not read personajes.data: " + error);
+            platform_.log.write("Could not read personajes.data: " + read.error);
             // The names it holds are not known, so writing a roster now would lose them all:
-            // it stays as it is for the whole run, and the player is told why the list is empty.
-            rosterRefused_ = true;
-            showMessage("Your character list could not be read", "personajes.data: " + error);
+            // it stays as it is for the whole run, and the main menu says why no character is
+            // listed (and, once the settings are applied, a message does too).
+            rosterRefusal_ =
+                "its file " + shell::whyNotRead(read.status, read.error, "lists too many names");
         }
         crearBotonesPersonajes();
     } else {
@@ -126,6 +127,10 @@ void GameManager::start() {
         else
             writeSettings();
     }
+
+    // Last, so that no refit of the panels hides it.
+    if (!rosterRefusal_.empty())
+        showMessage("Your character list could not be read", shell::capitalised(rosterRefusal_));
 
     personajeLista = {};
     listaSkills = {};
@@ -171,6 +176,8 @@ void GameManager::salir() {
 }
 
 void GameManager::abrirCrearPersonaje() {
+    // A character made now could never be listed.
+    if (refusedWhileRosterUnread("create a character")) return;
     show(canvasCrearPersonaje, true);
     if (canvasCrearPersonaje)
         if (ui::Node* name = ui::Tree::widget(*canvasCrearPersonaje, ui::Kind::Input, 0))

@@ -2,6 +2,7 @@
 // dialog, and the backup kept before a session's first save, restored from the roster menu.
 #include "tests/unit/app_fixture.h"
 
+#include <functional>
 #include <map>
 
 #include <sys/stat.h>
@@ -228,6 +229,56 @@ TEST_F(CharacterTransfer, AFullRosterTakesNoImport) {
     EXPECT_EQ(gm().listaPersonajes6.size(), storage::kRosterMaxNames);
     EXPECT_EQ(snapshot(dir), before);
     // The pick was never asked for: it still waits for the next dialog.
+    EXPECT_EQ(app.platform.scriptedFileDialogs.queued(), 1u);
+}
+
+TEST_F(CharacterTransfer, WhileTheRosterCannotBeReadNoCharacterJoinsOrLeavesIt) {
+    std::string tooMany;
+    for (std::size_t i = 0; i <= storage::kRosterMaxNames; ++i)
+        tooMany += "Runner " + std::to_string(i) + "\n";
+    writeFile("personajes.data", tooMany);
+    writeFile("Ann.data", characterText("Ann Vey"));
+    writeOutside("Zed.data", characterText("Zed Orr"));
+    start();
+    press("canvasMensaje", 0); // start-up's word on the roster
+    const struct {
+        const char* action;
+        std::function<void()> run;
+        const char* message;
+    } cases[] = {
+        {"import", [&] { importPicked(outside / "Zed.data"); },
+         "Cannot import: your character list could not be read"},
+        {"create", [&] { press("canvasMenuPrincipal", 0); },
+         "Cannot create a character: your character list could not be read"},
+        {"clone",
+         [&] {
+             gm().abrirMenuPersonaje("Ann");
+             pressMenu(kClone);
+         },
+         "Cannot clone: your character list could not be read"},
+        {"delete",
+         [&] {
+             gm().abrirMenuPersonaje("Ann");
+             pressMenu(kDelete);
+         },
+         "Cannot delete: your character list could not be read"},
+    };
+    const auto before = snapshot(dir);
+    for (const auto& c : cases) {
+        c.run();
+        EXPECT_TRUE(node("canvasMensaje").shown) << c.action;
+        EXPECT_EQ(message(), c.message) << c.action;
+        EXPECT_EQ(labelText("canvasMensaje", 1),
+                  "Its file lists too many names. Nothing was changed.")
+            << c.action;
+        EXPECT_FALSE(node("canvasCrearPersonaje").shown) << c.action;
+        EXPECT_FALSE(node("canvasConfirmar").shown) << c.action;
+        EXPECT_EQ(snapshot(dir), before) << c.action;
+        EXPECT_TRUE(gm().listaPersonajes6.empty()) << c.action;
+        press("canvasMensaje", 0);
+        gm().cerrarMenuPersonaje();
+    }
+    // The import's dialog was never opened: its pick still waits.
     EXPECT_EQ(app.platform.scriptedFileDialogs.queued(), 1u);
 }
 

@@ -125,6 +125,7 @@ struct RefusedStartupFile {
     const char* name;
     const char* file;
     std::function<void(const std::filesystem::path&)> make;
+    const char* why = ""; // for a roster: the reason the main menu gives, after "its file "
 };
 
 void makeSparse(const std::filesystem::path& path) {
@@ -135,19 +136,28 @@ void makeSparse(const std::filesystem::path& path) {
 }
 
 TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsItIs) {
+    const std::filesystem::path outside = dir.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "roster.data") << "Ann\nBo\n";
     const RefusedStartupFile cases[] = {
-        {"roster FIFO", "personajes.data", [](const auto& p) { ::mkfifo(p.c_str(), 0644); }},
+        {"roster FIFO", "personajes.data", [](const auto& p) { ::mkfifo(p.c_str(), 0644); },
+         "is not a plain file"},
         {"roster link to an endless device", "personajes.data",
-         [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
-        {"roster of a terabyte", "personajes.data", makeSparse},
+         [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "is a link to a file outside the app's folder"},
+        {"roster link out of the data directory", "personajes.data",
+         [&](const auto& p) { std::filesystem::create_symlink(outside / "roster.data", p); },
+         "is a link to a file outside the app's folder"},
+        {"roster of a terabyte", "personajes.data", makeSparse, "is too large"},
         {"roster of a million names", "personajes.data",
          [](const auto& p) {
              std::ofstream out(p);
              for (int i = 0; i < 1'000'000; ++i)
                  out << "Runner " << i << '\n';
-         }},
+         },
+         "lists too many names"},
         {"roster directory", "personajes.data",
-         [](const auto& p) { std::filesystem::create_directory(p); }},
+         [](const auto& p) { std::filesystem::create_directory(p); }, "is not a plain file"},
         {"settings FIFO", "info.data", [](const auto& p) { ::mkfifo(p.c_str(), 0644); }},
         {"settings link to an endless device", "info.data",
          [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
@@ -156,37 +166,68 @@ TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsIt
                                               << std::string(8192, ' '); }},
     };
     for (const RefusedStartupFile& c : cases) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        c.make(dir / c.file);
-        const auto typeBefore = std::filesystem::symlink_status(dir / c.file).type();
-        const auto sizeBefore = std::filesystem::is_regular_file(dir / c.file)
-                                    ? std::filesystem::file_size(dir / c.file)
-                                    : 0;
-        AppContext fresh;
-        ui::Device dev;
-        std::vector<std::string> logged;
-        fresh.platform.log.setSink([&logged](std::string_view l) { logged.emplace_back(l); });
-        ASSERT_EQ(buildApp(fresh, dir, dev), "");
-        fresh.controller->start();
+        const bool roster = std::string(c.file) == "personajes.data";
+        // A roster's refusal is told whether or not the settings are applied at start-up (their
+        // refit hides every overlay); this settings file holds the defaults.
+        for (const bool withSettings : {false, true}) {
+            if (withSettings && !roster) continue;
+            const std::string run = std::string(c.name) + (withSettings ? ", with settings" : "");
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            c.make(dir / c.file);
+            if (withSettings) writeFile("info.data", "x\n0\n1\n");
+            const auto typeBefore = std::filesystem::symlink_status(dir / c.file).type();
+            const auto sizeBefore = std::filesystem::is_regular_file(dir / c.file)
+                                        ? std::filesystem::file_size(dir / c.file)
+                                        : 0;
+            AppContext fresh;
+            ui::Device dev;
+            std::vector<std::string> logged;
+            fresh.platform.log.setSink([&logged](std::string_view l) { logged.emplace_back(l); });
+            ASSERT_EQ(buildApp(fresh, dir, dev), "");
+            fresh.controller->start();
 
-        EXPECT_TRUE(fresh.tree.find("canvasMenuPrincipal")->shown) << c.name;
-        EXPECT_TRUE(fresh.controller->listaPersonajes6.empty()) << c.name;
-        EXPECT_EQ(fresh.controller->numFondo, 0) << c.name;
-        EXPECT_EQ(fresh.controller->numFuente, 1) << c.name;
-        EXPECT_TRUE(anyStartsWith(logged, std::string("Could not read ") + c.file + ": "))
-            << c.name;
-        if (std::string(c.file) == "personajes.data") {
-            // The player is told, and what would rewrite the roster leaves it as it is.
-            EXPECT_TRUE(fresh.tree.find("canvasMensaje")->shown) << c.name;
-            fresh.controller->listaPersonajes6.push_back("Newcomer");
-            fresh.controller->reescribirPersonajes();
-        }
-        EXPECT_EQ(std::filesystem::symlink_status(dir / c.file).type(), typeBefore) << c.name;
-        if (sizeBefore > 0) {
-            EXPECT_EQ(std::filesystem::file_size(dir / c.file), sizeBefore) << c.name;
+            EXPECT_TRUE(fresh.tree.find("canvasMenuPrincipal")->shown) << run;
+            EXPECT_TRUE(fresh.controller->listaPersonajes6.empty()) << run;
+            EXPECT_EQ(fresh.controller->numFondo, 0) << run;
+            EXPECT_EQ(fresh.controller->numFuente, 1) << run;
+            EXPECT_TRUE(anyStartsWith(logged, std::string("Could not read ") + c.file + ": "))
+                << run;
+            const ui::Node& hint = *fresh.tree.find("rosterEmptyHint");
+            if (roster) {
+                // The player is told at once, and the main menu keeps saying it, never that
+                // there are no characters; what would rewrite the roster leaves it as it is.
+                ui::Node& message = *fresh.tree.find("canvasMensaje");
+                EXPECT_TRUE(message.shown) << run;
+                EXPECT_EQ(ui::Tree::widget(message, ui::Kind::Label, 0)->text,
+                          "Your character list could not be read")
+                    << run;
+                EXPECT_EQ(ui::Tree::widget(message, ui::Kind::Label, 1)->text,
+                          std::string("Its file ") + c.why)
+                    << run;
+                const std::string said =
+                    std::string("Your character list could not be read: its file ") + c.why + ".";
+                EXPECT_TRUE(hint.shown) << run;
+                EXPECT_EQ(hint.text, said) << run;
+                fresh.controller->cerrarMensaje();
+                fresh.controller->listaPersonajes6.push_back("Newcomer");
+                fresh.controller->reescribirPersonajes();
+                fresh.controller->listaPersonajes6.clear();
+                fresh.controller->eliminarBotonesPersonajes();
+                fresh.controller->crearBotonesPersonajes();
+                EXPECT_TRUE(hint.shown) << run;
+                EXPECT_EQ(hint.text, said) << run;
+            } else {
+                EXPECT_EQ(hint.text.rfind("No characters yet", 0), 0u) << run;
+            }
+            EXPECT_EQ(std::filesystem::symlink_status(dir / c.file).type(), typeBefore) << run;
+            if (sizeBefore > 0) {
+                EXPECT_EQ(std::filesystem::file_size(dir / c.file), sizeBefore) << run;
+            }
         }
     }
+    EXPECT_EQ(readFile("../" + outside.filename().string() + "/roster.data"), "Ann\nBo\n");
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(HostileStorage, StartUpRemovesWhatInterruptedSavesLeftAndNothingElse) {
