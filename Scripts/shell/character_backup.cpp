@@ -9,12 +9,33 @@
 #include "Scripts/sheet/time_text.h"
 
 #include "storage/atomic_file.h"
+#include "storage/character_import.h"
 #include "storage/whole_file.h"
 
 namespace {
 
 constexpr const char* kBackupFolder = "backup";
 constexpr const char* kConfirmPanel = "canvasConfirmarCopia";
+
+// Why a backup cannot be restored, as the message's line; empty when it can. A backup is taken
+// back only when it is a whole character file, checked as an import is: whatever else stands
+// there (damage, a stray file) would replace a character that opens with one that does not.
+std::string backupRefusal(const storage::CheckedCharacterRead& checked) {
+    if (checked.read.status != storage::ReadStatus::Ok)
+        return checked.read.status == storage::ReadStatus::TooLarge
+                   ? "Cannot restore: the backup is too large"
+                   : "Cannot restore: the backup cannot be read";
+    switch (checked.check) {
+    case storage::ImportCheck::Ok:
+        return {};
+    case storage::ImportCheck::TooManyLines:
+        return "Cannot restore: the backup is too large";
+    case storage::ImportCheck::NotText:
+    case storage::ImportCheck::NotCharacterFile:
+        break;
+    }
+    return "Cannot restore: the backup is not a character file";
+}
 
 bool isThere(const std::filesystem::path& path) {
     std::error_code ec;
@@ -65,6 +86,12 @@ void GameManager::restaurarCopia() {
     }
     ui::Node* confirm = tree_.find(kConfirmPanel);
     if (!confirm) return;
+    // Nothing is asked about a backup that could not be taken back.
+    if (const std::string refusal = backupRefusal(storage::readCheckedCharacterFile(*backup));
+        !refusal.empty()) {
+        showMessage(refusal, "Nothing was changed.");
+        return;
+    }
     std::error_code ec;
     const auto kept = std::filesystem::last_write_time(*backup, ec);
     const std::string when =
@@ -88,20 +115,27 @@ void GameManager::confirmarRestaurarCopia() {
     show(confirm, false);
     const auto file = characterFile(nombreArchivo);
     const auto backup = backupFile(nombreArchivo);
-    std::string error;
-    const auto kept = backup ? storage::readWholeFile(*backup, error) : std::nullopt;
-    if (!file || !kept) {
-        platform_.log.write("Could not restore " + nombreArchivo + ": " + error);
+    if (!file || !backup) {
         mostrarMensaje("Cannot restore: the backup cannot be read");
         return;
     }
+    // Checked again: the backup may have changed while the question was shown.
+    storage::CheckedCharacterRead checked = storage::readCheckedCharacterFile(*backup);
+    if (const std::string refusal = backupRefusal(checked); !refusal.empty()) {
+        platform_.log.write("Could not restore " + nombreArchivo + ": " +
+                            (checked.read.error.empty() ? refusal : checked.read.error));
+        showMessage(refusal, "Nothing was changed.");
+        return;
+    }
+    const std::string kept = std::move(checked.read.bytes);
+    std::string error;
     const auto current = isThere(*file) ? storage::readWholeFile(*file, error) : std::nullopt;
     if (isThere(*file) && !current) {
         platform_.log.write("Could not restore " + nombreArchivo + ": " + error);
         mostrarMensaje("Cannot restore: the character's file cannot be read");
         return;
     }
-    if (auto written = storage::writeFileAtomically(*file, *kept); !written.ok) {
+    if (auto written = storage::writeFileAtomically(*file, kept); !written.ok) {
         platform_.log.write("Could not restore " + nombreArchivo + ": " + written.error);
         mostrarMensaje("Cannot restore: the character could not be saved");
         return;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 
 #include <sys/stat.h>
 
@@ -367,6 +368,53 @@ TEST_F(Backups, RestoreAsksFirstThenSwapsTheFileAndItsBackup) {
     EXPECT_EQ(widget("canvasPersonajePerData", ui::Kind::Input, 0).text, "Ann Vey");
     leaveSheet();
     EXPECT_EQ(backup("Ann"), mistaken);
+}
+
+TEST_F(Backups, RestoreTakesBackOnlyAWholeCharacterFileAndChangesNothingOtherwise) {
+    std::mt19937 random(7);
+    std::string noise(64 * 1024, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const std::string older = characterText("Ann Old");
+    const std::pair<std::string, const char*> refused[] = {
+        {noise, "Cannot restore: the backup is not a character file"},
+        {older.substr(0, older.size() / 2), "Cannot restore: the backup is not a character file"},
+        {std::string(storage::kCharacterFileMaxLines + 1, '\n'),
+         "Cannot restore: the backup is too large"},
+    };
+    writeFile("personajes.data", "Ann\n");
+    const std::string today = characterText("Ann Vey");
+    writeFile("Ann.data", today);
+    std::filesystem::create_directories(dir / "backup");
+    start();
+    openMenuOf("Per0");
+    for (const auto& [bytes, why] : refused) {
+        writeFile("backup/Ann.data", bytes);
+        const auto before = snapshot(dir);
+        // Refused before the question is asked...
+        pressMenu(kRestore);
+        EXPECT_FALSE(node("canvasConfirmarCopia").shown) << why;
+        EXPECT_EQ(message(), why);
+        EXPECT_EQ(labelText("canvasMensaje", 1), "Nothing was changed.");
+        press("canvasMensaje", 0);
+        EXPECT_EQ(snapshot(dir), before) << why;
+        // ...and when the backup turned bad while it was shown.
+        writeFile("backup/Ann.data", older);
+        pressMenu(kRestore);
+        ASSERT_TRUE(node("canvasConfirmarCopia").shown) << why;
+        writeFile("backup/Ann.data", bytes);
+        press("canvasConfirmarCopia", 1);
+        EXPECT_EQ(message(), why);
+        press("canvasMensaje", 0);
+        EXPECT_EQ(snapshot(dir), before) << why;
+    }
+    // A whole one is restored as ever.
+    writeFile("backup/Ann.data", older);
+    pressMenu(kRestore);
+    press("canvasConfirmarCopia", 1);
+    EXPECT_EQ(message(), "Backup restored");
+    EXPECT_EQ(readFile("Ann.data"), older);
+    EXPECT_EQ(backup("Ann"), today);
 }
 
 TEST_F(Backups, CloneCopiesTheBackupAndDeleteRemovesIt) {
