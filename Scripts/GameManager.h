@@ -26,7 +26,8 @@ class HandlerRegistrar;
 
 namespace storage {
 struct CharacterFile;
-}
+enum class ReadStatus;
+} // namespace storage
 
 // --- Item lists: the table of the ten lists (Scripts/lists/item_lists.h) ---
 namespace lists {
@@ -704,7 +705,7 @@ class GameManager {
     std::optional<std::filesystem::path> characterFile(const std::string& name) const;
     // Exchanges the open character's lists and tables with those of a character file.
     void swapCharacterState(storage::CharacterFile& data);
-    // Opens a character onto the sheet; false when its file cannot be read (nothing shown).
+    // Opens a character onto the sheet; false when its file cannot be read (the player is told).
     bool openCharacter(const std::string& name);
     void writeSettings();
     // Why the roster file was refused at start-up (not a plain file, too large), in the
@@ -715,6 +716,11 @@ class GameManager {
     // While the roster is refused: tells the player that `action` ("import", "clone"...) cannot
     // be done, and why, and returns true.
     bool refusedWhileRosterUnread(const std::string& action);
+    // Tells the player that the character `name` cannot be opened, and why (the reader's status
+    // and reason; no status: its name is no file name); a usable backup is offered on its
+    // roster menu.
+    void sayCannotOpen(const std::string& name, std::optional<storage::ReadStatus> why,
+                       const std::string& error);
     void refitFonts(ui::Node& panel, const std::string& font);
     ui::Node* label(ui::Node* within, int index) const;
     void show(ui::Node* panel, bool shown);

@@ -94,13 +94,17 @@ void GameManager::abrirFicheros(const std::string& str) {
 bool GameManager::openCharacter(const std::string& str) {
     limpiarPersonaje();
     const auto file = characterFile(str);
-    if (!file) return false;
+    if (!file) {
+        sayCannotOpen(str, std::nullopt, {});
+        return false;
+    }
     const auto read = storage::readCharacterFile(
         *file, [this](std::string_view line) { platform_.log.write(line); });
     if (!read.file) {
         // A file that cannot be read opens nothing and is never written afterwards: the
-        // controller keeps no trace of it.
+        // controller keeps no trace of it. The player is told why (shell/roster_menu.cpp).
         platform_.log.write("Could not open " + str + ".data: " + read.error);
+        sayCannotOpen(str, read.status, read.error);
         return false;
     }
     nombreArchivo = str;

@@ -1,11 +1,13 @@
 // The roster menu of one character: delete, clone, send and close.
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
+#include "Scripts/shell/refusal_texts.h"
 
 #include <algorithm>
 #include <system_error>
 
 #include "storage/atomic_file.h"
+#include "storage/character_import.h"
 #include "storage/roster_file.h"
 #include "storage/whole_file.h"
 
@@ -58,6 +60,21 @@ void GameManager::clonarPersonaje() {
     // names the new one beneath its fixed text.
     show(canvasMenuPersonaje, false);
     showMessage("Successfully completed", "New character: " + cloneName);
+}
+
+void GameManager::sayCannotOpen(const std::string& name, std::optional<storage::ReadStatus> why,
+                                const std::string& error) {
+    const auto file = characterFile(name);
+    std::string detail = why && file ? "Its file " + shell::whyNotRead(*why, error)
+                                     : std::string("Its name cannot be a file's name");
+    // What can help is the backup, when it is a whole character: its menu, with Restore
+    // backup, waits beneath the message.
+    const auto backup = backupFile(name);
+    if (backup && storage::readCheckedCharacterFile(*backup).ok()) {
+        detail += ". A backup is kept: tap Restore backup";
+        abrirMenuPersonaje(name);
+    }
+    showMessage("This character cannot be opened", detail + ".");
 }
 
 void GameManager::enviarPersonaje() {
