@@ -56,6 +56,8 @@ int openLinkTarget(const std::filesystem::path& path, ReadStatus& status, std::s
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::canonical(path, ec);
     if (ec) {
+        // A link to nothing: the file it stands for is missing.
+        if (ec == std::errc::no_such_file_or_directory) status = ReadStatus::Missing;
         error = describe("cannot open", path, ec.message());
         return -1;
     }

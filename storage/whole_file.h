@@ -24,7 +24,7 @@ enum class ReadStatus {
     NotRegularFile, // a directory, a FIFO, a device, a socket
     TooLarge,       // more than the limit (checked before reading, and again while reading)
     CannotRead,     // not permitted, a dangling link, a read error
-    Missing,        // no file of that name
+    Missing,        // no file of that name, or a link to none
     LinkOutside,    // a link leading out of its own directory (only where links must stay in it)
     // The readers' own, once the bytes are read:
     TooManyLines, // more lines (roster names, character lines) than the file may have

@@ -148,6 +148,9 @@ TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsIt
         {"roster link out of the data directory", "personajes.data",
          [&](const auto& p) { std::filesystem::create_symlink(outside / "roster.data", p); },
          "is a link to a file outside the app's folder"},
+        {"roster link to nothing", "personajes.data",
+         [&](const auto& p) { std::filesystem::create_symlink(outside / "unmounted.data", p); },
+         "is missing"},
         {"roster of a terabyte", "personajes.data", makeSparse, "is too large"},
         {"roster of a million names", "personajes.data",
          [](const auto& p) {
