@@ -1,4 +1,5 @@
-// The roster menu of one character: delete, clone, send and close.
+// The roster menu of one character: delete, clone, send and close; and what the player is told
+// when a character cannot be opened.
 #include "Scripts/GameManager.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/shell/refusal_texts.h"
