@@ -21,8 +21,13 @@ constexpr std::size_t kMaxNameBytesInTemporary = 160;
 // A cut at a character boundary takes off at most three bytes more.
 constexpr std::size_t kMinShortenedNameBytes = kMaxNameBytesInTemporary - 3;
 constexpr std::string_view kTemporaryMark = ".tmp-";
-// The endings of the app's files: characters, roster and settings; play states.
-constexpr std::string_view kAppFileSuffixes[] = {".data", ".play"};
+// The files this writer is used for, by the ending of their names: characters, the roster and
+// the settings, backups and marks (".data"); roll histories (".history"); marks of earlier
+// versions (".play"). The skill-case listing is the one file known by its whole name. A new
+// kind of file written through writeFileAtomically joins one of these two lists, so that the
+// next start clears what a kill leaves of it.
+constexpr std::string_view kAppFileSuffixes[] = {".data", ".history", ".play"};
+constexpr std::string_view kAppFileNames[] = {"data.txt"};
 constexpr std::size_t kTemporaryDigits = 16;
 // Names drawn before giving up on finding a free one: each collides with a chance of one in
 // 2^64 unless something is deliberately filling the directory.
@@ -202,6 +207,8 @@ bool isLeftoverTemporaryName(std::string_view name) {
         target.size() >= kMinShortenedNameBytes && target.size() <= kMaxNameBytesInTemporary;
     for (const std::string_view suffix : kAppFileSuffixes)
         appFile = appFile || (target.size() > suffix.size() && target.ends_with(suffix));
+    for (const std::string_view whole : kAppFileNames)
+        appFile = appFile || target == whole;
     if (!appFile) return false;
     if (suffix.size() == kTemporaryDigits && allOf(suffix, isLowerHexDigit)) return true;
     // Earlier versions: "<pid>-<counter>".

@@ -13,6 +13,7 @@
 // Nothing follows; a reader ignores any lines after the last list.
 
 #include "storage/atomic_file.h"
+#include "storage/whole_file.h"
 
 #include <array>
 #include <cstddef>
@@ -65,6 +66,9 @@ struct CharacterFile {
 struct ReadResult {
     std::optional<CharacterFile> file;
     std::string error; // empty when file is set
+    // Why there is none (Damaged: text that is not the layout; TooManyLines: more than
+    // kCharacterFileMaxLines); Ok when file is set.
+    ReadStatus status = ReadStatus::Ok;
 };
 
 // Receives one debug line per count read ("Personaje: 12", "Atributos: 21", "Armor: 2"...).

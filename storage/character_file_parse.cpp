@@ -135,18 +135,19 @@ ReadResult parseCharacterFile(std::string_view text, const ReadLog& log) {
 
     forEachListInFileOrder(file, reader);
 
-    if (!reader.error().empty()) return {std::nullopt, reader.error()};
-    return {std::move(file), {}};
+    if (!reader.error().empty()) return {std::nullopt, reader.error(), ReadStatus::Damaged};
+    return {std::move(file), {}, ReadStatus::Ok};
 }
 
 ReadResult readCharacterFile(const std::filesystem::path& path, const ReadLog& log) {
-    std::string error;
-    const std::optional<std::string> text = readWholeFile(path, error, kCharacterFileMaxBytes);
-    if (!text) return {std::nullopt, error};
-    if (countLines(*text) > kCharacterFileMaxLines)
-        return {std::nullopt, "cannot read " + path.string() + ": more than " +
-                                  std::to_string(kCharacterFileMaxLines) + " lines"};
-    return parseCharacterFile(*text, log);
+    BoundedRead read = readBounded(path, kCharacterFileMaxBytes, Links::WithinTheirDirectory);
+    if (read.status != ReadStatus::Ok) return {std::nullopt, std::move(read.error), read.status};
+    if (countLines(read.bytes) > kCharacterFileMaxLines)
+        return {std::nullopt,
+                "cannot read " + path.string() + ": more than " +
+                    std::to_string(kCharacterFileMaxLines) + " lines",
+                ReadStatus::TooManyLines};
+    return parseCharacterFile(read.bytes, log);
 }
 
 } // namespace storage

@@ -117,4 +117,11 @@ ImportCheck checkCharacterText(std::string_view text) {
     return ImportCheck::Ok;
 }
 
+CheckedCharacterRead readCheckedCharacterFile(const std::filesystem::path& path) {
+    CheckedCharacterRead checked{readBounded(path, kImportMaxBytes, Links::WithinTheirDirectory)};
+    if (checked.read.status == ReadStatus::Ok)
+        checked.check = checkCharacterText(checked.read.bytes);
+    return checked;
+}
+
 } // namespace storage

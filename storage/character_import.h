@@ -37,4 +37,13 @@ enum class ImportCheck {
 // initiative numbers, and nothing after the last list but blank lines.
 ImportCheck checkCharacterText(std::string_view text);
 
+// One of the app's own files that stands in for a character's (its backup), read as the app
+// reads a character file (links only within its folder) and checked as an import is.
+struct CheckedCharacterRead {
+    BoundedRead read;
+    ImportCheck check = ImportCheck::Ok; // of the bytes; meaningful when read.status is Ok
+    bool ok() const { return read.status == ReadStatus::Ok && check == ImportCheck::Ok; }
+};
+CheckedCharacterRead readCheckedCharacterFile(const std::filesystem::path& path);
+
 } // namespace storage

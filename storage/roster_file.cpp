@@ -24,16 +24,21 @@ std::string formatRoster(const std::vector<std::string>& names) {
     return text;
 }
 
+RosterRead readRosterFile(const std::filesystem::path& path) {
+    BoundedRead read = readBounded(path, kRosterFileMaxBytes, Links::WithinTheirDirectory);
+    if (read.status != ReadStatus::Ok) return {std::nullopt, read.status, std::move(read.error)};
+    if (countLines(read.bytes) > kRosterMaxNames)
+        return {std::nullopt, ReadStatus::TooManyLines,
+                "cannot read " + path.string() + ": more than " + std::to_string(kRosterMaxNames) +
+                    " names"};
+    return {parseRoster(read.bytes), ReadStatus::Ok, {}};
+}
+
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path,
                                                    std::string& error) {
-    const std::optional<std::string> text = readWholeFile(path, error, kRosterFileMaxBytes);
-    if (!text) return std::nullopt;
-    if (countLines(*text) > kRosterMaxNames) {
-        error = "cannot read " + path.string() + ": more than " + std::to_string(kRosterMaxNames) +
-                " names";
-        return std::nullopt;
-    }
-    return parseRoster(*text);
+    RosterRead read = readRosterFile(path);
+    error = std::move(read.error);
+    return std::move(read.names);
 }
 
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 // order the user sees them.
 
 #include "storage/atomic_file.h"
+#include "storage/whole_file.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -27,10 +28,19 @@ std::string formatRoster(const std::vector<std::string>& names);
 // ten thousand characters on a phone.
 inline constexpr std::size_t kRosterMaxNames = 10'000;
 
-// The names of the file (parseRoster). nullopt when the file is missing or refused (see
-// readWholeFile: not a regular file, a link out of its directory, longer than
-// kRosterFileMaxBytes; or more than kRosterMaxNames lines), with the reason in `error`. An
-// empty file is an empty roster.
+// The names of the file (parseRoster), or why there are none.
+struct RosterRead {
+    std::optional<std::vector<std::string>> names;
+    ReadStatus status = ReadStatus::Ok; // TooManyLines: more than kRosterMaxNames names
+    std::string error;                  // the reason with the path, for the log; empty when read
+};
+
+// The file's names. None when the file is missing or refused (see readBounded: not a regular
+// file, a link out of its directory, longer than kRosterFileMaxBytes; or more than
+// kRosterMaxNames lines). An empty file is an empty roster.
+RosterRead readRosterFile(const std::filesystem::path& path);
+
+// As readRosterFile, with the reason in `error`.
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path,
                                                    std::string& error);
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path);

@@ -50,17 +50,21 @@ bool isWithin(const std::filesystem::path& path, const std::filesystem::path& di
 }
 
 // A link at `path`: the regular file it leads to, opened, when that file lies inside the
-// link's own directory; otherwise -1 with `error` set.
-int openLinkTarget(const std::filesystem::path& path, std::string& error) {
+// link's own directory; otherwise -1 with `status` and `error` set.
+int openLinkTarget(const std::filesystem::path& path, ReadStatus& status, std::string& error) {
+    status = ReadStatus::CannotRead;
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::canonical(path, ec);
     if (ec) {
+        // A link to nothing: the file it stands for is missing.
+        if (ec == std::errc::no_such_file_or_directory) status = ReadStatus::Missing;
         error = describe("cannot open", path, ec.message());
         return -1;
     }
     const std::filesystem::path parent = path.parent_path().empty() ? "." : path.parent_path();
     const std::filesystem::path directory = std::filesystem::canonical(parent, ec);
     if (ec || !isWithin(target, directory)) {
+        if (!ec) status = ReadStatus::LinkOutside;
         error = describe("cannot read", path, "a link to a file outside its directory");
         return -1;
     }
@@ -103,11 +107,14 @@ BoundedRead readBounded(const std::filesystem::path& path, std::size_t maxBytes,
         // ENXIO: a socket or a device without a driver behind it.
         if (errorNumber == ENXIO)
             return fail(ReadStatus::NotRegularFile, describeErrno("cannot open", path, ENXIO));
+        if (errorNumber == ENOENT)
+            return fail(ReadStatus::Missing, describeErrno("cannot open", path, errorNumber));
         if (errorNumber != ELOOP || links == Links::Anywhere)
             return fail(ReadStatus::CannotRead, describeErrno("cannot open", path, errorNumber));
         std::string error;
-        file.fd = openLinkTarget(path, error);
-        if (file.fd < 0) return fail(ReadStatus::CannotRead, std::move(error));
+        ReadStatus status = ReadStatus::CannotRead;
+        file.fd = openLinkTarget(path, status, error);
+        if (file.fd < 0) return fail(status, std::move(error));
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0)

@@ -18,12 +18,17 @@ inline constexpr std::size_t kCharacterFileMaxBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kRosterFileMaxBytes = std::size_t{16} << 20;
 inline constexpr std::size_t kSettingsFileMaxBytes = std::size_t{4} << 10;
 
-// What a bounded read found.
+// What a bounded read found, and why a reader of one of the app's files refused it.
 enum class ReadStatus {
     Ok,
     NotRegularFile, // a directory, a FIFO, a device, a socket
     TooLarge,       // more than the limit (checked before reading, and again while reading)
-    CannotRead,     // missing, not permitted, a link leading where it may not, a read error
+    CannotRead,     // not permitted, a dangling link, a read error
+    Missing,        // no file of that name, or a link to none
+    LinkOutside,    // a link leading out of its own directory (only where links must stay in it)
+    // The readers' own, once the bytes are read:
+    TooManyLines, // more lines (roster names, character lines) than the file may have
+    Damaged,      // the bytes are not the file's layout
 };
 
 struct BoundedRead {

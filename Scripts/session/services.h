@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "storage/whole_file.h"
+
 // What the item lists ask of the sheet: the dice panel, the attribute panel's effective values,
 // and the marks on the condition monitors.
 class SheetServices {
@@ -55,4 +57,12 @@ class ShellServices {
     virtual void addToRoster(const std::string& name) = 0;
     virtual void removeFromRoster(const std::string& name) = 0;
     virtual void reescribirPersonajes() = 0;
+    // While the roster file is refused: tells the player that `action` ("create a character")
+    // cannot be done, and why, and returns true.
+    virtual bool refusedWhileRosterUnread(const std::string& action) = 0;
+    // Tells the player that the character `name` cannot be opened, and why (the reader's status
+    // and reason; no status: its name is no file name); a usable backup is offered on its
+    // roster menu.
+    virtual void sayCannotOpen(const std::string& name, std::optional<storage::ReadStatus> why,
+                               const std::string& error) = 0;
 };

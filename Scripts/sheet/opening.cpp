@@ -86,13 +86,17 @@ void Sheet::abrirFicheros(const std::string& str) {
 bool Sheet::openCharacter(const std::string& str) {
     limpiarPersonaje();
     const auto file = session_.characterFile(str);
-    if (!file) return false;
+    if (!file) {
+        shell_.sayCannotOpen(str, std::nullopt, {});
+        return false;
+    }
     auto read = storage::readCharacterFile(
         *file, [this](std::string_view line) { platform_.log.write(line); });
     if (!read.file) {
         // A file that cannot be read opens nothing and is never written afterwards: the
-        // controller keeps no trace of it.
+        // controller keeps no trace of it. The player is told why (shell/roster_menu.cpp).
         platform_.log.write("Could not open " + str + ".data: " + read.error);
+        shell_.sayCannotOpen(str, read.status, read.error);
         return false;
     }
     session_.nombreArchivo = str;

@@ -10,6 +10,7 @@
 #include "Scripts/rules/time_text.h"
 
 #include "storage/atomic_file.h"
+#include "storage/character_import.h"
 #include "storage/whole_file.h"
 #include "ui/widgets.h"
 
@@ -17,6 +18,26 @@ namespace {
 
 constexpr const char* kBackupFolder = "backup";
 constexpr const char* kConfirmPanel = "canvasConfirmarCopia";
+
+// Why a backup cannot be restored, as the message's line; empty when it can. A backup is taken
+// back only when it is a whole character file, checked as an import is: whatever else stands
+// there (damage, a stray file) would replace a character that opens with one that does not.
+std::string backupRefusal(const storage::CheckedCharacterRead& checked) {
+    if (checked.read.status != storage::ReadStatus::Ok)
+        return checked.read.status == storage::ReadStatus::TooLarge
+                   ? "Cannot restore: the backup is too large"
+                   : "Cannot restore: the backup cannot be read";
+    switch (checked.check) {
+    case storage::ImportCheck::Ok:
+        return {};
+    case storage::ImportCheck::TooManyLines:
+        return "Cannot restore: the backup is too large";
+    case storage::ImportCheck::NotText:
+    case storage::ImportCheck::NotCharacterFile:
+        break;
+    }
+    return "Cannot restore: the backup is not a character file";
+}
 
 bool isThere(const std::filesystem::path& path) {
     std::error_code ec;
@@ -68,6 +89,12 @@ void Shell::restaurarCopia() {
     }
     ui::Node* confirm = tree_.find(kConfirmPanel);
     if (!confirm) return;
+    // Nothing is asked about a backup that could not be taken back.
+    if (const std::string refusal = backupRefusal(storage::readCheckedCharacterFile(*backup));
+        !refusal.empty()) {
+        session_.messages.show(refusal, "Nothing was changed.");
+        return;
+    }
     std::error_code ec;
     const auto kept = std::filesystem::last_write_time(*backup, ec);
     const std::string when =
@@ -91,20 +118,27 @@ void Shell::confirmarRestaurarCopia() {
     session_.show(confirm, false);
     const auto file = session_.characterFile(session_.nombreArchivo);
     const auto backup = backupFile(session_.nombreArchivo);
-    std::string error;
-    const auto kept = backup ? storage::readWholeFile(*backup, error) : std::nullopt;
-    if (!file || !kept) {
-        platform_.log.write("Could not restore " + session_.nombreArchivo + ": " + error);
+    if (!file || !backup) {
         session_.messages.show("Cannot restore: the backup cannot be read");
         return;
     }
+    // Checked again: the backup may have changed while the question was shown.
+    storage::CheckedCharacterRead checked = storage::readCheckedCharacterFile(*backup);
+    if (const std::string refusal = backupRefusal(checked); !refusal.empty()) {
+        platform_.log.write("Could not restore " + session_.nombreArchivo + ": " +
+                            (checked.read.error.empty() ? refusal : checked.read.error));
+        session_.messages.show(refusal, "Nothing was changed.");
+        return;
+    }
+    const std::string kept = std::move(checked.read.bytes);
+    std::string error;
     const auto current = isThere(*file) ? storage::readWholeFile(*file, error) : std::nullopt;
     if (isThere(*file) && !current) {
         platform_.log.write("Could not restore " + session_.nombreArchivo + ": " + error);
         session_.messages.show("Cannot restore: the character's file cannot be read");
         return;
     }
-    if (auto written = storage::writeFileAtomically(*file, *kept); !written.ok) {
+    if (auto written = storage::writeFileAtomically(*file, kept); !written.ok) {
         platform_.log.write("Could not restore " + session_.nombreArchivo + ": " + written.error);
         session_.messages.show("Cannot restore: the character could not be saved");
         return;
@@ -144,28 +178,13 @@ void Shell::removeCompanionFiles(const std::string& name) {
 }
 
 void Shell::removeCompanionLeftovers() {
+    // The play folder's temporaries (marks and roll histories) go with the marks' own cleanup;
+    // the backups' are cleared here, by the same names.
     std::error_code ec;
     const std::filesystem::path backups = platform_.dataDirectory / kBackupFolder;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(backups, ec))) {
-        const auto leftovers = storage::removeLeftoverTemporaries(backups);
-        if (!leftovers.error.empty()) platform_.log.write(leftovers.error);
-    }
-    // A history's temporary is ".<name>.history.tmp-..." beside it: the shared cleanup only
-    // knows those of ".data" files, so these are found by their own mark.
-    const std::filesystem::path play = platform_.dataDirectory / "play";
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(play, ec))) return;
-    std::filesystem::directory_iterator it(play, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code kind;
-        if (name.size() < 2 || name.front() != '.' ||
-            name.find(".history.tmp-") == std::string::npos ||
-            !std::filesystem::is_regular_file(it->symlink_status(kind)) || kind)
-            continue;
-        std::error_code removed;
-        std::filesystem::remove(it->path(), removed);
-        if (removed) platform_.log.write("Could not remove " + name + ": " + removed.message());
-    }
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(backups, ec))) return;
+    const auto leftovers = storage::removeLeftoverTemporaries(backups);
+    if (!leftovers.error.empty()) platform_.log.write(leftovers.error);
 }
 
 void Shell::registerCharacterTransferHandlers(HandlerRegistrar<Shell>& r) {

@@ -74,6 +74,9 @@ void Shell::exportarPersonaje() {
 }
 
 void Shell::importarPersonaje() {
+    // Its file could be written but never listed: the player would be told of a character
+    // they can never find.
+    if (refusedWhileRosterUnread("import")) return;
     // A roster holds at most so many names; an import past them could never be listed.
     if (listaPersonajes6.size() >= storage::kRosterMaxNames) {
         session_.messages.show("Cannot import: the roster is full");

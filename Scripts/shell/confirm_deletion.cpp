@@ -10,6 +10,8 @@
 #include "ui/widgets.h"
 
 void Shell::eliminarPersonaje() {
+    // The roster file cannot be rewritten: it would go on listing the character, fileless.
+    if (refusedWhileRosterUnread("delete")) return;
     session_.confirmation.ask("Delete " + session_.nombreArchivo + "? Its file is removed.",
                               "Delete", [this, name = session_.nombreArchivo] {
                                   // The question named this character; the roster menu cannot have

@@ -1,5 +1,6 @@
 // The roster buttons on the main menu and the roster file.
 #include "Scripts/handler_registration.h"
+#include "Scripts/shell/refusal_texts.h"
 #include "Scripts/shell/shell.h"
 
 #include "storage/roster_file.h"
@@ -13,15 +14,24 @@ constexpr std::string_view kRosterPrefix = "Per";
 const std::string kRosterTag = "Character";
 constexpr double kRosterSlot = 100;
 
-// A first-time player sees a word on what to do instead of an empty screen.
-void showEmptyRosterHint(ui::Tree& tree, bool empty) {
-    if (ui::Node* hint = tree.find("rosterEmptyHint")) tree.setShown(*hint, empty);
+// A first-time player sees a word on what to do instead of an empty screen. While the roster
+// file is refused, the same place says, for the whole run, that the list could not be read and
+// why: never that there are no characters.
+void showRosterHint(ui::Tree& tree, bool empty, const std::string& refusal) {
+    ui::Node* hint = tree.find("rosterEmptyHint");
+    if (!hint) return;
+    if (!refusal.empty()) {
+        tree.setText(*hint, "Your character list could not be read: " + refusal + ".");
+        tree.setStyle(*hint, "refusal center");
+    }
+    tree.setShown(*hint, empty || !refusal.empty());
 }
 } // namespace
 
 void Shell::crearBotonesPersonajes() {
-    showEmptyRosterHint(tree_, listaPersonajes6.empty() && padrePersonajes &&
-                                   padrePersonajes->children.empty());
+    showRosterHint(tree_,
+                   listaPersonajes6.empty() && padrePersonajes && padrePersonajes->children.empty(),
+                   rosterRefusal_);
     if (!botonPersonaje || !padrePersonajes) return;
     // A roster of thousands makes only the buttons that come into view (or are looked up by
     // name); the list is as tall as all of them. Each is a clone of the template, in its font.
@@ -46,11 +56,19 @@ void Shell::eliminarBotonesPersonajes() {
         tree_.setHeight(*padrePersonajes, 0);
     }
     tree_.removeTagged(kRosterTag);
-    showEmptyRosterHint(tree_, true);
+    showRosterHint(tree_, true, rosterRefusal_);
+}
+
+bool Shell::refusedWhileRosterUnread(const std::string& action) {
+    if (rosterRefusal_.empty()) return false;
+    platform_.log.write("Not going to " + action + ": personajes.data could not be read");
+    session_.messages.show("Cannot " + action + ": your character list could not be read",
+                           shell::capitalised(rosterRefusal_) + ". Nothing was changed.");
+    return true;
 }
 
 void Shell::reescribirPersonajes() {
-    if (rosterRefused_)
+    if (!rosterRefusal_.empty())
         platform_.log.write("Not writing personajes.data: it could not be read at start-up");
     else if (auto written =
                  storage::writeRoster(session_.dataFile("personajes.data"), listaPersonajes6);

@@ -1,12 +1,15 @@
-// The roster menu of one character: delete, clone, send and close.
+// The roster menu of one character: delete, clone, send and close; and what the player is told
+// when a character cannot be opened.
 #include "Scripts/handler_registration.h"
 #include "Scripts/sheet/sheet.h"
+#include "Scripts/shell/refusal_texts.h"
 #include "Scripts/shell/shell.h"
 
 #include <algorithm>
 #include <system_error>
 
 #include "storage/atomic_file.h"
+#include "storage/character_import.h"
 #include "storage/roster_file.h"
 #include "storage/whole_file.h"
 #include "ui/widgets.h"
@@ -22,6 +25,7 @@ void Shell::cerrarMenuPersonaje() {
 }
 
 void Shell::clonarPersonaje() {
+    if (refusedWhileRosterUnread("clone")) return;
     // The copy is byte for byte the source file, so it keeps its version and every value.
     // Only a regular file of the data directory is copied: a link leading elsewhere, a device
     // or a FIFO is refused as an unreadable source, which changes nothing and says nothing.
@@ -59,6 +63,21 @@ void Shell::clonarPersonaje() {
     // names the new one beneath its fixed text.
     session_.show(canvasMenuPersonaje, false);
     session_.messages.show("Successfully completed", "New character: " + cloneName);
+}
+
+void Shell::sayCannotOpen(const std::string& name, std::optional<storage::ReadStatus> why,
+                          const std::string& error) {
+    const auto file = session_.characterFile(name);
+    std::string detail = why && file ? "Its file " + shell::whyNotRead(*why, error)
+                                     : std::string("Its name cannot be a file's name");
+    // What can help is the backup, when it is a whole character: its menu, with Restore
+    // backup, waits beneath the message.
+    const auto backup = backupFile(name);
+    if (backup && storage::readCheckedCharacterFile(*backup).ok()) {
+        detail += ". A backup is kept: tap Restore backup";
+        abrirMenuPersonaje(name);
+    }
+    session_.messages.show("This character cannot be opened", detail + ".");
 }
 
 void Shell::enviarPersonaje() {

@@ -82,6 +82,9 @@ class Shell : public ShellServices {
     void keepSessionBackup() override;
     void showMainMenu() override;
     void leaveMainMenu() override;
+    bool refusedWhileRosterUnread(const std::string& action) override;
+    void sayCannotOpen(const std::string& name, std::optional<storage::ReadStatus> why,
+                       const std::string& error) override;
     bool listed(const std::string& name) const override;
     void addToRoster(const std::string& name) override;
     void removeFromRoster(const std::string& name) override;
@@ -133,9 +136,11 @@ class Shell : public ShellServices {
     std::vector<std::string> listaPersonajes6;
     int numFondo = 0;
     int numFuente = 0;
-    // Set when the roster file was refused at start-up (not a plain file, too large): it is
-    // then never written over in this run, so the names it holds are not lost.
-    bool rosterRefused_ = false;
+    // Why the roster file was refused at start-up (not a plain file, too large), in the
+    // player's words ("its file is too large"); empty when it was read. A refused roster is
+    // never written over in this run, so the names it holds are not lost, and nothing that
+    // would list or unlist a character is done.
+    std::string rosterRefusal_;
     // The characters whose backup this run has already kept.
     std::set<std::string> backedUpThisRun;
 };

@@ -1,6 +1,7 @@
 // Start-up, binding to the layout, messages and quitting.
 #include "Scripts/handler_registration.h"
 #include "Scripts/sheet/sheet.h"
+#include "Scripts/shell/refusal_texts.h"
 #include "Scripts/shell/shell.h"
 
 #include <system_error>
@@ -61,17 +62,16 @@ void Shell::start() {
     // as it is: start-up goes on with the defaults and writes nothing over it.
     const auto rosterPath = session_.dataFile("personajes.data");
     std::error_code ec;
-    if (std::filesystem::exists(rosterPath, ec)) {
-        std::string error;
-        if (auto names = storage::readRoster(rosterPath, error)) {
-            listaPersonajes6 = std::move(*names);
+    if (std::filesystem::exists(std::filesystem::symlink_status(rosterPath, ec))) {
+        if (auto read = storage::readRosterFile(rosterPath); read.names) {
+            listaPersonajes6 = std::move(*read.names);
         } else {
-            platform_.log.write("Could not read personajes.data: " + error);
+            platform_.log.write("Could not read personajes.data: " + read.error);
             // The names it holds are not known, so writing a roster now would lose them all:
-            // it stays as it is for the whole run, and the player is told why the list is empty.
-            rosterRefused_ = true;
-            session_.messages.show("Your character list could not be read",
-                                   "personajes.data: " + error);
+            // it stays as it is for the whole run, and the main menu says why no character is
+            // listed (and, once the settings are applied, a message does too).
+            rosterRefusal_ =
+                "its file " + shell::whyNotRead(read.status, read.error, "lists too many names");
         }
         crearBotonesPersonajes();
     } else {
@@ -100,6 +100,11 @@ void Shell::start() {
             writeSettings();
     }
 
+    // Last, so that no refit of the panels hides it.
+    if (!rosterRefusal_.empty())
+        session_.messages.show("Your character list could not be read",
+                               shell::capitalised(rosterRefusal_));
+
     // No character is open: an empty record, its attribute table of zeros.
     session_.character = {};
 }
@@ -119,6 +124,8 @@ void Shell::salir() {
 }
 
 void Shell::abrirCrearPersonaje() {
+    // A character made now could never be listed.
+    if (refusedWhileRosterUnread("create a character")) return;
     session_.show(canvasCrearPersonaje, true);
     if (canvasCrearPersonaje)
         if (ui::Node* name = ui::Tree::widget(*canvasCrearPersonaje, ui::Kind::Input, 0))

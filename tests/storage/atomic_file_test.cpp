@@ -188,6 +188,9 @@ TEST(LeftoverTemporaries, OnlyTheWritersOwnNamesMatch) {
         {".personajes.data.tmp-ffffffffffffffff", true},
         {".info.data.tmp-0000000000000000", true},
         {".Ann.play.tmp-0123456789abcdef", true},         // a play state's
+        {".Ann.history.tmp-0123456789abcdef", true},      // a roll history's
+        {".data.txt.tmp-0123456789abcdef", true},         // the skill-case listing's
+        {".data.txt.tmp-4711-0", true},                   //
         {".Ann.data.tmp-4711-0", true},                   // an earlier version's pid and counter
         {".Ann.data.tmp-4711-12345", true},               //
         {"." + longName + ".tmp-0123456789abcdef", true}, // a long name, shortened
@@ -201,6 +204,11 @@ TEST(LeftoverTemporaries, OnlyTheWritersOwnNamesMatch) {
         {".notes.txt.tmp-0123456789abcdef", false}, // not one of the app's files
         {"..data.tmp-0123456789abcdef", false},     // no name before ".data"
         {".Ann.plays.tmp-0123456789abcdef", false},
+        {".Ann.historyx.tmp-0123456789abcdef", false},
+        {"..history.tmp-0123456789abcdef", false},   // no name before ".history"
+        {".mydata.txt.tmp-0123456789abcdef", false}, // only data.txt itself is the app's
+        {".data.txt.bak.tmp-0123456789abcdef", false},
+        {".data.txt.tmp-mine", false},
         {".Ann.data", false},
         {".Ann.data.tmp-", false},
         {".hidden", false},

@@ -100,7 +100,7 @@ TEST(ReadImportFile, ReadsARegularFileWholeAndRefusesAnythingElse) {
     EXPECT_EQ(readImportFile(dir / "Ann.data", text.size() - 1).status, ImportRead::TooLarge);
     EXPECT_EQ(readImportFile(dir.path()).status, ImportRead::NotRegularFile);
     EXPECT_EQ(readImportFile("/dev/zero").status, ImportRead::NotRegularFile);
-    EXPECT_EQ(readImportFile(dir / "missing.data").status, ImportRead::CannotRead);
+    EXPECT_EQ(readImportFile(dir / "missing.data").status, ImportRead::Missing);
     EXPECT_FALSE(readImportFile(dir / "missing.data").error.empty());
 }
 

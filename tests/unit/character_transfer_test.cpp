@@ -2,7 +2,9 @@
 // dialog, and the backup kept before a session's first save, restored from the roster menu.
 #include "tests/unit/app_fixture.h"
 
+#include <functional>
 #include <map>
+#include <random>
 
 #include <sys/stat.h>
 
@@ -232,6 +234,56 @@ TEST_F(CharacterTransfer, AFullRosterTakesNoImport) {
     EXPECT_EQ(app.platform.scriptedFileDialogs.queued(), 1u);
 }
 
+TEST_F(CharacterTransfer, WhileTheRosterCannotBeReadNoCharacterJoinsOrLeavesIt) {
+    std::string tooMany;
+    for (std::size_t i = 0; i <= storage::kRosterMaxNames; ++i)
+        tooMany += "Runner " + std::to_string(i) + "\n";
+    writeFile("personajes.data", tooMany);
+    writeFile("Ann.data", characterText("Ann Vey"));
+    writeOutside("Zed.data", characterText("Zed Orr"));
+    start();
+    press("canvasMensaje", 0); // start-up's word on the roster
+    const struct {
+        const char* action;
+        std::function<void()> run;
+        const char* message;
+    } cases[] = {
+        {"import", [&] { importPicked(outside / "Zed.data"); },
+         "Cannot import: your character list could not be read"},
+        {"create", [&] { press("canvasMenuPrincipal", 0); },
+         "Cannot create a character: your character list could not be read"},
+        {"clone",
+         [&] {
+             call("abrirMenuPersonaje", "Ann");
+             pressMenu(kClone);
+         },
+         "Cannot clone: your character list could not be read"},
+        {"delete",
+         [&] {
+             call("abrirMenuPersonaje", "Ann");
+             pressMenu(kDelete);
+         },
+         "Cannot delete: your character list could not be read"},
+    };
+    const auto before = snapshot(dir);
+    for (const auto& c : cases) {
+        c.run();
+        EXPECT_TRUE(node("canvasMensaje").shown) << c.action;
+        EXPECT_EQ(message(), c.message) << c.action;
+        EXPECT_EQ(labelText("canvasMensaje", 1),
+                  "Its file lists too many names. Nothing was changed.")
+            << c.action;
+        EXPECT_FALSE(node("canvasCrearPersonaje").shown) << c.action;
+        EXPECT_FALSE(node("canvasConfirmar").shown) << c.action;
+        EXPECT_EQ(snapshot(dir), before) << c.action;
+        EXPECT_TRUE(gm().shell().roster().empty()) << c.action;
+        press("canvasMensaje", 0);
+        call("cerrarMenuPersonaje");
+    }
+    // The import's dialog was never opened: its pick still waits.
+    EXPECT_EQ(app.platform.scriptedFileDialogs.queued(), 1u);
+}
+
 class Backups : public CharacterTransfer {
   protected:
     void openSheet(const std::string& button) {
@@ -317,6 +369,53 @@ TEST_F(Backups, RestoreAsksFirstThenSwapsTheFileAndItsBackup) {
     EXPECT_EQ(widget("canvasPersonajePerData", ui::Kind::Input, 0).text, "Ann Vey");
     leaveSheet();
     EXPECT_EQ(backup("Ann"), mistaken);
+}
+
+TEST_F(Backups, RestoreTakesBackOnlyAWholeCharacterFileAndChangesNothingOtherwise) {
+    std::mt19937 random(7);
+    std::string noise(64 * 1024, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const std::string older = characterText("Ann Old");
+    const std::pair<std::string, const char*> refused[] = {
+        {noise, "Cannot restore: the backup is not a character file"},
+        {older.substr(0, older.size() / 2), "Cannot restore: the backup is not a character file"},
+        {std::string(storage::kCharacterFileMaxLines + 1, '\n'),
+         "Cannot restore: the backup is too large"},
+    };
+    writeFile("personajes.data", "Ann\n");
+    const std::string today = characterText("Ann Vey");
+    writeFile("Ann.data", today);
+    std::filesystem::create_directories(dir / "backup");
+    start();
+    openMenuOf("Per0");
+    for (const auto& [bytes, why] : refused) {
+        writeFile("backup/Ann.data", bytes);
+        const auto before = snapshot(dir);
+        // Refused before the question is asked...
+        pressMenu(kRestore);
+        EXPECT_FALSE(node("canvasConfirmarCopia").shown) << why;
+        EXPECT_EQ(message(), why);
+        EXPECT_EQ(labelText("canvasMensaje", 1), "Nothing was changed.");
+        press("canvasMensaje", 0);
+        EXPECT_EQ(snapshot(dir), before) << why;
+        // ...and when the backup turned bad while it was shown.
+        writeFile("backup/Ann.data", older);
+        pressMenu(kRestore);
+        ASSERT_TRUE(node("canvasConfirmarCopia").shown) << why;
+        writeFile("backup/Ann.data", bytes);
+        press("canvasConfirmarCopia", 1);
+        EXPECT_EQ(message(), why);
+        press("canvasMensaje", 0);
+        EXPECT_EQ(snapshot(dir), before) << why;
+    }
+    // A whole one is restored as ever.
+    writeFile("backup/Ann.data", older);
+    pressMenu(kRestore);
+    press("canvasConfirmarCopia", 1);
+    EXPECT_EQ(message(), "Backup restored");
+    EXPECT_EQ(readFile("Ann.data"), older);
+    EXPECT_EQ(backup("Ann"), today);
 }
 
 TEST_F(Backups, CloneCopiesTheBackupAndDeleteRemovesIt) {

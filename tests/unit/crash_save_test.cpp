@@ -1,12 +1,17 @@
-// A child process saves a character and the roster over and over through the app's own save
-// path and is killed with SIGKILL at random moments. After every kill each file is whole and
-// one of the versions written; the next start removes every temporary the kills left.
+// A child process saves a character, the roster and the skill-case listing over and over
+// through the app's own save paths and is killed with SIGKILL at random moments. After every
+// kill each file is whole and one of the versions written; the next start removes every
+// temporary the kills left. One more child is killed half way through writing the listing, for
+// certain: the file-size limit stops that write and its signal ends the child.
 #include "tests/unit/app_fixture.h"
 
 #include <csignal>
 #include <random>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+
+#include "Scripts/creation/skill_case_generator.h"
 
 #include "storage/atomic_file.h"
 #include "storage/character_file.h"
@@ -56,7 +61,21 @@ class CrashSave : public AppFixture {
                     shell.addToRoster(name);
                 call("reescribirPersonajes");
             }
+            if (round % 3 == 1) generadorCodigo(dir, app.platform.log).start();
         }
+        _exit(0);
+    }
+
+    // Runs in the child: writes the listing under a file-size limit far below its size, so the
+    // write stops part way and SIGXFSZ, left to its default, ends the child there.
+    [[noreturn]] void dieWritingTheListing() {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit small{100, 100};
+        setrlimit(RLIMIT_FSIZE, &small);
+        generadorCodigo(dir, app.platform.log).start();
         _exit(0);
     }
 
@@ -74,6 +93,9 @@ TEST_F(CrashSave, EveryFileIsWholeAfterEachKillAndTheNextStartLeavesNoTemporary)
         characterTexts.push_back(storage::formatCharacterFile(characterVersion(v)));
         rosterTexts.push_back(storage::formatRoster(rosterVersion(v)));
     }
+    std::string listing;
+    for (const std::string& line : generadorCodigo::lines())
+        listing += line + "\n";
     writeFile("personajes.data", rosterTexts[0]);
     ASSERT_TRUE(storage::writeCharacterFile(dir / "Ann.data", characterVersion(0)).ok);
     start();
@@ -106,8 +128,23 @@ TEST_F(CrashSave, EveryFileIsWholeAfterEachKillAndTheNextStartLeavesNoTemporary)
             << "kill " << kill << ", seed " << seed << ": " << character.size() << " bytes";
         EXPECT_TRUE(rosterWhole) << "kill " << kill << ", seed " << seed;
         EXPECT_EQ(readFile("info.data"), settings);
+        if (std::filesystem::exists(dir / "data.txt")) {
+            EXPECT_EQ(readFile("data.txt"), listing) << "kill " << kill << ", seed " << seed;
+        }
         whole += (characterWhole ? 1 : 0) + (rosterWhole ? 1 : 0);
         mostTemporaries = std::max(mostTemporaries, temporariesInDir());
+    }
+    {
+        std::filesystem::remove(dir / "data.txt");
+        const std::size_t before = temporariesInDir();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) dieWritingTheListing();
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data.txt"));
+        EXPECT_EQ(temporariesInDir(), before + 1) << "the listing's temporary is left behind";
     }
     const std::size_t leftBehind = temporariesInDir();
 

@@ -127,6 +127,7 @@ struct RefusedStartupFile {
     const char* name;
     const char* file;
     std::function<void(const std::filesystem::path&)> make;
+    const char* why = ""; // for a roster: the reason the main menu gives, after "its file "
 };
 
 void makeSparse(const std::filesystem::path& path) {
@@ -137,19 +138,31 @@ void makeSparse(const std::filesystem::path& path) {
 }
 
 TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsItIs) {
+    const std::filesystem::path outside = dir.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "roster.data") << "Ann\nBo\n";
     const RefusedStartupFile cases[] = {
-        {"roster FIFO", "personajes.data", [](const auto& p) { ::mkfifo(p.c_str(), 0644); }},
+        {"roster FIFO", "personajes.data", [](const auto& p) { ::mkfifo(p.c_str(), 0644); },
+         "is not a plain file"},
         {"roster link to an endless device", "personajes.data",
-         [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
-        {"roster of a terabyte", "personajes.data", makeSparse},
+         [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "is a link to a file outside the app's folder"},
+        {"roster link out of the data directory", "personajes.data",
+         [&](const auto& p) { std::filesystem::create_symlink(outside / "roster.data", p); },
+         "is a link to a file outside the app's folder"},
+        {"roster link to nothing", "personajes.data",
+         [&](const auto& p) { std::filesystem::create_symlink(outside / "unmounted.data", p); },
+         "is missing"},
+        {"roster of a terabyte", "personajes.data", makeSparse, "is too large"},
         {"roster of a million names", "personajes.data",
          [](const auto& p) {
              std::ofstream out(p);
              for (int i = 0; i < 1'000'000; ++i)
                  out << "Runner " << i << '\n';
-         }},
+         },
+         "lists too many names"},
         {"roster directory", "personajes.data",
-         [](const auto& p) { std::filesystem::create_directory(p); }},
+         [](const auto& p) { std::filesystem::create_directory(p); }, "is not a plain file"},
         {"settings FIFO", "info.data", [](const auto& p) { ::mkfifo(p.c_str(), 0644); }},
         {"settings link to an endless device", "info.data",
          [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
@@ -158,66 +171,104 @@ TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsIt
                                               << std::string(8192, ' '); }},
     };
     for (const RefusedStartupFile& c : cases) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        c.make(dir / c.file);
-        const auto typeBefore = std::filesystem::symlink_status(dir / c.file).type();
-        const auto sizeBefore = std::filesystem::is_regular_file(dir / c.file)
-                                    ? std::filesystem::file_size(dir / c.file)
-                                    : 0;
-        AppContext fresh;
-        ui::Device dev;
-        std::vector<std::string> logged;
-        fresh.platform.log.setSink([&logged](std::string_view l) { logged.emplace_back(l); });
-        ASSERT_EQ(buildApp(fresh, dir, dev), "");
-        fresh.controller->start();
+        const bool roster = std::string(c.file) == "personajes.data";
+        // A roster's refusal is told whether or not the settings are applied at start-up (their
+        // refit hides every overlay); this settings file holds the defaults.
+        for (const bool withSettings : {false, true}) {
+            if (withSettings && !roster) continue;
+            const std::string run = std::string(c.name) + (withSettings ? ", with settings" : "");
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            c.make(dir / c.file);
+            if (withSettings) writeFile("info.data", "x\n0\n1\n");
+            const auto typeBefore = std::filesystem::symlink_status(dir / c.file).type();
+            const auto sizeBefore = std::filesystem::is_regular_file(dir / c.file)
+                                        ? std::filesystem::file_size(dir / c.file)
+                                        : 0;
+            AppContext fresh;
+            ui::Device dev;
+            std::vector<std::string> logged;
+            fresh.platform.log.setSink([&logged](std::string_view l) { logged.emplace_back(l); });
+            ASSERT_EQ(buildApp(fresh, dir, dev), "");
+            fresh.controller->start();
 
-        EXPECT_TRUE(fresh.tree.find("canvasMenuPrincipal")->shown) << c.name;
-        EXPECT_TRUE(fresh.controller->shell().roster().empty()) << c.name;
-        EXPECT_EQ(fresh.controller->shell().backgroundChoice(), 0) << c.name;
-        EXPECT_EQ(fresh.controller->shell().fontChoice(), 1) << c.name;
-        EXPECT_TRUE(anyStartsWith(logged, std::string("Could not read ") + c.file + ": "))
-            << c.name;
-        if (std::string(c.file) == "personajes.data") {
-            // The player is told, and what would rewrite the roster leaves it as it is.
-            EXPECT_TRUE(fresh.tree.find("canvasMensaje")->shown) << c.name;
-            fresh.controller->shell().addToRoster("Newcomer");
-            fresh.controller->shell().reescribirPersonajes();
-        }
-        EXPECT_EQ(std::filesystem::symlink_status(dir / c.file).type(), typeBefore) << c.name;
-        if (sizeBefore > 0) {
-            EXPECT_EQ(std::filesystem::file_size(dir / c.file), sizeBefore) << c.name;
+            EXPECT_TRUE(fresh.tree.find("canvasMenuPrincipal")->shown) << run;
+            EXPECT_TRUE(fresh.controller->shell().roster().empty()) << run;
+            EXPECT_EQ(fresh.controller->shell().backgroundChoice(), 0) << run;
+            EXPECT_EQ(fresh.controller->shell().fontChoice(), 1) << run;
+            EXPECT_TRUE(anyStartsWith(logged, std::string("Could not read ") + c.file + ": "))
+                << run;
+            const ui::Node& hint = *fresh.tree.find("rosterEmptyHint");
+            if (roster) {
+                // The player is told at once, and the main menu keeps saying it, never that
+                // there are no characters; what would rewrite the roster leaves it as it is.
+                ui::Node& message = *fresh.tree.find("canvasMensaje");
+                EXPECT_TRUE(message.shown) << run;
+                EXPECT_EQ(ui::Tree::widget(message, ui::Kind::Label, 0)->text,
+                          "Your character list could not be read")
+                    << run;
+                EXPECT_EQ(ui::Tree::widget(message, ui::Kind::Label, 1)->text,
+                          std::string("Its file ") + c.why)
+                    << run;
+                const std::string said =
+                    std::string("Your character list could not be read: its file ") + c.why + ".";
+                EXPECT_TRUE(hint.shown) << run;
+                EXPECT_EQ(hint.text, said) << run;
+                fresh.controller->shell().cerrarMensaje();
+                fresh.controller->shell().addToRoster("Newcomer");
+                fresh.controller->shell().reescribirPersonajes();
+                fresh.controller->shell().removeFromRoster("Newcomer");
+                EXPECT_TRUE(hint.shown) << run;
+                EXPECT_EQ(hint.text, said) << run;
+            } else {
+                EXPECT_EQ(hint.text.rfind("No characters yet", 0), 0u) << run;
+            }
+            EXPECT_EQ(std::filesystem::symlink_status(dir / c.file).type(), typeBefore) << run;
+            if (sizeBefore > 0) {
+                EXPECT_EQ(std::filesystem::file_size(dir / c.file), sizeBefore) << run;
+            }
         }
     }
+    EXPECT_EQ(readFile("../" + outside.filename().string() + "/roster.data"), "Ann\nBo\n");
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(HostileStorage, StartUpRemovesWhatInterruptedSavesLeftAndNothingElse) {
     writeFile("personajes.data", "Ann\n");
     writeCharacter("Ann", "a");
-    const std::vector<std::string> leftovers = {".Ann.data.tmp-00ff00ff00ff00ff",
-                                                ".personajes.data.tmp-123-4",
-                                                ".info.data.tmp-abcdefabcdefabcd"};
+    const std::vector<std::string> leftovers = {
+        ".Ann.data.tmp-00ff00ff00ff00ff", ".personajes.data.tmp-123-4",
+        ".info.data.tmp-abcdefabcdefabcd", ".data.txt.tmp-0123456789abcdef"};
     for (const std::string& name : leftovers)
         writeFile(name, "half written");
-    const std::vector<std::string> kept = {".hidden", ".Ann.data.tmp-notmine", "notes.txt",
-                                           "data.txt"};
+    // Named much like a temporary of the app's, but none.
+    const std::vector<std::string> kept = {".hidden",
+                                           ".Ann.data.tmp-notmine",
+                                           "notes.txt",
+                                           "data.txt",
+                                           ".mydata.txt.tmp-0123456789abcdef",
+                                           ".data.txt.tmp-mine"};
     for (const std::string& name : kept)
         writeFile(name, "the player's");
     std::filesystem::create_directories(dir / "play");
     writeFile("play/.Ann.play.tmp-0123456789abcdef", "half a play state");
+    writeFile("play/.Ann.history.tmp-0123456789abcdef", "half a history");
+    writeFile("play/.Ann.history.tmp-mine", "the player's");
     writeFile("play/Ann.play", "play-state 1\n");
     std::vector<std::string> logged;
     logInto(logged);
     start();
-    EXPECT_EQ(app.platform.log.count("Removed 1 temporary files of interrupted saves of marks"), 1);
-    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir / "play"),
-                                                 std::filesystem::directory_iterator()),
-              std::vector<std::filesystem::path>{dir / "play" / "Ann.play"});
+    EXPECT_EQ(app.platform.log.count("Removed 2 temporary files of interrupted saves of marks"), 1);
+    std::vector<std::filesystem::path> play(std::filesystem::directory_iterator(dir / "play"),
+                                            std::filesystem::directory_iterator());
+    std::sort(play.begin(), play.end());
+    EXPECT_EQ(play, (std::vector<std::filesystem::path>{dir / "play" / ".Ann.history.tmp-mine",
+                                                        dir / "play" / "Ann.play"}));
     std::vector<std::string> expected = kept;
     expected.insert(expected.end(), {"Ann.data", "info.data", "personajes.data", "play"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesInDir(), expected);
-    EXPECT_EQ(app.platform.log.count("Removed 3 temporary files of interrupted saves"), 1);
+    EXPECT_EQ(app.platform.log.count("Removed 4 temporary files of interrupted saves"), 1);
     EXPECT_EQ(readFile(".hidden"), "the player's");
 }
 

@@ -3,6 +3,8 @@
 
 #include "storage/character_file.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 // A small character file written by hand, line by line, as the file layout gives it.
@@ -83,20 +85,69 @@ TEST_F(OpenCharacter, AnOlderFileOpensWithTwoMoreEmptyGeneralEntriesAndSavesAsCu
     EXPECT_EQ(readFile("Ann.data").substr(0, 5), "1\n13\n");
 }
 
-TEST_F(OpenCharacter, AMissingOrUnreadableFileShowsNothingAndIsNeverWritten) {
+TEST_F(OpenCharacter, AFileThatCannotBeOpenedSaysWhyAndIsNeverWritten) {
+    const std::filesystem::path outside = dir.string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "Dee.data") << handWritten();
+    writeFile("personajes.data", "Ann\nBo\nCy\nDee\nFay\n../Eve\n");
     writeFile("Bo.data", "1\nnot a count\n");
+    ASSERT_EQ(::mkfifo((dir / "Cy.data").c_str(), 0644), 0);
+    std::filesystem::create_symlink(outside / "Dee.data", dir / "Dee.data");
+    writeFile("Fay.data", std::string(storage::kCharacterFileMaxLines + 1, '\n'));
     start();
-    for (const char* button : {"Per0", "Per1"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Per0", "Its file is missing."},
+        {"Per1", "Its file is damaged."},
+        {"Per2", "Its file is not a plain file."},
+        {"Per3", "Its file is a link to a file outside the app's folder."},
+        {"Per4", "Its file has too many lines."},
+        {"Per5", "Its name cannot be a file's name."},
+    };
+    for (const auto& [button, why] : cases) {
         press(button, 0);
         EXPECT_FALSE(onSheet()) << button;
         EXPECT_TRUE(node("canvasMenuPrincipal").shown);
-        EXPECT_FALSE(node("canvasMensaje").shown);
+        EXPECT_TRUE(node("canvasMensaje").shown) << button;
+        EXPECT_EQ(labelText("canvasMensaje", 0), "This character cannot be opened") << button;
+        EXPECT_EQ(labelText("canvasMensaje", 1), why) << button;
+        // No backup: nothing more to offer.
+        EXPECT_FALSE(node("canvasMenuPersonaje").shown) << button;
+        press("canvasMensaje", 0);
     }
     app.platform.scheduler.advance(600);
     call("salir");
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
     EXPECT_EQ(readFile("Bo.data"), "1\nnot a count\n");
     EXPECT_EQ(app.platform.log.count("Guardando"), 0);
+    std::filesystem::remove_all(outside);
+}
+
+TEST_F(OpenCharacter, ACharacterThatCannotBeOpenedOffersAWholeBackupOnItsMenu) {
+    writeFile("Bo.data", "1\nnot a count\n");
+    std::filesystem::create_directories(dir / "backup");
+    writeFile("backup/Ann.data", handWritten());
+    writeFile("backup/Bo.data", "not a character either\n");
+    start();
+    press("Per0", 0);
+    EXPECT_EQ(labelText("canvasMensaje", 0), "This character cannot be opened");
+    EXPECT_EQ(labelText("canvasMensaje", 1),
+              "Its file is missing. A backup is kept: tap Restore backup.");
+    // Beneath the message, the menu of that character with its Restore backup.
+    EXPECT_TRUE(node("canvasMenuPersonaje").shown);
+    EXPECT_EQ(labelText("canvasMenuPersonaje", 0), "Ann");
+    press("canvasMensaje", 0);
+    EXPECT_EQ(widget("canvasMenuPersonaje", ui::Kind::Button, 6).text, "Restore backup");
+    press("canvasMenuPersonaje", 6);
+    press("canvasConfirmarCopia", 1);
+    EXPECT_EQ(labelText("canvasMensaje", 0), "Backup restored");
+    press("canvasMensaje", 0);
+    press("canvasMenuPersonaje", 0);
+    EXPECT_TRUE(onSheet());
+    call("atrasPersonaje");
+    // A backup that is no character is not offered.
+    press("Per1", 0);
+    EXPECT_EQ(labelText("canvasMensaje", 1), "Its file is damaged.");
+    EXPECT_FALSE(node("canvasMenuPersonaje").shown);
 }
 
 TEST_F(OpenCharacter, TheRosterMenuOpensOnlyWhenTheFileReads) {
@@ -106,6 +157,8 @@ TEST_F(OpenCharacter, TheRosterMenuOpensOnlyWhenTheFileReads) {
     press("canvasMenuPersonaje", 0);
     EXPECT_TRUE(node("canvasMenuPersonaje").shown);
     EXPECT_FALSE(onSheet());
+    EXPECT_EQ(labelText("canvasMensaje", 1), "Its file is missing.");
+    press("canvasMensaje", 0);
     call("abrirMenuPersonaje", "Bo");
     press("canvasMenuPersonaje", 0);
     EXPECT_FALSE(node("canvasMenuPersonaje").shown);
