@@ -8,6 +8,7 @@
 //   sheet  (Scripts/sheet/)    the open character's panels, attributes, monitors, dice, history
 //   lists  (Scripts/lists/)    the ten item lists, their editors and relays
 //   wizard (Scripts/creation/) every creation step and budget
+//   and printing (Scripts/printing/), the character or the whole roster as a PDF
 //
 // What one asks of another goes through the narrow interfaces of Scripts/session/services.h.
 
@@ -16,6 +17,7 @@
 
 #include "Scripts/creation/wizard.h"
 #include "Scripts/lists/lists.h"
+#include "Scripts/printing/printing.h"
 #include "Scripts/session/session.h"
 #include "Scripts/sheet/sheet.h"
 #include "Scripts/shell/shell.h"
@@ -33,7 +35,7 @@ class GameManager {
     // may only start when none is missing.
     std::vector<std::string> bindLayout();
     // The start-up handler, called once by the platform when the interface is built.
-    void start() { shell_.start(); }
+    void start();
     // Saves the open character when one is shown on the sheet; called when the app quits or
     // goes to the background, so no change is lost.
     void guardarAntesDeSalir() { sheet_.guardarAntesDeSalir(); }
@@ -47,6 +49,7 @@ class GameManager {
     Sheet& sheet() { return sheet_; }
     ItemLists& lists() { return lists_; }
     Wizard& wizard() { return wizard_; }
+    Printing& printing() { return printing_; }
 
   private:
     // The session first. A subsystem is made after every subsystem it holds as an interface
@@ -57,4 +60,6 @@ class GameManager {
     Sheet sheet_;
     Wizard wizard_;
     ItemLists lists_;
+    // A capability over the four: the character or the roster as a PDF.
+    Printing printing_;
 };

@@ -4,13 +4,20 @@
 
 GameManager::GameManager(ui::Tree& tree, ui::Platform& platform)
     : session_(tree, platform), shell_(session_, sheet_, wizard_), sheet_(session_, lists_, shell_),
-      wizard_(session_, lists_, sheet_, shell_), lists_(session_, sheet_, wizard_) {
+      wizard_(session_, lists_, sheet_, shell_), lists_(session_, sheet_, wizard_),
+      printing_(session_, shell_, sheet_) {
     // Start-up makes the character's tables; until it runs there are none to act on.
     session_.character.puntosAtributos.clear();
     shell_.registerHandlers();
     sheet_.registerHandlers();
     lists_.registerHandlers();
     wizard_.registerHandlers();
+    printing_.registerHandlers();
+}
+
+void GameManager::start() {
+    shell_.start();
+    printing_.start();
 }
 
 std::vector<std::string> GameManager::bindLayout() {
@@ -20,6 +27,7 @@ std::vector<std::string> GameManager::bindLayout() {
     wizard_.bind(missing);
     sheet_.bind(missing);
     lists_.bind();
+    printing_.bind();
     // Last: the shell fits the entry templates to the chosen font.
     shell_.bind(missing);
     return missing;

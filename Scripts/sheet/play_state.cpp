@@ -89,6 +89,13 @@ void Sheet::clearMonitors() {
     showPenalties();
 }
 
+std::array<std::vector<int>, sheet::kMonitorCount> Sheet::marks() const {
+    std::array<std::vector<int>, sheet::kMonitorCount> out;
+    for (std::size_t m = 0; m < sheet::kMonitorCount; ++m)
+        out[m] = marksOf(monitors_[m].boxes);
+    return out;
+}
+
 std::optional<std::filesystem::path> Sheet::playStateFile(const std::string& name) const {
     if (!session_.characterFile(name)) return std::nullopt;
     return session_.dataFile("play") / (name + ".data");

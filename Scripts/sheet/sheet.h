@@ -100,6 +100,8 @@ class Sheet : public SheetServices {
     // The physical monitor from the base Body, the stun monitor from the base Willpower, with
     // no box marked. Nothing while the table lacks them.
     void paintMonitorsFromAttributes();
+    // The marked boxes of each monitor by position, in the order of sheet::kMonitors.
+    std::array<std::vector<int>, sheet::kMonitorCount> marks() const;
     // Every box grey and every counter 0: the emptied sheet shows no one's marks.
     void clearMonitors();
     // The play-state file of a character: "play/<name>.data" in the data directory; nothing
