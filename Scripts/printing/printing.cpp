@@ -7,6 +7,7 @@
 #include "storage/character_file.h"
 #include "storage/play_state_file.h"
 #include "storage/roll_history_file.h"
+#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -14,6 +15,14 @@ namespace {
 // The settings overlay's buttons that show and change the print options.
 constexpr const char* kPaperButton = "printPaperChoice";
 constexpr const char* kRollsButton = "printRollsChoice";
+
+// The list of characters to tick for a printed group, its container and the row cloned per name.
+constexpr const char* kChoosePanel = "canvasImprimirVarios";
+constexpr const char* kChooseRows = "padreImprimir";
+constexpr const char* kRowTemplate = "filaImprimir";
+constexpr std::string_view kRowPrefix = "Imprimir";
+const std::string kRowTag = "ImprimirFila";
+constexpr double kRowSlot = 100;
 
 std::string paperText(print::PrintOptions::Paper paper) {
     return paper == print::PrintOptions::Paper::Letter ? "Letter" : "A4";
@@ -27,6 +36,9 @@ Printing::Printing(Session& session, Shell& shell, Sheet& sheet)
 void Printing::bind() {
     paperButton_ = session_.tree.find(kPaperButton);
     rollsButton_ = session_.tree.find(kRollsButton);
+    choosePanel_ = session_.tree.find(kChoosePanel);
+    chooseRows_ = session_.tree.find(kChooseRows);
+    rowTemplate_ = session_.tree.find(kRowTemplate);
 }
 
 void Printing::start() {
@@ -135,10 +147,70 @@ void Printing::exportarPdf() {
     printToChosenFile({std::move(*stored)}, session_.nombreArchivo, {});
 }
 
+void Printing::abrirImprimirVarios() {
+    if (!choosePanel_ || !chooseRows_ || !rowTemplate_) return;
+    const std::vector<std::string>& roster = shell_.roster();
+    if (roster.empty()) {
+        session_.messages.show("Nothing to print", "There are no characters yet.");
+        return;
+    }
+    // A roster of thousands makes only the rows that come into view, as its buttons do.
+    cerrarImprimirVarios();
+    ui::Tree& tree = session_.tree;
+    tree.setHeight(*chooseRows_, kRowSlot * static_cast<double>(roster.size()));
+    tree.deferEntries(*chooseRows_,
+                      {.prefix = std::string(kRowPrefix),
+                       .count = [this] { return shell_.roster().size(); },
+                       .build =
+                           [this](std::size_t i) {
+                               ui::Tree& t = session_.tree;
+                               ui::Node& row = t.clone(*rowTemplate_, *chooseRows_,
+                                                       std::string(kRowPrefix) + std::to_string(i),
+                                                       kRowTag, 1.0);
+                               if (ui::Node* toggle = ui::Tree::widget(row, ui::Kind::Toggle, 0))
+                                   t.setOn(*toggle, true);
+                               if (ui::Node* name = ui::labelOf(&row, 0))
+                                   t.setText(*name, shell_.roster()[i]);
+                           }});
+    session_.show(choosePanel_, true);
+}
+
+void Printing::cerrarImprimirVarios() {
+    if (chooseRows_) {
+        session_.tree.stopDeferring(*chooseRows_);
+        session_.tree.setHeight(*chooseRows_, 0);
+    }
+    session_.tree.removeTagged(kRowTag);
+    session_.show(choosePanel_, false);
+}
+
+std::vector<bool> Printing::chosenOnList() const {
+    std::vector<bool> chosen(shell_.roster().size(), true);
+    // Only the rows made can have been unticked; their names say which character each is.
+    if (chooseRows_)
+        for (const auto& row : chooseRows_->children) {
+            if (row->tag != kRowTag || row->name.size() <= kRowPrefix.size()) continue;
+            const auto at =
+                plaintext::parseWholeNumber(std::string_view(row->name).substr(kRowPrefix.size()));
+            const ui::Node* toggle = ui::Tree::widget(*row, ui::Kind::Toggle, 0);
+            if (at && *at >= 0 && static_cast<std::size_t>(*at) < chosen.size() && toggle)
+                chosen[static_cast<std::size_t>(*at)] = toggle->on;
+        }
+    return chosen;
+}
+
 void Printing::exportarPdfTodos() {
+    const bool fromList = choosePanel_ && ui::Tree::onScreen(*choosePanel_);
+    const std::vector<bool> chosen =
+        fromList ? chosenOnList() : std::vector<bool>(shell_.roster().size(), true);
+    if (fromList) cerrarImprimirVarios();
     std::vector<print::PrintedCharacter> characters;
     std::vector<std::string> unread;
-    for (const std::string& name : shell_.roster()) {
+    bool anyChosen = false;
+    for (std::size_t i = 0; i < shell_.roster().size(); ++i) {
+        if (!chosen[i]) continue;
+        anyChosen = true;
+        const std::string& name = shell_.roster()[i];
         std::string why;
         if (auto stored = storedCharacter(name, why))
             characters.push_back(std::move(*stored));
@@ -146,9 +218,10 @@ void Printing::exportarPdfTodos() {
             unread.push_back(name);
     }
     if (characters.empty()) {
-        session_.messages.show("Nothing to print", shell_.roster().empty()
-                                                       ? "There are no characters yet."
-                                                       : "No character's file can be read.");
+        session_.messages.show("Nothing to print",
+                               shell_.roster().empty() ? "There are no characters yet."
+                               : !anyChosen            ? "No character was ticked."
+                                                       : "No ticked character's file can be read.");
         return;
     }
     std::string skipped;
@@ -164,6 +237,8 @@ void Printing::registerHandlers() {
     HandlerRegistrar<Printing> r(*this, session_.handlers);
     r.none("exportarPdf", &Printing::exportarPdf);
     r.none("exportarPdfTodos", &Printing::exportarPdfTodos);
+    r.none("abrirImprimirVarios", &Printing::abrirImprimirVarios);
+    r.none("cerrarImprimirVarios", &Printing::cerrarImprimirVarios);
     r.none("cambiarPapelPdf", &Printing::cambiarPapelPdf);
     r.none("cambiarTiradasPdf", &Printing::cambiarTiradasPdf);
 }

@@ -31,7 +31,11 @@ class Printing {
 
     // The sheet's top bar and the roster menu's Print: the character on screen.
     void exportarPdf();
-    // The main menu's Print all: every character of the roster, in roster order, in one file.
+    // The main menu's Print all: a list of every character of the roster to tick, every one
+    // ticked at first; its Print puts the ticked ones, in roster order, into one file. Called by
+    // name with the list closed, it prints every character.
+    void abrirImprimirVarios();
+    void cerrarImprimirVarios();
     void exportarPdfTodos();
     // The settings overlay: the paper (A4, Letter) and whether the last rolls are printed.
     void cambiarPapelPdf();
@@ -55,6 +59,12 @@ class Printing {
     Shell& shell_;
     Sheet& sheet_;
     PrintSettings settings_;
+    // The roster names the player has not ticked on the list (rows not made yet are ticked).
+    std::vector<bool> chosenOnList() const;
+    // The list of characters to tick, its rows and their template.
+    ui::Node* choosePanel_ = nullptr;
+    ui::Node* chooseRows_ = nullptr;
+    ui::Node* rowTemplate_ = nullptr;
     // The settings overlay's two print buttons.
     ui::Node* paperButton_ = nullptr;
     ui::Node* rollsButton_ = nullptr;

@@ -109,7 +109,8 @@ void Shell::cambiarTextoFuente(int x) {
     // each ends in the visibility the refit leaves: the main menu shown, the rest hidden.
     for (ui::Node* panel :
          {canvasMenuPrincipal, canvasCrearPersonaje, session_.messages.panel(), canvasMenuPersonaje,
-          tree_.find("canvasConfirmar"), tree_.find("canvasConfirmarCopia")}) {
+          tree_.find("canvasConfirmar"), tree_.find("canvasConfirmarCopia"),
+          tree_.find("canvasImprimirVarios")}) {
         if (!panel) continue;
         refitFonts(*panel, fuenteFin);
         session_.show(panel, panel == canvasMenuPrincipal);

@@ -25,6 +25,7 @@ constexpr Overlay kOverlays[] = {
     // A question before a deletion: Back answers it as its Cancel does, deleting nothing.
     {"canvasConfirmar", "cancelarBorrado"},
     {"canvasLanzarDados", "cerrarLanzarDados"},
+    {"canvasImprimirVarios", "cerrarImprimirVarios"},
     {"canvasMenuPersonaje", "cerrarMenuPersonaje"},
     {"canvasAjustes", "cerrarAjustes"},
     {"canvasCrearPersonaje", "cerrarCrearPersonaje"},

@@ -34,7 +34,7 @@ struct SheetWithSkills {
         for (ui::Node* n = app.tree.find("canvasPersonajeSkill"); n; n = n->parent)
             app.tree.setShown(*n, true);
         for (int i = 0; i < entries; ++i)
-            call("crearNuevaSkill");
+            gm().lists().crearNuevaSkill();
         last = "Skill" + std::to_string(entries - 1);
         // The last skill rolls a pool of 6.
         if (ui::Node* pool = ui::Tree::widget(*app.tree.find(last), ui::Kind::Label, 2))
@@ -69,7 +69,7 @@ void BM_AddSkill(benchmark::State& state) {
     const std::size_t size = sheet.container().children.size();
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i)
-            sheet.call("crearNuevaSkill");
+            sheet.gm().lists().crearNuevaSkill();
         state.PauseTiming();
         sheet.trimTo(size);
         state.ResumeTiming();
@@ -109,7 +109,7 @@ void BM_PressLastEntryFloor_HandlerCall(benchmark::State& state) {
     SheetWithSkills sheet(static_cast<int>(state.range(0)));
     const int last = static_cast<int>(state.range(0)) - 1;
     for (auto _ : state)
-        sheet.call("abrirModificarSkill", last);
+        sheet.gm().lists().abrirModificarSkill(last);
 }
 
 void BM_PressLastEntryFloor_FindByName(benchmark::State& state) {
@@ -126,7 +126,7 @@ void BM_RollFromEntry(benchmark::State& state) {
     for (auto _ : state) {
         ui::input::press(*sheet.app.dispatcher, die);
         state.PauseTiming();
-        sheet.call("cerrarLanzarDados");
+        sheet.gm().sheet().cerrarLanzarDados();
         state.ResumeTiming();
     }
 }
@@ -136,7 +136,7 @@ void BM_RollFromEntryFloor_LanzarDados(benchmark::State& state) {
     for (auto _ : state) {
         sheet.gm().sheet().lanzarDados(0, 6, "Skill");
         state.PauseTiming();
-        sheet.call("cerrarLanzarDados");
+        sheet.gm().sheet().cerrarLanzarDados();
         state.ResumeTiming();
     }
 }

@@ -15,8 +15,8 @@ struct SheetWithGear {
         buildApp(app, dir / "", device);
         app.controller->start();
         gm().session().nombreArchivo = "Bench";
-        call("crearNuevaOtherGear");
-        call("abrirModificarOtherGear", 0);
+        gm().lists().crearNuevaOtherGear();
+        gm().lists().abrirModificarOtherGear(0);
         editor = app.tree.find("canvasPersonajeOtherGearMod");
         app.tree.setValue(*ui::Tree::widget(*editor, ui::Kind::Dropdown, 0), 1); // Body
         bonus = ui::Tree::widget(*editor, ui::Kind::Input, 1);
@@ -39,7 +39,7 @@ void BM_GearEditRepaintingTheAttributePanel(benchmark::State& state) {
         // Each apply changes the bonus, so every label it writes really changes.
         odd = !odd;
         sheet.app.tree.setText(*sheet.bonus, odd ? "1" : "2");
-        sheet.call("modificarOtherGear");
+        sheet.gm().lists().modificarOtherGear();
     }
     benchmark::DoNotOptimize(sheet.gm().session().character.puntosAtributos[0][1]);
 }

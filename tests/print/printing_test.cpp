@@ -61,20 +61,40 @@ TEST_F(Printing, TheSheetPrintsWhatItShowsNowSavedOrNot) {
     EXPECT_TRUE(containsPhrase(pdfText(dir / "sheet.pdf"), "Knot tying 3 7"));
 }
 
-TEST_F(Printing, PrintAllPutsEveryReadableCharacterInOneFileAndNamesTheOthers) {
-    writeFile("personajes.data", "Ann\nBo\nCy\n");
+TEST_F(Printing, PrintAllPutsTheTickedCharactersInOneFileAndNamesThoseItCannotRead) {
+    writeFile("personajes.data", "Ann\nBo\nCy\nDee\n");
     writeCharacter("Ann", "Ann Vey");
     writeCharacter("Cy", "Cy Moor");
+    writeCharacter("Dee", "Dee Sorrel");
     writeFile("Bo.data", "1\nnot a count\n");
     start();
-    pick(dir / "all.pdf");
     press("canvasMenuPrincipal", 4);
+    ASSERT_TRUE(node("canvasImprimirVarios").shown);
+    // Every character is ticked at first; Dee is unticked.
+    EXPECT_TRUE(widget("Imprimir0", ui::Kind::Toggle, 0).on);
+    EXPECT_EQ(labelText("Imprimir3", 0), "Dee");
+    ui::input::switchToggle(app.tree, *app.dispatcher, widget("Imprimir3", ui::Kind::Toggle, 0),
+                            false);
+    pick(dir / "all.pdf");
+    press("canvasImprimirVarios", 1);
+    EXPECT_FALSE(node("canvasImprimirVarios").shown);
     EXPECT_EQ(message(), "Printed 2 characters");
     EXPECT_EQ(detail(), "all.pdf · not printed, their files cannot be read: Bo");
     EXPECT_TRUE(containsPhrase(pdfText(dir / "all.pdf", 1), "Ann Vey"));
     const std::string text = pdfText(dir / "all.pdf");
     EXPECT_TRUE(containsPhrase(text, "Cy Moor"));
     EXPECT_FALSE(containsPhrase(text, "Bo"));
+    EXPECT_FALSE(containsPhrase(text, "Dee Sorrel"));
+    // Called by name with the list closed, Print all takes every character; Cancel closes the
+    // list and prints nothing.
+    call("cerrarMensaje");
+    pick(dir / "every.pdf");
+    call("exportarPdfTodos");
+    EXPECT_TRUE(containsPhrase(pdfText(dir / "every.pdf"), "Dee Sorrel"));
+    press("canvasMenuPrincipal", 4);
+    press("canvasImprimirVarios", 0);
+    EXPECT_FALSE(node("canvasImprimirVarios").shown);
+    EXPECT_FALSE(app.tree.exists("Imprimir0"));
 }
 
 TEST_F(Printing, ACancelledOrUnwritableTargetWritesNothingAndSaysWhy) {
