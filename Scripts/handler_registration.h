@@ -4,6 +4,7 @@
 // the one table every binding, relay and scripted run delivers through.
 
 #include <string>
+#include <type_traits>
 
 #include "ui/messages.h"
 
@@ -26,7 +27,31 @@ template <typename Owner> class HandlerRegistrar {
                    [self, fn](const ui::Argument& a) { (self->*fn)(std::get<std::string>(a)); });
     }
 
+    // A handler that is a member taking one more argument, fixed here: a plus and a minus
+    // button that are one function stepping by 1 and -1, the buttons of tabs that open a tab.
+    template <typename Fixed>
+    void none(const char* name, void (Owner::*fn)(Fixed), std::type_identity_t<Fixed> fixed) {
+        Owner* self = &owner_;
+        table_.add(name, ui::ArgKind::None,
+                   [self, fn, fixed](const ui::Argument&) { (self->*fn)(fixed); });
+    }
+    template <typename Fixed>
+    void whole(const char* name, void (Owner::*fn)(int, Fixed), std::type_identity_t<Fixed> fixed) {
+        Owner* self = &owner_;
+        table_.add(name, ui::ArgKind::Int, [self, fn, fixed](const ui::Argument& a) {
+            (self->*fn)(std::get<int>(a), fixed);
+        });
+    }
+
   private:
     Owner& owner_;
     ui::HandlerTable& table_;
 };
+
+// Registers a subsystem's groups of handlers, one group a file, each by the registering function
+// its file ends with, in the order given.
+template <typename Owner, typename... Groups>
+void registerHandlerGroups(Owner& owner, ui::HandlerTable& table, Groups... groups) {
+    HandlerRegistrar<Owner> r(owner, table);
+    (..., (owner.*groups)(r));
+}

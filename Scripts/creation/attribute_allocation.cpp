@@ -34,24 +34,12 @@ void Wizard::showAttributePoints() {
                                               magic && !magic->traits().options.empty()));
 }
 
-void Wizard::sumarAtributo(int x) {
+void Wizard::stepAttribute(int x, std::int32_t by) {
     if (!stepShown(canvasResume)) return;
-    budgets_.puntosAtt = plaintext::wrappingSubtract(budgets_.puntosAtt, 1);
+    budgets_.puntosAtt = plaintext::wrappingSubtract(budgets_.puntosAtt, by);
     const auto i = creation::attributeOfValueLabel(x);
     if (i && *i < puntAtt.size()) {
-        puntAtt[*i] = plaintext::wrappingAdd(puntAtt[*i], 1);
-        if (ui::Node* value = ui::labelOf(canvasResume, x))
-            tree_.setText(*value, std::to_string(puntAtt[*i]));
-    }
-    showAttributePoints();
-}
-
-void Wizard::restarAtributo(int x) {
-    if (!stepShown(canvasResume)) return;
-    budgets_.puntosAtt = plaintext::wrappingAdd(budgets_.puntosAtt, 1);
-    const auto i = creation::attributeOfValueLabel(x);
-    if (i && *i < puntAtt.size()) {
-        puntAtt[*i] = plaintext::wrappingSubtract(puntAtt[*i], 1);
+        puntAtt[*i] = plaintext::wrappingAdd(puntAtt[*i], by);
         if (ui::Node* value = ui::labelOf(canvasResume, x))
             tree_.setText(*value, std::to_string(puntAtt[*i]));
     }
@@ -100,8 +88,8 @@ void Wizard::atrasAtributos() {
 }
 
 void Wizard::registerAttributeAllocationHandlers(HandlerRegistrar<Wizard>& r) {
-    r.whole("sumarAtributo", &Wizard::sumarAtributo);
-    r.whole("restarAtributo", &Wizard::restarAtributo);
+    r.whole("sumarAtributo", &Wizard::stepAttribute, 1);
+    r.whole("restarAtributo", &Wizard::stepAttribute, -1);
     r.none("siguienteAtributos", &Wizard::siguienteAtributos);
     r.none("atrasAtributos", &Wizard::atrasAtributos);
 }

@@ -273,25 +273,6 @@ void Wizard::openGearTab(std::size_t tab) {
     session_.show(tree_.find(kNoTabHint), false);
 }
 
-void Wizard::abrirGearRange() {
-    openGearTab(0);
-}
-void Wizard::abrirGearMelee() {
-    openGearTab(1);
-}
-void Wizard::abrirGearArmor() {
-    openGearTab(2);
-}
-void Wizard::abrirGearAugmentations() {
-    openGearTab(3);
-}
-void Wizard::abrirGearVehicle() {
-    openGearTab(4);
-}
-void Wizard::abrirGearOthers() {
-    openGearTab(5);
-}
-
 void Wizard::siguienteGear() {
     if (!stepShown(canvasCrearGear)) return;
     // Every vehicle field, empty ones too, whichever tab is shown.
@@ -363,12 +344,12 @@ void Wizard::siguienteContactos() {
 
 void Wizard::registerGearContactsHandlers(HandlerRegistrar<Wizard>& r) {
     r.whole("comprarGearCash", &Wizard::comprarGearCash);
-    r.none("abrirGearRange", &Wizard::abrirGearRange);
-    r.none("abrirGearMelee", &Wizard::abrirGearMelee);
-    r.none("abrirGearArmor", &Wizard::abrirGearArmor);
-    r.none("abrirGearAugmentations", &Wizard::abrirGearAugmentations);
-    r.none("abrirGearVehicle", &Wizard::abrirGearVehicle);
-    r.none("abrirGearOthers", &Wizard::abrirGearOthers);
+    r.none("abrirGearRange", &Wizard::openGearTab, 0);
+    r.none("abrirGearMelee", &Wizard::openGearTab, 1);
+    r.none("abrirGearArmor", &Wizard::openGearTab, 2);
+    r.none("abrirGearAugmentations", &Wizard::openGearTab, 3);
+    r.none("abrirGearVehicle", &Wizard::openGearTab, 4);
+    r.none("abrirGearOthers", &Wizard::openGearTab, 5);
     r.none("siguienteGear", &Wizard::siguienteGear);
     r.none("atrasGear", &Wizard::atrasGear);
     r.none("siguienteContactos", &Wizard::siguienteContactos);

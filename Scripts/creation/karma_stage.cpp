@@ -190,28 +190,17 @@ void Wizard::restarAtributo2(int x) {
     showKarmaPoints();
 }
 
-void Wizard::sumarSkill2(int y) {
+void Wizard::stepSkillForKarma(int y, std::int32_t by) {
     if (!stepShown(canvasCrearSkill2)) return;
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
-        const std::int32_t raised = plaintext::wrappingAdd(puntSkill[at], 1);
-        budgets_.puntosKarma2 = plaintext::wrappingSubtract(
-            budgets_.puntosKarma2, creation::karmaForChange(puntSkill[at], raised));
-        puntSkill[at] = raised;
-        showCounter(at);
-    }
-    showKarmaPoints();
-}
-
-void Wizard::restarSkill2(int y) {
-    if (!stepShown(canvasCrearSkill2)) return;
-    if (const auto k = creation::counterOfArgument(y)) {
-        const auto at = static_cast<std::size_t>(*k);
-        if (puntSkill[at] > karmaEntry.counters[at]) {
-            const std::int32_t lowered = plaintext::wrappingSubtract(puntSkill[at], 1);
+        // A counter never goes below what the stage was entered with: the stage gives back only
+        // what it charged.
+        if (by > 0 || puntSkill[at] > karmaEntry.counters[at]) {
+            const std::int32_t changed = plaintext::wrappingAdd(puntSkill[at], by);
             budgets_.puntosKarma2 = plaintext::wrappingSubtract(
-                budgets_.puntosKarma2, creation::karmaForChange(puntSkill[at], lowered));
-            puntSkill[at] = lowered;
+                budgets_.puntosKarma2, creation::karmaForChange(puntSkill[at], changed));
+            puntSkill[at] = changed;
             showCounter(at);
         }
     }
@@ -242,19 +231,9 @@ void Wizard::seleccionarCualidad2(int x) {
     // A quality chosen before the stage is the qualities step's: it costs and returns nothing.
     const bool chosenBefore =
         toggle && at < karmaEntry.qualities.size() && karmaEntry.qualities[at];
-    if (toggle && !chosenBefore) {
-        std::int64_t& charged = karmaQualityCharge[at];
-        std::int64_t target = 0;
-        if (toggle->on) {
-            if (const auto price = creation::fixedQualityPrice(x))
-                target = creation::qualityEffect(x, *price, 2);
-            else if (const auto typed = typedQualityValue(canvasCualidades2, x))
-                target = creation::qualityEffect(x, *typed, 2);
-            else
-                target = charged;
-        }
-        settleCharge(budgets_.puntosKarma2, charged, target);
-    }
+    if (toggle && !chosenBefore)
+        settleQuality(budgets_.puntosKarma2, karmaQualityCharge[at], *toggle, canvasCualidades2, x,
+                      2);
     showKarmaPoints();
 }
 
@@ -356,8 +335,8 @@ void Wizard::registerKarmaStageHandlers(HandlerRegistrar<Wizard>& r) {
     r.none("abrirSkill2", &Wizard::abrirSkill2);
     r.whole("sumarAtributo2", &Wizard::sumarAtributo2);
     r.whole("restarAtributo2", &Wizard::restarAtributo2);
-    r.whole("sumarSkill2", &Wizard::sumarSkill2);
-    r.whole("restarSkill2", &Wizard::restarSkill2);
+    r.whole("sumarSkill2", &Wizard::stepSkillForKarma, 1);
+    r.whole("restarSkill2", &Wizard::stepSkillForKarma, -1);
     r.whole("seleccionarAtributoSepecial2", &Wizard::seleccionarAtributoSepecial2);
     r.whole("seleccionarCualidad2", &Wizard::seleccionarCualidad2);
     r.whole("inputCualidad2", &Wizard::inputCualidad2);

@@ -81,24 +81,13 @@ void Wizard::showCounters() {
         showCounter(k);
 }
 
-void Wizard::sumarSkill(int y) {
+void Wizard::stepSkill(int y, std::int32_t by) {
     if (!stepShown(canvasCrearSkill)) return;
-    budgets_.puntosSkill = plaintext::wrappingSubtract(budgets_.puntosSkill, 1);
+    budgets_.puntosSkill = plaintext::wrappingSubtract(budgets_.puntosSkill, by);
     showSkillPoints();
     if (const auto k = creation::counterOfArgument(y)) {
         const auto at = static_cast<std::size_t>(*k);
-        puntSkill[at] = plaintext::wrappingAdd(puntSkill[at], 1);
-        showCounter(at);
-    }
-}
-
-void Wizard::restarSkill(int y) {
-    if (!stepShown(canvasCrearSkill)) return;
-    budgets_.puntosSkill = plaintext::wrappingAdd(budgets_.puntosSkill, 1);
-    showSkillPoints();
-    if (const auto k = creation::counterOfArgument(y)) {
-        const auto at = static_cast<std::size_t>(*k);
-        puntSkill[at] = plaintext::wrappingSubtract(puntSkill[at], 1);
+        puntSkill[at] = plaintext::wrappingAdd(puntSkill[at], by);
         showCounter(at);
     }
 }
@@ -167,8 +156,8 @@ void Wizard::resetSpendingSteps() {
 }
 
 void Wizard::registerSkillAllocationHandlers(HandlerRegistrar<Wizard>& r) {
-    r.whole("sumarSkill", &Wizard::sumarSkill);
-    r.whole("restarSkill", &Wizard::restarSkill);
+    r.whole("sumarSkill", &Wizard::stepSkill, 1);
+    r.whole("restarSkill", &Wizard::stepSkill, -1);
     r.whole("seleccionarAtributoSepecial", &Wizard::seleccionarAtributoSepecial);
     r.none("siguienteSkill", &Wizard::siguienteSkill);
     r.none("atrasSkill", &Wizard::atrasSkill);

@@ -24,6 +24,20 @@ void Wizard::settleCharge(std::int32_t& budget, std::int64_t& charged, std::int6
     charged = target;
 }
 
+void Wizard::settleQuality(std::int32_t& budget, std::int64_t& charged, const ui::Node& toggle,
+                           ui::Node* panel, int x, int factor) const {
+    std::int64_t target = 0;
+    if (toggle.on) {
+        if (const auto price = creation::fixedQualityPrice(x))
+            target = creation::qualityEffect(x, *price, factor);
+        else if (const auto typed = typedQualityValue(panel, x))
+            target = creation::qualityEffect(x, *typed, factor);
+        else
+            target = charged; // an empty field, or no whole number: nothing changes
+    }
+    settleCharge(budget, charged, target);
+}
+
 std::optional<std::int32_t> Wizard::typedQualityValue(ui::Node* panel, int x) const {
     const auto field = creation::typedValueField(x);
     if (!field) return std::nullopt;
@@ -62,19 +76,9 @@ void Wizard::atrasSpell() {
 void Wizard::seleccionarCualidad(int x) {
     if (!stepShown(canvasCualidades)) return;
     const ui::Node* toggle = creation::isQuality(x) ? ui::toggleOf(canvasCualidades, x) : nullptr;
-    if (toggle) {
-        std::int64_t& charged = qualityCharge[static_cast<std::size_t>(x)];
-        std::int64_t target = 0;
-        if (toggle->on) {
-            if (const auto price = creation::fixedQualityPrice(x))
-                target = creation::qualityEffect(x, *price, 1);
-            else if (const auto typed = typedQualityValue(canvasCualidades, x))
-                target = creation::qualityEffect(x, *typed, 1);
-            else
-                target = charged; // an empty field, or no whole number: nothing changes
-        }
-        settleCharge(budgets_.puntosKarma, charged, target);
-    }
+    if (toggle)
+        settleQuality(budgets_.puntosKarma, qualityCharge[static_cast<std::size_t>(x)], *toggle,
+                      canvasCualidades, x, 1);
     showQualityKarma();
 }
 

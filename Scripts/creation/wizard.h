@@ -24,7 +24,7 @@ class ItemLists;
 class Sheet;
 template <typename Owner> class HandlerRegistrar;
 
-class Wizard : public CreationBudget {
+class Wizard : public CreationBudget, private SessionParts {
   public:
     Wizard(Session& session, ItemLists& lists, Sheet& sheet, ShellServices& shell);
     ~Wizard() override;
@@ -94,13 +94,11 @@ class Wizard : public CreationBudget {
     // they no longer do); it never appears before Next was refused.
     void comprobarPrioridades();
     // --- Attribute allocation (attribute_allocation.cpp) ---
-    void sumarAtributo(int x);
-    void restarAtributo(int x);
+    // sumarAtributo and restarAtributo: stepAttribute by 1 and -1.
     void siguienteAtributos();
     void atrasAtributos();
     // --- Skill allocation (skill_allocation.cpp) ---
-    void sumarSkill(int y);
-    void restarSkill(int y);
+    // sumarSkill and restarSkill: stepSkill by 1 and -1.
     void seleccionarAtributoSepecial(int x);
     void siguienteSkill();
     void atrasSkill();
@@ -118,8 +116,7 @@ class Wizard : public CreationBudget {
     void abrirSkill2();
     void sumarAtributo2(int x);
     void restarAtributo2(int x);
-    void sumarSkill2(int y);
-    void restarSkill2(int y);
+    // sumarSkill2 and restarSkill2: stepSkillForKarma by 1 and -1.
     void seleccionarAtributoSepecial2(int x);
     void seleccionarCualidad2(int x);
     void inputCualidad2(int x);
@@ -130,12 +127,8 @@ class Wizard : public CreationBudget {
     void atrasKarma();
     // --- Cash, gear and contacts (gear_contacts.cpp) ---
     void comprarGearCash(int x);
-    void abrirGearRange();
-    void abrirGearMelee();
-    void abrirGearArmor();
-    void abrirGearAugmentations();
-    void abrirGearVehicle();
-    void abrirGearOthers();
+    // abrirGearRange, abrirGearMelee, abrirGearArmor, abrirGearAugmentations, abrirGearVehicle
+    // and abrirGearOthers: openGearTab with tabs 0 to 5.
     void siguienteGear();
     void atrasGear();
     void siguienteContactos();
@@ -175,13 +168,11 @@ class Wizard : public CreationBudget {
     static constexpr std::size_t kSkillCounterCount = creation::kSkillCounterCount;
     static constexpr std::size_t kQualityCount = creation::kQualityCount;
 
-    void registerWizardFlowHandlers(HandlerRegistrar<Wizard>& r);
-    void registerPriorityHandlers(HandlerRegistrar<Wizard>& r);
-    void registerAttributeAllocationHandlers(HandlerRegistrar<Wizard>& r);
-    void registerSkillAllocationHandlers(HandlerRegistrar<Wizard>& r);
-    void registerSpellsQualitiesHandlers(HandlerRegistrar<Wizard>& r);
-    void registerKarmaStageHandlers(HandlerRegistrar<Wizard>& r);
-    void registerGearContactsHandlers(HandlerRegistrar<Wizard>& r);
+    // Each handler file ends with the function that registers the handlers it defines.
+    using HandlerGroup = void(HandlerRegistrar<Wizard>&);
+    HandlerGroup registerWizardFlowHandlers, registerPriorityHandlers,
+        registerAttributeAllocationHandlers, registerSkillAllocationHandlers,
+        registerSpellsQualitiesHandlers, registerKarmaStageHandlers, registerGearContactsHandlers;
 
     // The field a row of the wizard's panel table is bound to; the gear step's six tabs, in the
     // order of their buttons 0 to 5.
@@ -200,11 +191,22 @@ class Wizard : public CreationBudget {
     // Writes counter k's value on both skill panels, or every counter's.
     void showCounter(std::size_t k);
     void showCounters();
+    // One press of a plus (`by` 1) or minus (-1) button: an attribute on the attributes step,
+    // a skill counter on the skills step or on the karma step's skills tab, each charged to
+    // its budget.
+    void stepAttribute(int x, std::int32_t by);
+    void stepSkill(int y, std::int32_t by);
+    void stepSkillForKarma(int y, std::int32_t by);
     // Sets quality x's share of `budget` to `target`, given its share so far.
     static void settleCharge(std::int32_t& budget, std::int64_t& charged, std::int64_t target);
     // The whole number typed for quality x on `panel`: nullopt when x takes no typed value or
     // the field is empty or holds no whole number.
     std::optional<std::int32_t> typedQualityValue(ui::Node* panel, int x) const;
+    // Settles quality x's share of `budget` after its toggle on `panel` was pressed: nothing
+    // when it is off, else its effect times `factor` of its fixed price or of the value typed
+    // for it; unchanged while neither is there.
+    void settleQuality(std::int32_t& budget, std::int64_t& charged, const ui::Node& toggle,
+                       ui::Node* panel, int x, int factor) const;
     void showQualityKarma();
     void enterKarmaStage();
     void undoKarmaStage();
@@ -226,10 +228,6 @@ class Wizard : public CreationBudget {
     void removeStepEntries(lists::ListId list);
     void rebuildStepEntries(lists::ListId list);
 
-    Session& session_;
-    ui::Tree& tree_;
-    ui::Platform& platform_;
-    storage::CharacterFile& character_;
     ItemLists& lists_;
     Sheet& sheet_;
     ShellServices& shell_;

@@ -34,20 +34,16 @@ std::vector<ui::Node*> Wizard::gearTabs() const {
 }
 
 Wizard::Wizard(Session& session, ItemLists& lists, Sheet& sheet, ShellServices& shell)
-    : session_(session), tree_(session.tree), platform_(session.platform),
-      character_(session.character), lists_(lists), sheet_(sheet), shell_(shell) {}
+    : SessionParts(session), lists_(lists), sheet_(sheet), shell_(shell) {}
 
 Wizard::~Wizard() = default;
 
 void Wizard::registerHandlers() {
-    HandlerRegistrar<Wizard> r(*this, session_.handlers);
-    registerWizardFlowHandlers(r);
-    registerPriorityHandlers(r);
-    registerAttributeAllocationHandlers(r);
-    registerSkillAllocationHandlers(r);
-    registerSpellsQualitiesHandlers(r);
-    registerKarmaStageHandlers(r);
-    registerGearContactsHandlers(r);
+    registerHandlerGroups(
+        *this, session_.handlers, &Wizard::registerWizardFlowHandlers,
+        &Wizard::registerPriorityHandlers, &Wizard::registerAttributeAllocationHandlers,
+        &Wizard::registerSkillAllocationHandlers, &Wizard::registerSpellsQualitiesHandlers,
+        &Wizard::registerKarmaStageHandlers, &Wizard::registerGearContactsHandlers);
 }
 
 void Wizard::bind(std::vector<std::string>& missing) {

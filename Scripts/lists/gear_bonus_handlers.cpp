@@ -56,9 +56,7 @@ void ItemLists::abrirModificarArmor(int x) {
 
 void ItemLists::modificarArmor() {
     // A value its field does not take is explained under the field; nothing is applied.
-    if (!refusals::checkFields(tree_, listLayout(ListId::Armor).editorPanel,
-                               lists::numberFields(ListId::Armor)))
-        return;
+    if (!fieldsAccepted(ListId::Armor)) return;
     ui::Node* entry = listEntry(ListId::Armor, numAux);
     ui::Node* editor = listLayout(ListId::Armor).editorPanel;
     if (!entry || character_.puntosAtributos.size() <= kArmorTotalRow) return;
@@ -95,9 +93,7 @@ void ItemLists::abrirModificarAugmentation(int x) {
 
 void ItemLists::modificarAugmentation() {
     // A value its field does not take is explained under the field; nothing is applied.
-    if (!refusals::checkFields(tree_, listLayout(ListId::Augmentations).editorPanel,
-                               lists::numberFields(ListId::Augmentations)))
-        return;
+    if (!fieldsAccepted(ListId::Augmentations)) return;
     ui::Node* entry = listEntry(ListId::Augmentations, numAux);
     Record* record = listRecord(ListId::Augmentations, numAux);
     ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
@@ -135,9 +131,7 @@ void ItemLists::abrirModificarOtherGear(int x) {
 
 void ItemLists::modificarOtherGear() {
     // A value its field does not take is explained under the field; nothing is applied.
-    if (!refusals::checkFields(tree_, listLayout(ListId::OtherGear).editorPanel,
-                               lists::numberFields(ListId::OtherGear)))
-        return;
+    if (!fieldsAccepted(ListId::OtherGear)) return;
     ui::Node* entry = listEntry(ListId::OtherGear, numAux);
     Record* record = listRecord(ListId::OtherGear, numAux);
     ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;

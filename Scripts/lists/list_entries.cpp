@@ -6,6 +6,7 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
+#include "Scripts/lists/number_fields.h"
 #include "Scripts/lists/relays.h"
 #include "Scripts/rules/attribute_codes.h"
 #include "Scripts/rules/dice_pool.h"
@@ -90,18 +91,14 @@ bool onScreen(const ui::Node* panel) {
 } // namespace
 
 ItemLists::ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget)
-    : session_(session), tree_(session.tree), platform_(session.platform),
-      character_(session.character), sheet_(sheet), budget_(budget) {}
+    : SessionParts(session), sheet_(sheet), budget_(budget) {}
 
 void ItemLists::registerHandlers() {
-    HandlerRegistrar<ItemLists> r(*this, session_.handlers);
-    registerSkillHandlers(r);
-    registerQualityContactHandlers(r);
-    registerWeaponHandlers(r);
-    registerSpellHandlers(r);
-    registerGearBonusHandlers(r);
-    registerQuickRollHandlers(r);
-    registerRemovalHandlers(r);
+    registerHandlerGroups(
+        *this, session_.handlers, &ItemLists::registerSkillHandlers,
+        &ItemLists::registerQualityContactHandlers, &ItemLists::registerWeaponHandlers,
+        &ItemLists::registerSpellHandlers, &ItemLists::registerGearBonusHandlers,
+        &ItemLists::registerQuickRollHandlers, &ItemLists::registerRemovalHandlers);
 }
 
 void ItemLists::bind() {
@@ -260,7 +257,18 @@ void ItemLists::rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown,
     sheet_.rollOnPanel(kind ? kind->value : 0, pool, title ? title->text : std::string());
 }
 
-void ItemLists::rollByMode(lists::ListId list, ui::Node& entry, int pools, int offset) {
+bool ItemLists::fieldsAccepted(lists::ListId list) {
+    return refusals::checkFields(tree_, listLayout(list).editorPanel, lists::numberFields(list));
+}
+
+void ItemLists::applyCheckedEditor(lists::ListId list, int fields) {
+    if (fieldsAccepted(list)) applyPlainEditor(list, fields);
+}
+
+void ItemLists::rollByMode(lists::ListId list, int x, int pools, int offset) {
+    ui::Node* found = listEntry(list, x);
+    if (!found || !listRecord(list, x)) return;
+    ui::Node& entry = *found;
     const auto mode = lists::rollMode(listLayout(list).listPanel);
     if (!mode) return;
     if (*mode < 1 || *mode > pools) return sheet_.refuseRoll("choose a roll mode first");

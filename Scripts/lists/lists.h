@@ -16,7 +16,7 @@
 
 template <typename Owner> class HandlerRegistrar;
 
-class ItemLists {
+class ItemLists : private SessionParts {
   public:
     using Record = std::vector<std::string>;
     using Records = storage::CharacterFile::Records;
@@ -136,13 +136,11 @@ class ItemLists {
     void eliminarElemento();
 
   private:
-    void registerSkillHandlers(HandlerRegistrar<ItemLists>& r);
-    void registerQualityContactHandlers(HandlerRegistrar<ItemLists>& r);
-    void registerWeaponHandlers(HandlerRegistrar<ItemLists>& r);
-    void registerSpellHandlers(HandlerRegistrar<ItemLists>& r);
-    void registerGearBonusHandlers(HandlerRegistrar<ItemLists>& r);
-    void registerQuickRollHandlers(HandlerRegistrar<ItemLists>& r);
-    void registerRemovalHandlers(HandlerRegistrar<ItemLists>& r);
+    // Each handler file ends with the function that registers the handlers it defines.
+    using HandlerGroup = void(HandlerRegistrar<ItemLists>&);
+    HandlerGroup registerSkillHandlers, registerQualityContactHandlers, registerWeaponHandlers,
+        registerSpellHandlers, registerGearBonusHandlers, registerQuickRollHandlers,
+        registerRemovalHandlers;
 
     // Appends a new record of the list's defaults and its entry at `to`. Nothing without a
     // container or a template, nor on the sheet before any character exists.
@@ -157,18 +155,19 @@ class ItemLists {
     // Rolls `pool` dice titled by label 0 of `entry`, of the kind in dropdown `kindDropdown` of
     // the list's panel.
     void rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown, int pool);
-    // Rolls an entry whose pools 1 to `pools` are labels 1 + offset to pools + offset, by the
-    // roll mode of its list panel; refuses, saying why, a mode that picks no pool or a pool it
-    // cannot throw.
-    void rollByMode(lists::ListId list, ui::Node& entry, int pools, int offset);
+    // An editor's Apply where a value a number field does not take is explained under the
+    // field and nothing is applied: fieldsAccepted says whether every number field takes its
+    // value, applyCheckedEditor applies the plain editor only then.
+    bool fieldsAccepted(lists::ListId list);
+    void applyCheckedEditor(lists::ListId list, int fields);
+    // Rolls entry `x` of `list`, whose pools 1 to `pools` are labels 1 + offset to pools +
+    // offset, by the roll mode of its list panel; refuses, saying why, a mode that picks no pool
+    // or a pool it cannot throw. Nothing for an index without its entry and record.
+    void rollByMode(lists::ListId list, int x, int pools, int offset);
     // Shows the name of `code` on label `attributeLabel` of a gear entry, adds `change` to the
     // effective value of the code's attribute, and shows the eight attributes' effective values.
     void applyBonus(ui::Node& entry, int attributeLabel, const std::string& code, double change);
 
-    Session& session_;
-    ui::Tree& tree_;
-    ui::Platform& platform_;
-    storage::CharacterFile& character_;
     SheetServices& sheet_;
     CreationBudget& budget_;
     std::array<ListLayout, lists::kItemListCount> lists_{};

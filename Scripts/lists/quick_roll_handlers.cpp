@@ -10,7 +10,6 @@
 #include <limits>
 
 #include "Scripts/lists/item_lists.h"
-#include "Scripts/lists/number_fields.h"
 #include "Scripts/rules/condition_monitor.h"
 #include "Scripts/rules/dice_pool.h"
 #include "text/numbers.h"
@@ -36,11 +35,7 @@ void ItemLists::abrirModificarAccesoRapido(int x) {
 }
 
 void ItemLists::modificarAccesoRapido() {
-    // A value its field does not take is explained under the field; nothing is applied.
-    if (!refusals::checkFields(tree_, listLayout(ListId::QuickRolls).editorPanel,
-                               lists::numberFields(ListId::QuickRolls)))
-        return;
-    applyPlainEditor(ListId::QuickRolls, kEditedFields);
+    applyCheckedEditor(ListId::QuickRolls, kEditedFields);
 }
 
 void ItemLists::cambioPenalizador(int x) {

@@ -6,7 +6,6 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
-#include "Scripts/lists/number_fields.h"
 #include "Scripts/rules/dice_pool.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
@@ -44,9 +43,7 @@ void ItemLists::abrirModificarSkill(int x) {
 
 void ItemLists::modificarSkill() {
     // A value its field does not take is explained under the field; nothing is applied.
-    if (!refusals::checkFields(tree_, listLayout(ListId::Skills).editorPanel,
-                               lists::numberFields(ListId::Skills)))
-        return;
+    if (!fieldsAccepted(ListId::Skills)) return;
     ui::Node* editor = listLayout(ListId::Skills).editorPanel;
     const Record* record = listRecord(ListId::Skills, numAux);
     if (!editor || !record || !listEntry(ListId::Skills, numAux)) return;

@@ -6,10 +6,6 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
-#include "Scripts/lists/number_fields.h"
-#include "Scripts/rules/roll_modes.h"
-#include "text/numbers.h"
-#include "ui/widgets.h"
 
 namespace {
 
@@ -32,18 +28,12 @@ void ItemLists::abrirModificarSpell(int x) {
 
 // Applying charges nothing, in the wizard or on the sheet.
 void ItemLists::modificarSpell() {
-    // A value its field does not take is explained under the field; nothing is applied.
-    if (!refusals::checkFields(tree_, listLayout(ListId::Spells).editorPanel,
-                               lists::numberFields(ListId::Spells)))
-        return;
-    applyPlainEditor(ListId::Spells, kSpellEditorFields);
+    applyCheckedEditor(ListId::Spells, kSpellEditorFields);
 }
 
 void ItemLists::lanzarSpell(int x) {
-    ui::Node* entry = listEntry(ListId::Spells, x);
-    if (!entry || !listRecord(ListId::Spells, x)) return;
     // Pools 1 to 4 are labels 2 to 5.
-    rollByMode(ListId::Spells, *entry, 4, 1);
+    rollByMode(ListId::Spells, x, 4, 1);
 }
 
 void ItemLists::registerSpellHandlers(HandlerRegistrar<ItemLists>& r) {

@@ -4,9 +4,6 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
-#include "Scripts/lists/number_fields.h"
-#include "Scripts/rules/roll_modes.h"
-#include "ui/widgets.h"
 
 namespace {
 
@@ -26,18 +23,12 @@ void ItemLists::abrirModificarRangedWeapon(int x) {
 }
 
 void ItemLists::modificarRangedWeapon() {
-    // A value its field does not take is explained under the field; nothing is applied.
-    if (!refusals::checkFields(tree_, listLayout(ListId::Ranged).editorPanel,
-                               lists::numberFields(ListId::Ranged)))
-        return;
-    applyPlainEditor(ListId::Ranged, kRangedFields);
+    applyCheckedEditor(ListId::Ranged, kRangedFields);
 }
 
 void ItemLists::lanzarRangedWeapon(int x) {
-    ui::Node* entry = listEntry(ListId::Ranged, x);
-    if (!entry || !listRecord(ListId::Ranged, x)) return;
     // Pools 1 to 4 are labels 3 to 6.
-    rollByMode(ListId::Ranged, *entry, 4, 2);
+    rollByMode(ListId::Ranged, x, 4, 2);
 }
 
 void ItemLists::crearNuevaMeleeWeapon() {
@@ -49,18 +40,12 @@ void ItemLists::abrirModificarMeleedWeapon(int x) {
 }
 
 void ItemLists::modificarMeleedWeapon() {
-    // A value its field does not take is explained under the field; nothing is applied.
-    if (!refusals::checkFields(tree_, listLayout(ListId::Melee).editorPanel,
-                               lists::numberFields(ListId::Melee)))
-        return;
-    applyPlainEditor(ListId::Melee, kMeleeFields);
+    applyCheckedEditor(ListId::Melee, kMeleeFields);
 }
 
 void ItemLists::lanzarMeleeWeapon(int x) {
-    ui::Node* entry = listEntry(ListId::Melee, x);
-    if (!entry || !listRecord(ListId::Melee, x)) return;
     // Pools 1 and 2 are labels 2 and 3.
-    rollByMode(ListId::Melee, *entry, 2, 1);
+    rollByMode(ListId::Melee, x, 2, 1);
 }
 
 void ItemLists::registerWeaponHandlers(HandlerRegistrar<ItemLists>& r) {

@@ -55,3 +55,16 @@ struct Session {
     // roster or the settings.
     std::optional<std::filesystem::path> characterFile(const std::string& name) const;
 };
+
+// The parts of the session every subsystem works with, named once for all of them: a subsystem
+// derives from this privately and reaches them as its own members.
+struct SessionParts {
+    explicit SessionParts(Session& session)
+        : session_(session), tree_(session.tree), platform_(session.platform),
+          character_(session.character) {}
+
+    Session& session_;
+    ui::Tree& tree_;
+    ui::Platform& platform_;
+    storage::CharacterFile& character_;
+};

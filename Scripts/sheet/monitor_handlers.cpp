@@ -48,12 +48,16 @@ void Sheet::paintMonitor(std::size_t m, std::int32_t v) {
 }
 
 void Sheet::paintMonitorsFromAttributes() {
+    sizeMonitorsFromAttributes(&Sheet::paintMonitor);
+}
+
+void Sheet::sizeMonitorsFromAttributes(void (Sheet::*size)(std::size_t, std::int32_t)) {
     // Nothing while the table lacks a row that sizes a monitor.
     for (const sheet::MonitorRow& row : sheet::kMonitors)
         if (row.sizingRow && *row.sizingRow >= character_.puntosAtributos.size()) return;
     for (std::size_t m = 0; m < sheet::kMonitorCount; ++m)
         if (const auto row = sheet::kMonitors[m].sizingRow)
-            paintMonitor(m, monitors::wholeValue(character_.puntosAtributos[*row][0]));
+            (this->*size)(m, monitors::wholeValue(character_.puntosAtributos[*row][0]));
 }
 
 void Sheet::addMarks(std::size_t m, int x) {

@@ -72,12 +72,7 @@ void Sheet::resizeMonitor(std::size_t m, std::int32_t v) {
 }
 
 void Sheet::followAttributes() {
-    // Nothing while the table lacks a row that sizes a monitor.
-    for (const sheet::MonitorRow& row : sheet::kMonitors)
-        if (row.sizingRow && *row.sizingRow >= character_.puntosAtributos.size()) return;
-    for (std::size_t m = 0; m < sheet::kMonitorCount; ++m)
-        if (const auto row = sheet::kMonitors[m].sizingRow)
-            resizeMonitor(m, monitors::wholeValue(character_.puntosAtributos[*row][0]));
+    sizeMonitorsFromAttributes(&Sheet::resizeMonitor);
 }
 
 void Sheet::clearMonitors() {

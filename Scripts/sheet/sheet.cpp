@@ -8,8 +8,7 @@
 #include "ui/widgets.h"
 
 Sheet::Sheet(Session& session, ItemLists& lists, ShellServices& shell)
-    : session_(session), tree_(session.tree), platform_(session.platform),
-      character_(session.character), lists_(lists), shell_(shell) {}
+    : SessionParts(session), lists_(lists), shell_(shell) {}
 
 Sheet::~Sheet() = default;
 
@@ -31,15 +30,11 @@ void Sheet::bind(std::vector<std::string>& missing) {
 }
 
 void Sheet::registerHandlers() {
-    HandlerRegistrar<Sheet> r(*this, session_.handlers);
-    registerOpeningHandlers(r);
-    registerEditorCancelHandlers(r);
-    registerDiceHandlers(r);
-    registerAttributeHandlers(r);
-    registerMonitorHandlers(r);
-    registerTextSectionHandlers(r);
+    registerHandlerGroups(*this, session_.handlers, &Sheet::registerOpeningHandlers,
+                          &Sheet::registerEditorCancelHandlers, &Sheet::registerDiceHandlers,
+                          &Sheet::registerAttributeHandlers, &Sheet::registerMonitorHandlers,
+                          &Sheet::registerTextSectionHandlers, &Sheet::registerRollHistoryHandlers);
     registerNavigationHandlers();
-    registerRollHistoryHandlers(r);
 }
 
 bool Sheet::onScreen() const {

@@ -25,7 +25,7 @@
 class ItemLists;
 template <typename Owner> class HandlerRegistrar;
 
-class Sheet : public SheetServices {
+class Sheet : public SheetServices, private SessionParts {
   public:
     Sheet(Session& session, ItemLists& lists, ShellServices& shell);
     ~Sheet() override;
@@ -138,14 +138,12 @@ class Sheet : public SheetServices {
     std::int32_t monitorMarks(std::size_t monitor) const override;
 
   private:
-    void registerOpeningHandlers(HandlerRegistrar<Sheet>& r);
-    void registerEditorCancelHandlers(HandlerRegistrar<Sheet>& r);
-    void registerDiceHandlers(HandlerRegistrar<Sheet>& r);
-    void registerAttributeHandlers(HandlerRegistrar<Sheet>& r);
-    void registerMonitorHandlers(HandlerRegistrar<Sheet>& r);
-    void registerTextSectionHandlers(HandlerRegistrar<Sheet>& r);
+    // Each handler file ends with the function that registers the handlers it defines.
+    using HandlerGroup = void(HandlerRegistrar<Sheet>&);
+    HandlerGroup registerOpeningHandlers, registerEditorCancelHandlers, registerDiceHandlers,
+        registerAttributeHandlers, registerMonitorHandlers, registerTextSectionHandlers,
+        registerRollHistoryHandlers;
     void registerNavigationHandlers();
-    void registerRollHistoryHandlers(HandlerRegistrar<Sheet>& r);
 
     // Shows row `menu` of the sheet's panel table (sheet_panels.h) and hides the rest of its
     // group.
@@ -162,6 +160,9 @@ class Sheet : public SheetServices {
     void resizeMonitor(std::size_t m, std::int32_t v);
     // The physical and stun monitors follow base Body and Willpower, keeping their marks.
     void followAttributes();
+    // Sizes each monitor that follows an attribute by `size` (painting afresh or keeping the
+    // marks) from that attribute's base value; nothing while the table lacks one of them.
+    void sizeMonitorsFromAttributes(void (Sheet::*size)(std::size_t, std::int32_t));
     // Writes the marks on screen to the play-state file of `nombreArchivo`; false on failure.
     bool savePlayState();
     // Marks the boxes the play-state file of `nombreArchivo` names, within each monitor's size.
@@ -177,10 +178,6 @@ class Sheet : public SheetServices {
     void loadRollHistory();
     void saveRollHistory();
 
-    Session& session_;
-    ui::Tree& tree_;
-    ui::Platform& platform_;
-    storage::CharacterFile& character_;
     ItemLists& lists_;
     ShellServices& shell_;
 

@@ -17,7 +17,7 @@ class Sheet;
 class Wizard;
 template <typename Owner> class HandlerRegistrar;
 
-class Shell : public ShellServices {
+class Shell : public ShellServices, private SessionParts {
   public:
     Shell(Session& session, Sheet& sheet, Wizard& wizard);
     Shell(const Shell&) = delete;
@@ -90,13 +90,11 @@ class Shell : public ShellServices {
     void removeFromRoster(const std::string& name) override;
 
   private:
-    void registerStartupHandlers(HandlerRegistrar<Shell>& r);
-    void registerBackKeyHandlers(HandlerRegistrar<Shell>& r);
-    void registerRosterButtonHandlers(HandlerRegistrar<Shell>& r);
-    void registerRosterMenuHandlers(HandlerRegistrar<Shell>& r);
-    void registerAppearanceSettingsHandlers(HandlerRegistrar<Shell>& r);
-    void registerDeletionHandlers(HandlerRegistrar<Shell>& r);
-    void registerCharacterTransferHandlers(HandlerRegistrar<Shell>& r);
+    // Each handler file ends with the function that registers the handlers it defines.
+    using HandlerGroup = void(HandlerRegistrar<Shell>&);
+    HandlerGroup registerStartupHandlers, registerBackKeyHandlers, registerRosterButtonHandlers,
+        registerRosterMenuHandlers, registerAppearanceSettingsHandlers, registerDeletionHandlers,
+        registerCharacterTransferHandlers;
 
     // Marks the settings overlay's chosen background and font (with a tick), the others not.
     void markSettingsChoices();
@@ -113,9 +111,6 @@ class Shell : public ShellServices {
     // Removes what saves of backups and histories cut short by a crash left; start-up calls it.
     void removeCompanionLeftovers();
 
-    Session& session_;
-    ui::Tree& tree_;
-    ui::Platform& platform_;
     Sheet& sheet_;
     Wizard& wizard_;
 

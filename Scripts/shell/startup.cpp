@@ -14,8 +14,7 @@
 #include "ui/widgets.h"
 
 Shell::Shell(Session& session, Sheet& sheet, Wizard& wizard)
-    : session_(session), tree_(session.tree), platform_(session.platform), sheet_(sheet),
-      wizard_(wizard) {}
+    : SessionParts(session), sheet_(sheet), wizard_(wizard) {}
 
 void Shell::bind(std::vector<std::string>& missing) {
     auto bind = [&](ui::Node*& field, const char* name) { session_.bind(field, name, missing); };
@@ -32,14 +31,11 @@ void Shell::bind(std::vector<std::string>& missing) {
 }
 
 void Shell::registerHandlers() {
-    HandlerRegistrar<Shell> r(*this, session_.handlers);
-    registerStartupHandlers(r);
-    registerBackKeyHandlers(r);
-    registerRosterButtonHandlers(r);
-    registerRosterMenuHandlers(r);
-    registerAppearanceSettingsHandlers(r);
-    registerDeletionHandlers(r);
-    registerCharacterTransferHandlers(r);
+    registerHandlerGroups(
+        *this, session_.handlers, &Shell::registerStartupHandlers, &Shell::registerBackKeyHandlers,
+        &Shell::registerRosterButtonHandlers, &Shell::registerRosterMenuHandlers,
+        &Shell::registerAppearanceSettingsHandlers, &Shell::registerDeletionHandlers,
+        &Shell::registerCharacterTransferHandlers);
 }
 
 void Shell::start() {
