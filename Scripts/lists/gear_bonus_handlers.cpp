@@ -46,14 +46,6 @@ double difference(std::int32_t now, std::int32_t before) {
 
 } // namespace
 
-void ItemLists::crearNuevaArmor() {
-    appendNewEntry(ListId::Armor, destinationOf(ListId::Armor));
-}
-
-void ItemLists::abrirModificarArmor(int x) {
-    openPlainEditor(ListId::Armor, x, lists::editorFields(ListId::Armor));
-}
-
 void ItemLists::modificarArmor() {
     // A value its field does not take is explained under the field; nothing is applied.
     if (!fieldsAccepted(ListId::Armor)) return;
@@ -68,10 +60,6 @@ void ItemLists::modificarArmor() {
     if (!applyPlainEditor(ListId::Armor, lists::editorFields(ListId::Armor))) return;
     character_.puntosAtributos[kArmorTotalRow][1] += difference(*now, *before);
     sheet_.showEffectiveValue(kArmorTotalRow);
-}
-
-void ItemLists::crearNuevaAugmentation() {
-    appendNewEntry(ListId::Augmentations, destinationOf(ListId::Augmentations));
 }
 
 void ItemLists::abrirModificarAugmentation(int x) {
@@ -112,10 +100,6 @@ void ItemLists::modificarAugmentation() {
     (*record)[4] = std::to_string(attribute->value);
     applyBonus(*entry, 0, (*record)[4], difference(*now, *before));
     session_.show(editor, false);
-}
-
-void ItemLists::crearNuevaOtherGear() {
-    appendNewEntry(ListId::OtherGear, destinationOf(ListId::OtherGear));
 }
 
 void ItemLists::abrirModificarOtherGear(int x) {
@@ -160,13 +144,9 @@ void ItemLists::applyBonus(ui::Node& entry, int attributeLabel, const std::strin
 }
 
 void ItemLists::registerGearBonusHandlers(HandlerRegistrar<ItemLists>& r) {
-    r.none("crearNuevaArmor", &ItemLists::crearNuevaArmor);
-    r.whole("abrirModificarArmor", &ItemLists::abrirModificarArmor);
     r.none("modificarArmor", &ItemLists::modificarArmor);
-    r.none("crearNuevaAugmentation", &ItemLists::crearNuevaAugmentation);
     r.whole("abrirModificarAugmentation", &ItemLists::abrirModificarAugmentation);
     r.none("modificarAugmentation", &ItemLists::modificarAugmentation);
-    r.none("crearNuevaOtherGear", &ItemLists::crearNuevaOtherGear);
     r.whole("abrirModificarOtherGear", &ItemLists::abrirModificarOtherGear);
     r.none("modificarOtherGear", &ItemLists::modificarOtherGear);
 }

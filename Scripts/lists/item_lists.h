@@ -66,6 +66,20 @@ struct ListDescriptor {
     std::size_t editorFields;
     std::string_view relay;
     EntryView view;
+    // The list's handlers by the names the layout and the relays use: adding an entry, opening
+    // and applying its editor, rolling it. A list whose editor or roll is the plain one has it
+    // made from this table (lists/list_handlers.cpp); the others have handlers of their own.
+    struct Handlers {
+        std::string_view add, open, apply, roll;
+        bool plainOpen = true;
+        bool plainApply = true;
+    } handlers;
+    // Rolled by the list panel's roll mode: pools 1 to `pools` are labels 1 + poolOffset on;
+    // 0 pools: the list rolls in a way of its own, or not at all.
+    int pools = 0;
+    int poolOffset = 0;
+    // What a new entry costs on the karma step's tab (0 where the list has no such tab).
+    std::int32_t newEntryKarma = 0;
 };
 
 inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
@@ -84,7 +98,10 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeSkillMod",
      .editorFields = 3,
      .relay = "skillScript",
-     .view = EntryView::Skill},
+     .view = EntryView::Skill,
+     .handlers = {"crearNuevaSkill", "abrirModificarSkill", "modificarSkill", "lanzarSkill", true,
+                  false},
+     .newEntryKarma = 3},
     {.id = ListId::Qualities,
      .records = &storage::CharacterFile::listaCualidades,
      .field = "listaCualidades",
@@ -99,7 +116,8 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeCualidadesMod",
      .editorFields = 3,
      .relay = "cualidadScript",
-     .view = EntryView::Fields},
+     .view = EntryView::Fields,
+     .handlers = {"crearNuevaCualidad", "abrirModificarCualidad", "modificarCualidad", {}}},
     {.id = ListId::Contacts,
      .records = &storage::CharacterFile::listaContactos,
      .field = "listaContactos",
@@ -114,7 +132,9 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeContactoMod",
      .editorFields = 3,
      .relay = "contactosScript",
-     .view = EntryView::Fields},
+     .view = EntryView::Fields,
+     .handlers =
+         {"crearNuevaContacto", "abrirModificarContacto", "modificarContacto", {}, true, false}},
     {.id = ListId::Ranged,
      .records = &storage::CharacterFile::listaWeaponRange,
      .field = "listaWeaponRange",
@@ -129,7 +149,11 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeWeaponRangedMod",
      .editorFields = 8,
      .relay = "weaponRangedScript",
-     .view = EntryView::Fields},
+     .view = EntryView::Fields,
+     .handlers = {"crearNuevaRangedWeapon", "abrirModificarRangedWeapon", "modificarRangedWeapon",
+                  "lanzarRangedWeapon"},
+     .pools = 4,
+     .poolOffset = 2},
     {.id = ListId::Melee,
      .records = &storage::CharacterFile::listaWeaponMelee,
      .field = "listaWeaponMelee",
@@ -144,7 +168,11 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeWeaponMeleeMod",
      .editorFields = 4,
      .relay = "weaponMelee",
-     .view = EntryView::Fields},
+     .view = EntryView::Fields,
+     .handlers = {"crearNuevaMeleeWeapon", "abrirModificarMeleedWeapon", "modificarMeleedWeapon",
+                  "lanzarMeleeWeapon"},
+     .pools = 2,
+     .poolOffset = 1},
     {.id = ListId::Armor,
      .records = &storage::CharacterFile::listaArmor,
      .field = "listaArmor",
@@ -159,7 +187,8 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeArmorMod",
      .editorFields = 3,
      .relay = "armorScript",
-     .view = EntryView::Fields},
+     .view = EntryView::Fields,
+     .handlers = {"crearNuevaArmor", "abrirModificarArmor", "modificarArmor", {}, true, false}},
     {.id = ListId::Augmentations,
      .records = &storage::CharacterFile::listaAumentos,
      .field = "listaAumentos",
@@ -174,7 +203,13 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeAugMod",
      .editorFields = 4,
      .relay = "augmentationScript",
-     .view = EntryView::Augmentation},
+     .view = EntryView::Augmentation,
+     .handlers = {"crearNuevaAugmentation",
+                  "abrirModificarAugmentation",
+                  "modificarAugmentation",
+                  {},
+                  false,
+                  false}},
     {.id = ListId::OtherGear,
      .records = &storage::CharacterFile::listaOtherGear,
      .field = "listaOtherGear",
@@ -189,7 +224,13 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeOtherGearMod",
      .editorFields = 2,
      .relay = "otherGearScript",
-     .view = EntryView::OtherGear},
+     .view = EntryView::OtherGear,
+     .handlers = {"crearNuevaOtherGear",
+                  "abrirModificarOtherGear",
+                  "modificarOtherGear",
+                  {},
+                  false,
+                  false}},
     {.id = ListId::Spells,
      .records = &storage::CharacterFile::listaSpell,
      .field = "listaSpell",
@@ -205,7 +246,11 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeSpellMod",
      .editorFields = 6,
      .relay = "spellScript",
-     .view = EntryView::Fields},
+     .view = EntryView::Fields,
+     .handlers = {"crearNuevaSpell", "abrirModificarSpell", "modificarSpell", "lanzarSpell"},
+     .pools = 4,
+     .poolOffset = 1,
+     .newEntryKarma = 5},
     {.id = ListId::QuickRolls,
      .records = &storage::CharacterFile::listaAccesoRapido,
      .field = "listaAccesoRapido",
@@ -220,7 +265,9 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorPanel = "canvasPersonajeAccesoRapidoMod",
      .editorFields = 5,
      .relay = "accesoRapidoScript",
-     .view = EntryView::QuickRoll},
+     .view = EntryView::QuickRoll,
+     .handlers = {"crearNuevoAccesoRapido", "abrirModificarAccesoRapido", "modificarAccesoRapido",
+                  "lanzarAccesoRapido", true, true}},
 }};
 
 constexpr std::size_t position(ListId id) {

@@ -94,10 +94,10 @@ ItemLists::ItemLists(Session& session, SheetServices& sheet, CreationBudget& bud
     : SessionParts(session), sheet_(sheet), budget_(budget) {}
 
 void ItemLists::registerHandlers() {
+    registerPlainHandlers();
     registerHandlerGroups(
         *this, session_.handlers, &ItemLists::registerSkillHandlers,
-        &ItemLists::registerQualityContactHandlers, &ItemLists::registerWeaponHandlers,
-        &ItemLists::registerSpellHandlers, &ItemLists::registerGearBonusHandlers,
+        &ItemLists::registerQualityContactHandlers, &ItemLists::registerGearBonusHandlers,
         &ItemLists::registerQuickRollHandlers, &ItemLists::registerRemovalHandlers);
 }
 

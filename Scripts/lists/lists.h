@@ -86,48 +86,27 @@ class ItemLists : private SessionParts {
     // The entry whose editor was opened last.
     int editing() const { return numAux; }
 
-    // --- Handlers, under the names the layout and the relays use ---
-    // Skills (skill_handlers.cpp).
-    void crearNuevaSkill();
-    void abrirModificarSkill(int x);
+    // --- Handlers, under the names the list table gives them ---
+    // Every list's add and, where they are plain, its editor's open and apply and its roll by
+    // mode, made from the table (list_handlers.cpp); `crearNueva` and `abrirModificar` are the
+    // add and the plain open of a list.
+    void crearNueva(lists::ListId list);
+    void abrirModificar(lists::ListId list, int x);
+    // Skills (skill_handlers.cpp): apply (each point of rating charged on the wizard's steps),
+    // roll with the toggles' dice, and the toggles themselves.
     void modificarSkill();
     void lanzarSkill(int x);
     void abrirActivarEspeSkill(int x);
-    // Qualities and contacts (quality_contact_handlers.cpp).
-    void crearNuevaCualidad();
-    void abrirModificarCualidad(int x);
-    void modificarCualidad();
-    void crearNuevaContacto();
-    void abrirModificarContacto(int x);
+    // Contacts (quality_contact_handlers.cpp).
     void modificarContacto();
-    // Ranged and melee weapons (weapon_handlers.cpp).
-    void crearNuevaRangedWeapon();
-    void abrirModificarRangedWeapon(int x);
-    void modificarRangedWeapon();
-    void lanzarRangedWeapon(int x);
-    void crearNuevaMeleeWeapon();
-    void abrirModificarMeleedWeapon(int x);
-    void modificarMeleedWeapon();
-    void lanzarMeleeWeapon(int x);
-    // Spells (spell_handlers.cpp).
-    void crearNuevaSpell();
-    void abrirModificarSpell(int x);
-    void modificarSpell();
-    void lanzarSpell(int x);
-    // Armor, augmentations and other gear (gear_bonus_handlers.cpp).
-    void crearNuevaArmor();
-    void abrirModificarArmor(int x);
+    // Armor, augmentations and other gear (gear_bonus_handlers.cpp): applies that move the
+    // effective values, and the editors that show an attribute code.
     void modificarArmor();
-    void crearNuevaAugmentation();
     void abrirModificarAugmentation(int x);
     void modificarAugmentation();
-    void crearNuevaOtherGear();
     void abrirModificarOtherGear(int x);
     void modificarOtherGear();
     // Quick-access rolls (quick_roll_handlers.cpp).
-    void crearNuevoAccesoRapido();
-    void abrirModificarAccesoRapido(int x);
-    void modificarAccesoRapido();
     void lanzarAccesoRapido(int x);
     // A quick roll's penalty dropdown changed: its record keeps the new source.
     void cambioPenalizador(int x);
@@ -138,9 +117,9 @@ class ItemLists : private SessionParts {
   private:
     // Each handler file ends with the function that registers the handlers it defines.
     using HandlerGroup = void(HandlerRegistrar<ItemLists>&);
-    HandlerGroup registerSkillHandlers, registerQualityContactHandlers, registerWeaponHandlers,
-        registerSpellHandlers, registerGearBonusHandlers, registerQuickRollHandlers,
-        registerRemovalHandlers;
+    HandlerGroup registerSkillHandlers, registerQualityContactHandlers, registerGearBonusHandlers,
+        registerQuickRollHandlers, registerRemovalHandlers;
+    void registerPlainHandlers();
 
     // Appends a new record of the list's defaults and its entry at `to`. Nothing without a
     // container or a template, nor on the sheet before any character exists.

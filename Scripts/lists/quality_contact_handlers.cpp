@@ -1,37 +1,15 @@
-// Qualities and contacts: the two text-only lists, three free-text fields each, an editor and
-// no roll. Contacts are also added on the wizard's contacts step, with the same handlers.
+// Contacts: a text-only list of three free-text fields, added on the sheet and on the wizard's
+// contacts step alike; its editor's apply logs what it wrote. Qualities, the other text-only
+// list, have nothing but the plain handlers of the list table (list_handlers.cpp).
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
 
 namespace {
 using lists::ListId;
-// Both editors cover the three fields of their record.
-constexpr int kQualityEditorFields = lists::editorFields(ListId::Qualities);
+// The editor covers the three fields of the record.
 constexpr int kContactEditorFields = lists::editorFields(ListId::Contacts);
 } // namespace
-
-void ItemLists::crearNuevaCualidad() {
-    // Qualities have no wizard container: the wizard makes their records from its toggles.
-    appendNewEntry(ListId::Qualities,
-                   {listLayout(ListId::Qualities).sheetContainer, ListPlace::Sheet});
-}
-
-void ItemLists::abrirModificarCualidad(int x) {
-    openPlainEditor(ListId::Qualities, x, kQualityEditorFields);
-}
-
-void ItemLists::modificarCualidad() {
-    applyPlainEditor(ListId::Qualities, kQualityEditorFields);
-}
-
-void ItemLists::crearNuevaContacto() {
-    appendNewEntry(ListId::Contacts, destinationOf(ListId::Contacts));
-}
-
-void ItemLists::abrirModificarContacto(int x) {
-    openPlainEditor(ListId::Contacts, x, kContactEditorFields);
-}
 
 void ItemLists::modificarContacto() {
     const int index = numAux;
@@ -41,10 +19,5 @@ void ItemLists::modificarContacto() {
 }
 
 void ItemLists::registerQualityContactHandlers(HandlerRegistrar<ItemLists>& r) {
-    r.none("crearNuevaCualidad", &ItemLists::crearNuevaCualidad);
-    r.whole("abrirModificarCualidad", &ItemLists::abrirModificarCualidad);
-    r.none("modificarCualidad", &ItemLists::modificarCualidad);
-    r.none("crearNuevaContacto", &ItemLists::crearNuevaContacto);
-    r.whole("abrirModificarContacto", &ItemLists::abrirModificarContacto);
     r.none("modificarContacto", &ItemLists::modificarContacto);
 }

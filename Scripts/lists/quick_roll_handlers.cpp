@@ -19,24 +19,11 @@ namespace {
 
 using lists::ListId;
 
-constexpr int kEditedFields = lists::editorFields(ListId::QuickRolls);
 constexpr std::size_t kPenaltyField = 5;
 // The monitors a quick roll can take its penalty from.
 constexpr std::size_t kMonitors = 3;
 
 } // namespace
-
-void ItemLists::crearNuevoAccesoRapido() {
-    appendNewEntry(ListId::QuickRolls, destinationOf(ListId::QuickRolls));
-}
-
-void ItemLists::abrirModificarAccesoRapido(int x) {
-    openPlainEditor(ListId::QuickRolls, x, kEditedFields);
-}
-
-void ItemLists::modificarAccesoRapido() {
-    applyCheckedEditor(ListId::QuickRolls, kEditedFields);
-}
 
 void ItemLists::cambioPenalizador(int x) {
     ui::Node* entry = listEntry(ListId::QuickRolls, x);
@@ -82,9 +69,6 @@ void ItemLists::lanzarAccesoRapido(int x) {
 }
 
 void ItemLists::registerQuickRollHandlers(HandlerRegistrar<ItemLists>& r) {
-    r.none("crearNuevoAccesoRapido", &ItemLists::crearNuevoAccesoRapido);
-    r.whole("abrirModificarAccesoRapido", &ItemLists::abrirModificarAccesoRapido);
-    r.none("modificarAccesoRapido", &ItemLists::modificarAccesoRapido);
     r.whole("lanzarAccesoRapido", &ItemLists::lanzarAccesoRapido);
     r.whole("cambioPenalizador", &ItemLists::cambioPenalizador);
 }

@@ -67,31 +67,38 @@ constexpr Method onEntry(lists::ListId list, std::string_view method, std::strin
     const lists::ListDescriptor& d = lists::descriptor(list);
     return Method{d.relay, method, &forwardIndex, d.prefix, message};
 }
+// The relay methods that open an entry's editor and roll it send the list table's handlers.
+constexpr Method opening(lists::ListId list, std::string_view method) {
+    return onEntry(list, method, lists::descriptor(list).handlers.open);
+}
+constexpr Method rolling(lists::ListId list, std::string_view method) {
+    return onEntry(list, method, lists::descriptor(list).handlers.roll);
+}
 
 using lists::ListId;
 
 constexpr std::array kMethods{
     Method{"character", "abrir", &forwardName, "", "abrirFicheros"},
     Method{"character", "abrirMenu", &forwardName, "", "abrirMenuPersonaje"},
-    onEntry(ListId::QuickRolls, "modificar", "abrirModificarAccesoRapido"),
-    onEntry(ListId::QuickRolls, "lanzar", "lanzarAccesoRapido"),
+    opening(ListId::QuickRolls, "modificar"),
+    rolling(ListId::QuickRolls, "lanzar"),
     onEntry(ListId::QuickRolls, "penalizador", "cambioPenalizador"),
-    onEntry(ListId::Armor, "modificarArmor", "abrirModificarArmor"),
-    onEntry(ListId::Augmentations, "modificarAugmentation", "abrirModificarAugmentation"),
+    opening(ListId::Armor, "modificarArmor"),
+    opening(ListId::Augmentations, "modificarAugmentation"),
     // The contact relay's handler carries the other-gear name; it sends the contact message.
-    onEntry(ListId::Contacts, "modificarOtherGear", "abrirModificarContacto"),
+    opening(ListId::Contacts, "modificarOtherGear"),
     // Quality entries are named "Qua" + index (their tag, "Cualidad", plays no part here).
-    onEntry(ListId::Qualities, "modificarCualidad", "abrirModificarCualidad"),
-    onEntry(ListId::OtherGear, "modificarOtherGear", "abrirModificarOtherGear"),
-    onEntry(ListId::Skills, "modificarSkill", "abrirModificarSkill"),
-    onEntry(ListId::Skills, "lanzarSkill", "lanzarSkill"),
+    opening(ListId::Qualities, "modificarCualidad"),
+    opening(ListId::OtherGear, "modificarOtherGear"),
+    opening(ListId::Skills, "modificarSkill"),
+    rolling(ListId::Skills, "lanzarSkill"),
     onEntry(ListId::Skills, "activarEspecializacion", "abrirActivarEspeSkill"),
-    onEntry(ListId::Spells, "modificarSpell", "abrirModificarSpell"),
-    onEntry(ListId::Spells, "lanzarSpell", "lanzarSpell"),
-    onEntry(ListId::Melee, "modificarMeleedWeapon", "abrirModificarMeleedWeapon"),
-    onEntry(ListId::Melee, "lanzarMeleeWeapon", "lanzarMeleeWeapon"),
-    onEntry(ListId::Ranged, "modificarRangedWeapon", "abrirModificarRangedWeapon"),
-    onEntry(ListId::Ranged, "lanzarRangedWeapon", "lanzarRangedWeapon"),
+    opening(ListId::Spells, "modificarSpell"),
+    rolling(ListId::Spells, "lanzarSpell"),
+    opening(ListId::Melee, "modificarMeleedWeapon"),
+    rolling(ListId::Melee, "lanzarMeleeWeapon"),
+    opening(ListId::Ranged, "modificarRangedWeapon"),
+    rolling(ListId::Ranged, "lanzarRangedWeapon"),
     Method{"botonesCondiciona", "cambiarEstadoFisico", &toggleBox, "",
            "modificarPenalizadorFisico"},
     Method{"botonesCondiciona", "cambiarEstadoStun", &toggleBox, "", "modificarPenalizadorStun"},

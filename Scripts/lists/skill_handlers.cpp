@@ -21,25 +21,12 @@ constexpr std::size_t kFirstToggleField = 3;
 constexpr int kEditorFields = lists::editorFields(ListId::Skills);
 // Toggle 0 adds two dice to the roll, toggle 1 one die.
 constexpr int kToggleBonus[2] = {2, 1};
-// A new skill on the karma step costs this much karma.
-constexpr std::int32_t kNewSkillKarma = 3;
 
 const char* toggleText(bool on) {
     return on ? "True" : "False";
 }
 
 } // namespace
-
-void ItemLists::crearNuevaSkill() {
-    const EntryDestination to = destinationOf(ListId::Skills);
-    // A new skill on the karma step costs its karma at once, before any edit.
-    if (appendNewEntry(ListId::Skills, to) && to.place == ListPlace::KarmaTab)
-        budget_.spendKarma(kNewSkillKarma);
-}
-
-void ItemLists::abrirModificarSkill(int x) {
-    openPlainEditor(ListId::Skills, x, kEditorFields);
-}
 
 void ItemLists::modificarSkill() {
     // A value its field does not take is explained under the field; nothing is applied.
@@ -122,8 +109,6 @@ void ItemLists::abrirActivarEspeSkill(int x) {
 }
 
 void ItemLists::registerSkillHandlers(HandlerRegistrar<ItemLists>& r) {
-    r.none("crearNuevaSkill", &ItemLists::crearNuevaSkill);
-    r.whole("abrirModificarSkill", &ItemLists::abrirModificarSkill);
     r.none("modificarSkill", &ItemLists::modificarSkill);
     r.whole("lanzarSkill", &ItemLists::lanzarSkill);
     r.whole("abrirActivarEspeSkill", &ItemLists::abrirActivarEspeSkill);

@@ -30,14 +30,15 @@ struct StartedApp {
 void BM_AcceptName(benchmark::State& state) {
     StartedApp started(static_cast<int>(state.range(0)));
     GameManager& gm = *started.app.controller;
-    ui::Node* name = ui::inputOf(gm.canvasCrearPersonaje, 0);
+    ui::Node* name = ui::inputOf(gm.tree().find("canvasCrearPersonaje"), 0);
     for (auto _ : state) {
         gm.handlers().deliver("abrirCrearPersonaje", {});
         started.app.tree.setText(*name, "Wren");
         gm.handlers().deliver("crearPersonaje", {});
         state.PauseTiming();
         // Back to the main menu: the name leaves the roster again.
-        if (!gm.stepShown(gm.canvasDefineRole2)) state.SkipWithError("the name was refused");
+        if (!ui::Tree::onScreen(*gm.tree().find("canvasDefineRole2")))
+            state.SkipWithError("the name was refused");
         gm.handlers().deliver("atrasRole", {});
         state.ResumeTiming();
     }

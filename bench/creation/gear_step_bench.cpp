@@ -30,9 +30,9 @@ void returnToGearStep(benchmark::State& state, std::size_t entriesPerList) {
             list->push_back({"Item " + std::to_string(i), "1", "0", "0", "0", "0", "0", ""});
     // The wizard on its gear step with the ranged tab open, as the karma step leaves it.
     app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
-    app.tree.setShown(*gm.canvasCrearPersonaje2, true);
-    app.tree.setShown(*gm.canvasCrearGear, true);
-    gm.enterGearStep();
+    app.tree.setShown(*gm.tree().find("canvasCrearPersonaje2"), true);
+    app.tree.setShown(*gm.tree().find("canvasCrearGear"), true);
+    gm.wizard().enterGearStep();
     gm.handlers().deliver("abrirGearRange", {});
     const auto& handlers = gm.handlers();
     for (auto _ : state) {

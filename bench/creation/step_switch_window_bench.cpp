@@ -20,7 +20,7 @@ struct WizardInWindow {
         app.controller->start();
         GameManager& gm = *app.controller;
         gm.handlers().deliver("abrirCrearPersonaje", {});
-        app.tree.setText(*ui::inputOf(gm.canvasCrearPersonaje, 0), "Wren");
+        app.tree.setText(*ui::inputOf(gm.tree().find("canvasCrearPersonaje"), 0), "Wren");
         gm.handlers().deliver("crearPersonaje", {});
     }
     // Delivers a step's next or back handler, then paints the window and handles what it posted.

@@ -68,7 +68,7 @@ struct Wizard {
         press("canvasCrearGear", 9);
         press("padreContactosCrearAdd", 0);
         press("canvasCrearContacto", 2);
-        return gm.canvasPersonaje->shown;
+        return gm.tree().find("canvasPersonaje")->shown;
     }
 
     bench::BenchDir dir;

@@ -34,7 +34,7 @@ struct SheetWithSkills {
         for (ui::Node* n = app.tree.find("canvasPersonajeSkill"); n; n = n->parent)
             app.tree.setShown(*n, true);
         for (int i = 0; i < entries; ++i)
-            gm().lists().crearNuevaSkill();
+            gm().lists().crearNueva(ListId::Skills);
         last = "Skill" + std::to_string(entries - 1);
         // The last skill rolls a pool of 6.
         if (ui::Node* pool = ui::Tree::widget(*app.tree.find(last), ui::Kind::Label, 2))
@@ -69,7 +69,7 @@ void BM_AddSkill(benchmark::State& state) {
     const std::size_t size = sheet.container().children.size();
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i)
-            sheet.gm().lists().crearNuevaSkill();
+            sheet.gm().lists().crearNueva(ListId::Skills);
         state.PauseTiming();
         sheet.trimTo(size);
         state.ResumeTiming();
@@ -109,7 +109,7 @@ void BM_PressLastEntryFloor_HandlerCall(benchmark::State& state) {
     SheetWithSkills sheet(static_cast<int>(state.range(0)));
     const int last = static_cast<int>(state.range(0)) - 1;
     for (auto _ : state)
-        sheet.gm().lists().abrirModificarSkill(last);
+        sheet.gm().lists().abrirModificar(ListId::Skills, last);
 }
 
 void BM_PressLastEntryFloor_FindByName(benchmark::State& state) {

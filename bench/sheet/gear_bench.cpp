@@ -3,6 +3,7 @@
 // value labels directly. An apply must cost no more than a repaint of the panel it touches.
 #include <benchmark/benchmark.h>
 
+#include "Scripts/lists/item_lists.h"
 #include "Scripts/rules/attribute_positions.h"
 #include "app/app_context.h"
 #include "bench/common/bench_dir.h"
@@ -15,7 +16,7 @@ struct SheetWithGear {
         buildApp(app, dir / "", device);
         app.controller->start();
         gm().session().nombreArchivo = "Bench";
-        gm().lists().crearNuevaOtherGear();
+        gm().lists().crearNueva(lists::ListId::OtherGear);
         gm().lists().abrirModificarOtherGear(0);
         editor = app.tree.find("canvasPersonajeOtherGearMod");
         app.tree.setValue(*ui::Tree::widget(*editor, ui::Kind::Dropdown, 0), 1); // Body

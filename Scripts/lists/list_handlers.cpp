@@ -1,0 +1,42 @@
+// The handlers every list has in the same shape, made from the list table: adding an entry (and
+// on the karma step's tab charging its price), opening and applying the plain editor, rolling by
+// the list panel's roll mode. A list whose editor or roll does more keeps a handler of its own,
+// in its own file, under the name the table gives.
+#include "Scripts/handler_registration.h"
+#include "Scripts/lists/item_lists.h"
+#include "Scripts/lists/lists.h"
+
+void ItemLists::crearNueva(lists::ListId list) {
+    const EntryDestination to = destinationOf(list);
+    const std::int32_t price = lists::descriptor(list).newEntryKarma;
+    // A new entry on the karma step costs its karma at once, before any edit.
+    if (appendNewEntry(list, to) && to.place == ListPlace::KarmaTab && price != 0)
+        budget_.spendKarma(price);
+}
+
+void ItemLists::abrirModificar(lists::ListId list, int x) {
+    openPlainEditor(list, x, lists::editorFields(list));
+}
+
+void ItemLists::registerPlainHandlers() {
+    ui::HandlerTable& table = session_.handlers;
+    for (const lists::ListDescriptor& d : lists::kLists) {
+        const lists::ListId list = d.id;
+        table.add(std::string(d.handlers.add), ui::ArgKind::None,
+                  [this, list](const ui::Argument&) { crearNueva(list); });
+        if (d.handlers.plainOpen)
+            table.add(
+                std::string(d.handlers.open), ui::ArgKind::Int,
+                [this, list](const ui::Argument& a) { abrirModificar(list, std::get<int>(a)); });
+        if (d.handlers.plainApply)
+            table.add(std::string(d.handlers.apply), ui::ArgKind::None,
+                      [this, list](const ui::Argument&) {
+                          applyCheckedEditor(list, lists::editorFields(list));
+                      });
+        if (d.pools > 0)
+            table.add(std::string(d.handlers.roll), ui::ArgKind::Int,
+                      [this, list, pools = d.pools, offset = d.poolOffset](const ui::Argument& a) {
+                          rollByMode(list, std::get<int>(a), pools, offset);
+                      });
+    }
+}
