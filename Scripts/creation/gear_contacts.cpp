@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "Scripts/creation/wizard.h"
+#include "Scripts/creation/wizard_steps.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
@@ -344,12 +345,12 @@ void Wizard::siguienteContactos() {
 
 void Wizard::registerGearContactsHandlers(HandlerRegistrar<Wizard>& r) {
     r.whole("comprarGearCash", &Wizard::comprarGearCash);
-    r.none("abrirGearRange", &Wizard::openGearTab, 0);
-    r.none("abrirGearMelee", &Wizard::openGearTab, 1);
-    r.none("abrirGearArmor", &Wizard::openGearTab, 2);
-    r.none("abrirGearAugmentations", &Wizard::openGearTab, 3);
-    r.none("abrirGearVehicle", &Wizard::openGearTab, 4);
-    r.none("abrirGearOthers", &Wizard::openGearTab, 5);
+    // The gear step's tabs in the order of their buttons, each opened by the handler its row
+    // of the step table names.
+    std::size_t tab = 0;
+    for (const creation::WizardPanel& row : creation::kWizardPanels)
+        if (row.role == creation::PanelRole::GearTab)
+            r.none(std::string(row.open).c_str(), &Wizard::openGearTab, tab++);
     r.none("siguienteGear", &Wizard::siguienteGear);
     r.none("atrasGear", &Wizard::atrasGear);
     r.none("siguienteContactos", &Wizard::siguienteContactos);

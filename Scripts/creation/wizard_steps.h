@@ -1,8 +1,9 @@
 #pragma once
 // The creation wizard's panels, one row each: the steps in the order the wizard walks them, then
 // the karma step's tabs and the gear step's category sub-panels. A step names its next and back
-// handlers; everything that needs to know the steps (binding the panels, the reset that hides
-// them, the Back key, the font refit) reads this table.
+// handlers, a tab the handler that opens it; everything that needs to know the steps (binding
+// the panels, the reset that hides them, the Back key, the font refit, the gear tabs' handlers)
+// reads this table.
 
 #include <array>
 #include <cstddef>
@@ -21,6 +22,7 @@ struct WizardPanel {
     PanelRole role;
     std::string_view next; // the step's next and back handlers; empty for a tab
     std::string_view back;
+    std::string_view open = {}; // a tab's handler that opens it
 };
 
 inline constexpr std::array<WizardPanel, 20> kWizardPanels{{
@@ -35,16 +37,16 @@ inline constexpr std::array<WizardPanel, 20> kWizardPanels{{
     {"canvasCrearCosteAdv", PanelRole::Step, "siguienteKarma", "atrasKarma"},
     {"canvasCrearGear", PanelRole::Step, "siguienteGear", "atrasGear"},
     {"canvasCrearContacto", PanelRole::Step, "siguienteContactos", "atrasContacto"},
-    {"canvasCrearAtri2", PanelRole::KarmaTab, {}, {}},
-    {"canvasCualidades2", PanelRole::KarmaTab, {}, {}},
-    {"canvasCrearSpell2", PanelRole::KarmaTab, {}, {}},
-    {"canvasCrearSkill2", PanelRole::KarmaTab, {}, {}},
-    {"canvasCrearGearRange", PanelRole::GearTab, {}, {}},
-    {"canvasCrearGearMelee", PanelRole::GearTab, {}, {}},
-    {"canvasCrearGearArmor", PanelRole::GearTab, {}, {}},
-    {"canvasCrearGearAugmentations", PanelRole::GearTab, {}, {}},
-    {"canvasCrearGearVehicle", PanelRole::GearTab, {}, {}},
-    {"canvasCrearGearOthers", PanelRole::GearTab, {}, {}},
+    {"canvasCrearAtri2", PanelRole::KarmaTab, {}, {}, "abrirAtributos2"},
+    {"canvasCualidades2", PanelRole::KarmaTab, {}, {}, "abrirCualidades2"},
+    {"canvasCrearSpell2", PanelRole::KarmaTab, {}, {}, "abrirSpells2"},
+    {"canvasCrearSkill2", PanelRole::KarmaTab, {}, {}, "abrirSkill2"},
+    {"canvasCrearGearRange", PanelRole::GearTab, {}, {}, "abrirGearRange"},
+    {"canvasCrearGearMelee", PanelRole::GearTab, {}, {}, "abrirGearMelee"},
+    {"canvasCrearGearArmor", PanelRole::GearTab, {}, {}, "abrirGearArmor"},
+    {"canvasCrearGearAugmentations", PanelRole::GearTab, {}, {}, "abrirGearAugmentations"},
+    {"canvasCrearGearVehicle", PanelRole::GearTab, {}, {}, "abrirGearVehicle"},
+    {"canvasCrearGearOthers", PanelRole::GearTab, {}, {}, "abrirGearOthers"},
 }};
 
 // The step whose back handler the Back key delivers: the row of `panel`, or nullptr.

@@ -80,6 +80,10 @@ struct ListDescriptor {
     int poolOffset = 0;
     // What a new entry costs on the karma step's tab (0 where the list has no such tab).
     std::int32_t newEntryKarma = 0;
+    // The methods of the list's relay component that open an entry's editor and roll it; they
+    // send the open and roll handlers above. Empty: the component has no such method.
+    std::string_view relayOpen = {};
+    std::string_view relayRoll = {};
 };
 
 inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
@@ -101,7 +105,9 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .view = EntryView::Skill,
      .handlers = {"crearNuevaSkill", "abrirModificarSkill", "modificarSkill", "lanzarSkill", true,
                   false},
-     .newEntryKarma = 3},
+     .newEntryKarma = 3,
+     .relayOpen = "modificarSkill",
+     .relayRoll = "lanzarSkill"},
     {.id = ListId::Qualities,
      .records = &storage::CharacterFile::listaCualidades,
      .field = "listaCualidades",
@@ -117,7 +123,8 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorFields = 3,
      .relay = "cualidadScript",
      .view = EntryView::Fields,
-     .handlers = {"crearNuevaCualidad", "abrirModificarCualidad", "modificarCualidad", {}}},
+     .handlers = {"crearNuevaCualidad", "abrirModificarCualidad", "modificarCualidad", {}},
+     .relayOpen = "modificarCualidad"},
     {.id = ListId::Contacts,
      .records = &storage::CharacterFile::listaContactos,
      .field = "listaContactos",
@@ -134,7 +141,8 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .relay = "contactosScript",
      .view = EntryView::Fields,
      .handlers =
-         {"crearNuevaContacto", "abrirModificarContacto", "modificarContacto", {}, true, false}},
+         {"crearNuevaContacto", "abrirModificarContacto", "modificarContacto", {}, true, false},
+     .relayOpen = "modificarOtherGear"},
     {.id = ListId::Ranged,
      .records = &storage::CharacterFile::listaWeaponRange,
      .field = "listaWeaponRange",
@@ -153,7 +161,9 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .handlers = {"crearNuevaRangedWeapon", "abrirModificarRangedWeapon", "modificarRangedWeapon",
                   "lanzarRangedWeapon"},
      .pools = 4,
-     .poolOffset = 2},
+     .poolOffset = 2,
+     .relayOpen = "modificarRangedWeapon",
+     .relayRoll = "lanzarRangedWeapon"},
     {.id = ListId::Melee,
      .records = &storage::CharacterFile::listaWeaponMelee,
      .field = "listaWeaponMelee",
@@ -172,7 +182,9 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .handlers = {"crearNuevaMeleeWeapon", "abrirModificarMeleedWeapon", "modificarMeleedWeapon",
                   "lanzarMeleeWeapon"},
      .pools = 2,
-     .poolOffset = 1},
+     .poolOffset = 1,
+     .relayOpen = "modificarMeleedWeapon",
+     .relayRoll = "lanzarMeleeWeapon"},
     {.id = ListId::Armor,
      .records = &storage::CharacterFile::listaArmor,
      .field = "listaArmor",
@@ -188,7 +200,8 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorFields = 3,
      .relay = "armorScript",
      .view = EntryView::Fields,
-     .handlers = {"crearNuevaArmor", "abrirModificarArmor", "modificarArmor", {}, true, false}},
+     .handlers = {"crearNuevaArmor", "abrirModificarArmor", "modificarArmor", {}, true, false},
+     .relayOpen = "modificarArmor"},
     {.id = ListId::Augmentations,
      .records = &storage::CharacterFile::listaAumentos,
      .field = "listaAumentos",
@@ -209,7 +222,8 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
                   "modificarAugmentation",
                   {},
                   false,
-                  false}},
+                  false},
+     .relayOpen = "modificarAugmentation"},
     {.id = ListId::OtherGear,
      .records = &storage::CharacterFile::listaOtherGear,
      .field = "listaOtherGear",
@@ -225,12 +239,9 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .editorFields = 2,
      .relay = "otherGearScript",
      .view = EntryView::OtherGear,
-     .handlers = {"crearNuevaOtherGear",
-                  "abrirModificarOtherGear",
-                  "modificarOtherGear",
-                  {},
-                  false,
-                  false}},
+     .handlers =
+         {"crearNuevaOtherGear", "abrirModificarOtherGear", "modificarOtherGear", {}, false, false},
+     .relayOpen = "modificarOtherGear"},
     {.id = ListId::Spells,
      .records = &storage::CharacterFile::listaSpell,
      .field = "listaSpell",
@@ -250,7 +261,9 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .handlers = {"crearNuevaSpell", "abrirModificarSpell", "modificarSpell", "lanzarSpell"},
      .pools = 4,
      .poolOffset = 1,
-     .newEntryKarma = 5},
+     .newEntryKarma = 5,
+     .relayOpen = "modificarSpell",
+     .relayRoll = "lanzarSpell"},
     {.id = ListId::QuickRolls,
      .records = &storage::CharacterFile::listaAccesoRapido,
      .field = "listaAccesoRapido",
@@ -267,7 +280,9 @@ inline constexpr std::array<ListDescriptor, kItemListCount> kLists{{
      .relay = "accesoRapidoScript",
      .view = EntryView::QuickRoll,
      .handlers = {"crearNuevoAccesoRapido", "abrirModificarAccesoRapido", "modificarAccesoRapido",
-                  "lanzarAccesoRapido", true, true}},
+                  "lanzarAccesoRapido", true, true},
+     .relayOpen = "modificar",
+     .relayRoll = "lanzar"},
 }};
 
 constexpr std::size_t position(ListId id) {

@@ -67,44 +67,43 @@ constexpr Method onEntry(lists::ListId list, std::string_view method, std::strin
     const lists::ListDescriptor& d = lists::descriptor(list);
     return Method{d.relay, method, &forwardIndex, d.prefix, message};
 }
-// The relay methods that open an entry's editor and roll it send the list table's handlers.
-constexpr Method opening(lists::ListId list, std::string_view method) {
-    return onEntry(list, method, lists::descriptor(list).handlers.open);
-}
-constexpr Method rolling(lists::ListId list, std::string_view method) {
-    return onEntry(list, method, lists::descriptor(list).handlers.roll);
-}
-
 using lists::ListId;
 
-constexpr std::array kMethods{
+// The methods every relay has whatever its list: the roster button's, and the monitor boxes'.
+constexpr std::array kFixedMethods{
     Method{"character", "abrir", &forwardName, "", "abrirFicheros"},
     Method{"character", "abrirMenu", &forwardName, "", "abrirMenuPersonaje"},
-    opening(ListId::QuickRolls, "modificar"),
-    rolling(ListId::QuickRolls, "lanzar"),
     onEntry(ListId::QuickRolls, "penalizador", "cambioPenalizador"),
-    opening(ListId::Armor, "modificarArmor"),
-    opening(ListId::Augmentations, "modificarAugmentation"),
-    // The contact relay's handler carries the other-gear name; it sends the contact message.
-    opening(ListId::Contacts, "modificarOtherGear"),
-    // Quality entries are named "Qua" + index (their tag, "Cualidad", plays no part here).
-    opening(ListId::Qualities, "modificarCualidad"),
-    opening(ListId::OtherGear, "modificarOtherGear"),
-    opening(ListId::Skills, "modificarSkill"),
-    rolling(ListId::Skills, "lanzarSkill"),
     onEntry(ListId::Skills, "activarEspecializacion", "abrirActivarEspeSkill"),
-    opening(ListId::Spells, "modificarSpell"),
-    rolling(ListId::Spells, "lanzarSpell"),
-    opening(ListId::Melee, "modificarMeleedWeapon"),
-    rolling(ListId::Melee, "lanzarMeleeWeapon"),
-    opening(ListId::Ranged, "modificarRangedWeapon"),
-    rolling(ListId::Ranged, "lanzarRangedWeapon"),
     Method{"botonesCondiciona", "cambiarEstadoFisico", &toggleBox, "",
            "modificarPenalizadorFisico"},
     Method{"botonesCondiciona", "cambiarEstadoStun", &toggleBox, "", "modificarPenalizadorStun"},
     Method{"botonesCondiciona", "cambiarEstadoMatrix", &toggleBox, "",
            "modificarPenalizadorMatrix"},
 };
+
+// Each list's relay methods that open an entry's editor and roll it, from the list table: they
+// send the list's open and roll handlers. (A contact entry's relay opens with the method named
+// for other gear; a quality entry is named "Qua" + index whatever its tag.)
+constexpr std::size_t countListMethods() {
+    std::size_t n = 0;
+    for (const lists::ListDescriptor& d : lists::kLists)
+        n += !d.relayOpen.empty() + !d.relayRoll.empty();
+    return n;
+}
+
+constexpr auto kMethods = [] {
+    std::array<Method, kFixedMethods.size() + countListMethods()> all{};
+    // A list's opening method first: it is the one its entries' cards run.
+    std::size_t n = 0;
+    for (const lists::ListDescriptor& d : lists::kLists) {
+        if (!d.relayOpen.empty()) all[n++] = onEntry(d.id, d.relayOpen, d.handlers.open);
+        if (!d.relayRoll.empty()) all[n++] = onEntry(d.id, d.relayRoll, d.handlers.roll);
+    }
+    for (const Method& m : kFixedMethods)
+        all[n++] = m;
+    return all;
+}();
 
 bool runWith(ui::Tree* tree, ui::Node& entry, std::string_view method,
              const ui::HandlerTable& controller) {
