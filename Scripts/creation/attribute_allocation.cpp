@@ -12,6 +12,9 @@
 
 namespace {
 
+// No attribute of a new character is below this.
+constexpr std::int32_t kLowestAttribute = 1;
+
 // The text of a dropdown's selected option; nothing when it has none.
 const std::string* selectedOption(const ui::Node* dropdown) {
     if (!dropdown || dropdown->value < 0 ||
@@ -36,13 +39,15 @@ void Wizard::showAttributePoints() {
 
 void Wizard::stepAttribute(int x, std::int32_t by) {
     if (!stepShown(canvasResume)) return;
-    budgets_.puntosAtt = plaintext::wrappingSubtract(budgets_.puntosAtt, by);
+    // A point moves only between the budget and an attribute: a position that names none moves
+    // nothing, and an attribute at creation is never below 1 (minus at 1 gives nothing back).
     const auto i = creation::attributeOfValueLabel(x);
-    if (i && *i < puntAtt.size()) {
-        puntAtt[*i] = plaintext::wrappingAdd(puntAtt[*i], by);
-        if (ui::Node* value = ui::labelOf(canvasResume, x))
-            tree_.setText(*value, std::to_string(puntAtt[*i]));
-    }
+    if (!i || *i >= puntAtt.size()) return;
+    if (by < 0 && puntAtt[*i] <= kLowestAttribute) return;
+    budgets_.puntosAtt = plaintext::wrappingSubtract(budgets_.puntosAtt, by);
+    puntAtt[*i] = plaintext::wrappingAdd(puntAtt[*i], by);
+    if (ui::Node* value = ui::labelOf(canvasResume, x))
+        tree_.setText(*value, std::to_string(puntAtt[*i]));
     showAttributePoints();
 }
 

@@ -55,7 +55,7 @@ std::string_view wizardContainerName(ListId list) {
 // Why a pay amount is refused; nothing when it can be paid.
 // A price too large to be read, or one that would carry the amount past the 32-bit range, is
 // too large either way.
-enum class PayRefusal { None, NotWhole, TooLarge };
+enum class PayRefusal { None, NotWhole, TooLarge, MoreThanLeft, Negative };
 
 const char* refusalText(PayRefusal why) {
     switch (why) {
@@ -63,6 +63,10 @@ const char* refusalText(PayRefusal why) {
         return "Type a whole amount";
     case PayRefusal::TooLarge:
         return "That amount is too large";
+    case PayRefusal::MoreThanLeft:
+        return "That is more than is left";
+    case PayRefusal::Negative:
+        return "A price is never negative";
     case PayRefusal::None:
         break;
     }
@@ -238,13 +242,13 @@ void Wizard::comprarGearCash(int x) {
         const auto paid = plaintext::parseWholeNumber(field->text);
         if (!paid) {
             why = looksWhole(field->text) ? PayRefusal::TooLarge : PayRefusal::NotWhole;
+        } else if (*paid < 0) {
+            why = PayRefusal::Negative;
+        } else if (*paid > amount) {
+            // Gear is paid with what the character has: never into a debt the sheet would show.
+            why = PayRefusal::MoreThanLeft;
         } else {
-            // Paying (or, with a negative price, taking back) never wraps an amount round.
-            const std::int64_t left = static_cast<std::int64_t>(amount) - *paid;
-            if (left < INT32_MIN || left > INT32_MAX)
-                why = PayRefusal::TooLarge;
-            else
-                amount = static_cast<std::int32_t>(left);
+            amount -= *paid; // 0 <= paid <= amount: the amount stays between 0 and itself
         }
         if (why != PayRefusal::None) {
             // The price stays in its field for the player to correct.

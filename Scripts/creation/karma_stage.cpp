@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::int32_t kKarmaStageBudget = 50;
 constexpr std::int32_t kSkillToggleKarma = 5;
-constexpr std::int32_t kBlankCardKarma = 5;
 constexpr std::int32_t kTradeKarma = 5;
 constexpr std::int32_t kCashPerTrade = 2000;
 constexpr std::int32_t kCreditPerTrade = 5000;
@@ -252,9 +251,9 @@ void Wizard::inputCualidad2(int x) {
 
 void Wizard::crearSpell2() {
     if (!stepShown(canvasCrearCosteAdv) || !spell || !padreSpell2) return;
+    // A blank card is a place to write on, never stored with the character: it costs nothing
+    // (a spell bought on the spells tab is a list entry, charged as it is added).
     tree_.clone(*spell, *padreSpell2, kBlankCardTag, kBlankCardTag, 1.0);
-    budgets_.puntosKarma2 = plaintext::wrappingSubtract(budgets_.puntosKarma2, kBlankCardKarma);
-    showKarmaPoints();
     tree_.setHeight(*padreSpell2, padreSpell2->height + 100);
 }
 

@@ -85,7 +85,7 @@ void BM_MakeACharacterThroughTheWizard(benchmark::State& state) {
         // Back to the main menu with the roster and the data directory as they were.
         gm.handlers().deliver("atrasPersonaje", {});
         std::filesystem::remove(wizard.dir / "Vesper.data");
-        gm.shell().roster().clear();
+        gm.shell().removeFromRoster("Vesper");
         gm.handlers().deliver("reescribirPersonajes", {});
         state.ResumeTiming();
     }

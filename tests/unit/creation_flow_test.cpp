@@ -221,19 +221,25 @@ TEST_F(CreationSteps, ACategoryWithoutARowGetsNoBudgetAndNoChoices) {
     EXPECT_EQ(gm().session().character.personajeLista.size(), 4u);
 }
 
-TEST_F(CreationSteps, AttributePointsMoveWithoutBoundsAndHoldTheStepWhileAnyIsLeft) {
+TEST_F(CreationSteps, AttributePointsMoveNoLowerThanOneAndHoldTheStepWhileAnyIsLeft) {
     walkToAttributes();
+    // At 1 an attribute goes no lower, and gives no point back.
     minus(4);
-    EXPECT_EQ(labelText("canvasResume", 24), "0");
-    EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 21");
-    plus(0, 20);
+    EXPECT_EQ(labelText("canvasResume", 24), "1");
+    EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 20");
+    plus(0, 19);
     next("canvasResume");
     EXPECT_TRUE(gm().wizard().stepShown((&node("canvasResume")))) << "one point left";
     EXPECT_EQ(labelText("canvasResume", 2), "Spend every attribute point to continue: 1 left");
-    // A position that names no attribute moves only the points.
+    // A position that names no attribute moves nothing, points included.
     call("sumarAtributo", 7);
+    call("restarAtributo", 7);
+    EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 1");
+    plus(4);
+    minus(4);
+    plus(4);
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 0");
-    EXPECT_THAT(gm().wizard().attributeValues(), ElementsAre(21, 1, 1, 1, 0, 1, 1, 1, 1));
+    EXPECT_THAT(gm().wizard().attributeValues(), ElementsAre(20, 1, 1, 1, 2, 1, 1, 1, 1));
     plus(8, 2);
     EXPECT_EQ(labelText("canvasResume", 44), "3");
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: -2");

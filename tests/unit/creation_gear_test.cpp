@@ -70,18 +70,21 @@ TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
         {0, 8000, 5000, "1500", 6500, 5000, "", nullptr},
         {1, 8000, 5000, "2000", 8000, 3000, "", nullptr},
         {0, 8000, 5000, " 300 ", 7700, 5000, "", nullptr},
-        // Paying more than is left, or a negative price, is the player's call.
-        {0, 8000, 5000, "9000", -1000, 5000, "", nullptr},
-        {1, 0, 0, "-500", 0, 500, "", nullptr},
+        // Gear is paid with what there is: more than is left, or a negative price, is refused.
+        {0, 8000, 5000, "9000", 8000, 5000, "9000", "That is more than is left"},
+        {0, 8000, 5000, "8000", 0, 5000, "", nullptr},
+        {1, 0, 0, "-500", 0, 0, "-500", "A price is never negative"},
+        {1, 5000, 0, "1", 5000, 0, "1", "That is more than is left"},
         {0, 8000, 5000, "", 8000, 5000, "", nullptr},
         {0, 8000, 5000, "abc", 8000, 5000, "abc", "Type a whole amount"},
         {1, 8000, 5000, "12.5", 8000, 5000, "12.5", "Type a whole amount"},
         {0, 8000, 5000, "2147483648", 8000, 5000, "2147483648", "That amount is too large"},
         {1, 8000, 5000, "-99999999999", 8000, 5000, "-99999999999", "That amount is too large"},
-        // A price that would carry an amount past the 32-bit range is not paid, never wrapped.
-        {0, -10, 5000, "2147483647", -10, 5000, "2147483647", "That amount is too large"},
-        {1, 8000, INT32_MAX, "-1", 8000, INT32_MAX, "-1", "That amount is too large"},
-        {0, INT32_MIN + 5, 0, "5", INT32_MIN, 0, "", nullptr},
+        // No amount is carried past its range or below zero by a payment.
+        {0, -10, 5000, "2147483647", -10, 5000, "2147483647", "That is more than is left"},
+        {1, 8000, INT32_MAX, "-1", 8000, INT32_MAX, "-1", "A price is never negative"},
+        {0, INT32_MIN + 5, 0, "5", INT32_MIN + 5, 0, "5", "That is more than is left"},
+        {1, 8000, INT32_MAX, "2147483647", 8000, 0, "", nullptr},
     };
     const char* refusals[] = {"payRefusedCash", "payRefusedCredit"};
     for (const Case& c : cases) {

@@ -595,7 +595,8 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
     app.dispatcher->call("crearSpell2", 0);
     app.dispatcher->call("crearSpell2", 0);
     app.dispatcher->call("annadirSpellCombat", 0);
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 40);
+    // Blank cards are places to write on, never kept: they cost nothing.
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 50);
     EXPECT_EQ(node("padreSpell2").children.size(), 2u);
     EXPECT_TRUE(gm().session().character.listaSpell.empty());
     tap(kKarmaStep, "abrirSkill2");
