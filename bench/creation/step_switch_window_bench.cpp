@@ -52,7 +52,7 @@ void BM_PrioritiesToAttributesAndBack(benchmark::State& state) {
     w.step("siguienteCrearHistoria");
     const int ranking[] = {1, 2, 4, 3, 5};
     for (int r = 0; r < 5; ++r)
-        w.app.tree.setValue(*ui::dropdownOf(w.app.controller->canvasPrioridades, r), ranking[r]);
+        w.app.tree.setValue(*ui::dropdownOf(w.app.tree.find("canvasPrioridades"), r), ranking[r]);
     w.step("siguienteSeleccionarPrioridades");
     w.step("atrasAtributos");
     bool forwards = false;
@@ -60,8 +60,8 @@ void BM_PrioritiesToAttributesAndBack(benchmark::State& state) {
         forwards = !forwards;
         w.step(forwards ? "siguienteSeleccionarPrioridades" : "atrasAtributos");
     }
-    if (!w.app.controller->stepShown(w.app.controller->canvasPrioridades) &&
-        !w.app.controller->stepShown(w.app.controller->canvasResume))
+    if (!ui::Tree::onScreen(*w.app.tree.find("canvasPrioridades")) &&
+        !ui::Tree::onScreen(*w.app.tree.find("canvasResume")))
         state.SkipWithError("the wizard left its steps");
 }
 
