@@ -1,5 +1,6 @@
 #include "Scripts/creation/character_tables.h"
 
+#include "Scripts/rules/attribute_codes.h"
 #include "text/numbers.h"
 
 namespace creation {
@@ -15,12 +16,6 @@ std::string fieldOf(const std::vector<std::string>& record, std::size_t k) {
 
 void addBonus(AttributeTable& table, std::size_t row, const std::string& value) {
     if (const auto bonus = plaintext::parseWholeNumber(value)) table[row][1] += *bonus;
-}
-
-// The row of an attribute code "1" to "8"; nothing for "0" and any other text.
-std::optional<std::size_t> rowOfCode(const std::string& code) {
-    if (code.size() != 1 || code[0] < '1' || code[0] > '8') return std::nullopt;
-    return static_cast<std::size_t>(code[0] - '1');
 }
 
 } // namespace
@@ -63,10 +58,10 @@ void addGearBonuses(AttributeTable& table, const Records& armor, const Records& 
     for (const auto& record : armor)
         addBonus(table, kArmorRow, fieldOf(record, 1));
     for (const auto& record : augmentations)
-        if (const auto row = rowOfCode(fieldOf(record, 4)))
+        if (const auto row = attributes::rowOfCode(fieldOf(record, 4)))
             addBonus(table, *row, fieldOf(record, 1));
     for (const auto& record : otherGear)
-        if (const auto row = rowOfCode(fieldOf(record, 2)))
+        if (const auto row = attributes::rowOfCode(fieldOf(record, 2)))
             addBonus(table, *row, fieldOf(record, 1));
 }
 
