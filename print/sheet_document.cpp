@@ -2,6 +2,7 @@
 
 #include "Scripts/rules/attribute_codes.h"
 #include "Scripts/rules/condition_monitor.h"
+#include "Scripts/rules/roll_kind_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,20 +171,6 @@ std::string rollTime(std::int64_t secondsSince1970) {
     return text;
 }
 
-std::string rollKindText(storage::RollKind kind) {
-    switch (kind) {
-    case storage::RollKind::Plain:
-        return "plain";
-    case storage::RollKind::Once:
-        return "sixes once";
-    case storage::RollKind::Chain:
-        return "chain sixes";
-    case storage::RollKind::Initiative:
-        return "initiative";
-    }
-    return "plain";
-}
-
 // The nine attributes beside the nine derived values (rows 9, 10 and 14 to 20) in one table, as
 // a paper sheet sets them; the initiatives, with their dice, in a table of their own.
 void addAttributeTables(SheetDocument& doc, const storage::CharacterFile& file) {
@@ -309,7 +296,7 @@ void addRolls(SheetDocument& doc, const std::vector<storage::RollRecord>& rolls)
         auto unlessInitiative = [&](std::int64_t n) {
             return initiative ? std::string() : std::to_string(n);
         };
-        table.rows.push_back({rollTime(r.time), r.title, rollKindText(r.kind),
+        table.rows.push_back({rollTime(r.time), r.title, dice::rollKindWords(r.kind),
                               std::to_string(r.pool), unlessInitiative(r.hits),
                               unlessInitiative(r.ones), unlessInitiative(r.rerolls),
                               initiative ? std::to_string(r.total) : std::string()});

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "Scripts/rules/roll_kind_words.h"
 #include "Scripts/rules/time_text.h"
 #include "ui/widgets.h"
 
@@ -21,20 +22,6 @@ std::string counted(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string kindText(storage::RollKind kind) {
-    switch (kind) {
-    case storage::RollKind::Plain:
-        return "plain";
-    case storage::RollKind::Once:
-        return "sixes once";
-    case storage::RollKind::Chain:
-        return "chain sixes";
-    case storage::RollKind::Initiative:
-        return "initiative";
-    }
-    return "plain";
-}
-
 } // namespace
 
 // "4 hits · 1 one · 12 dice · chain sixes"; an initiative "total 14 · 2 dice · initiative".
@@ -42,9 +29,9 @@ std::string rollFigures(const storage::RollRecord& r) {
     const std::string dot = " \u00b7 ";
     const std::string dice = counted(r.pool, "die", "dice");
     if (r.kind == storage::RollKind::Initiative)
-        return "total " + std::to_string(r.total) + dot + dice + dot + kindText(r.kind);
+        return "total " + std::to_string(r.total) + dot + dice + dot + dice::rollKindWords(r.kind);
     return counted(r.hits, "hit", "hits") + dot + counted(r.ones, "one", "ones") + dot + dice +
-           dot + kindText(r.kind);
+           dot + dice::rollKindWords(r.kind);
 }
 
 std::optional<std::filesystem::path> Sheet::historyFile(const std::string& name) const {
