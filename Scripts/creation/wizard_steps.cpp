@@ -64,6 +64,7 @@ void Wizard::bind(std::vector<std::string>& missing) {
     session_.bind(padreSpell2, "padreSpell2", missing);
     session_.bind(padreCom, "padreCom", missing);
     bindGearSteps(missing);
+    bindCounterNames();
 }
 
 bool Wizard::onScreen() const {

@@ -193,8 +193,11 @@ ItemLists::EntryDestination ItemLists::destinationOf(lists::ListId list) const {
 ui::Node* ItemLists::appendNewEntry(lists::ListId list, const EntryDestination& to) {
     const lists::ListDescriptor& d = lists::descriptor(list);
     if (!to.container || !listLayout(list).entryTemplate) return nullptr;
-    // A wizard step on screen is a character in the making; the sheet needs an open one.
-    if (to.place == ListPlace::Sheet && !session_.characterInHand()) return nullptr;
+    // A wizard step on screen is a character in the making; the sheet needs an open one, with
+    // the list on screen: a press that reaches the handler from anywhere else adds nothing.
+    if (to.place == ListPlace::Sheet &&
+        (!session_.characterInHand() || !onScreen(listLayout(list).listPanel)))
+        return nullptr;
     Records& records = character_.*d.records;
     const auto first = d.defaults.begin();
     records.emplace_back(first, first + static_cast<std::ptrdiff_t>(d.width));
@@ -258,7 +261,9 @@ void ItemLists::rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown,
 }
 
 bool ItemLists::fieldsAccepted(lists::ListId list) {
-    return refusals::checkFields(tree_, listLayout(list).editorPanel, lists::numberFields(list));
+    const bool wizard = destinationOf(list).place != ListPlace::Sheet;
+    return refusals::checkFields(tree_, listLayout(list).editorPanel,
+                                 lists::numberFields(list, wizard));
 }
 
 void ItemLists::applyCheckedEditor(lists::ListId list, int fields) {

@@ -9,9 +9,16 @@
 void ItemLists::crearNueva(lists::ListId list) {
     const EntryDestination to = destinationOf(list);
     const std::int32_t price = lists::descriptor(list).newEntryKarma;
-    // A new entry on the karma step costs its karma at once, before any edit.
-    if (appendNewEntry(list, to) && to.place == ListPlace::KarmaTab && price != 0)
-        budget_.spendKarma(price);
+    // A spell needs a magic or resonance option (and on the spells step a point left).
+    if (list == lists::ListId::Spells && to.place != ListPlace::Sheet &&
+        !budget_.admitNewSpell(to.place == ListPlace::KarmaTab))
+        return;
+    if (!appendNewEntry(list, to)) return;
+    // A new entry on the karma step costs its karma at once, before any edit; a spell on the
+    // spells step one of its points.
+    if (to.place == ListPlace::KarmaTab && price != 0) budget_.spendKarma(price);
+    if (list == lists::ListId::Spells && to.place == ListPlace::WizardStep)
+        budget_.spendSpellPoints(1);
 }
 
 void ItemLists::abrirModificar(lists::ListId list, int x) {

@@ -148,7 +148,16 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
     gm().session().character.listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
     back("canvasResume");
     rank({5, 3, 1, 2, 4}); // magic on the poorest row
+    // What the new ranking resets of what was done is named first; Cancel keeps it all.
     next("canvasPrioridades");
+    ASSERT_TRUE(shown("canvasConfirmar"));
+    EXPECT_EQ(labelText("canvasConfirmar", 0),
+              "These priorities reset the metatype, the attributes and the skills. Go on?");
+    call("cancelarBorrado");
+    EXPECT_TRUE(shown("canvasPrioridades"));
+    EXPECT_EQ(gm().wizard().attributeValues()[2], 4);
+    next("canvasPrioridades");
+    call("confirmarBorrado");
     EXPECT_EQ(options("canvasResume", 0),
               Strings({"Select", "Dwarf", "Elf", "Human", "Ork", "Troll"}));
     EXPECT_EQ(options("canvasResume", 1), Strings({"Mundane"}));
@@ -263,6 +272,9 @@ TEST_F(CreationSteps, TheMetatypeChosenShowsItsLimits) {
     back("canvasResume");
     rank({3, 2, 4, 1, 5}); // metatype on D offers all five
     next("canvasPrioridades");
+    EXPECT_EQ(labelText("canvasConfirmar", 0), "These priorities reset the metatype. Go on?");
+    call("confirmarBorrado");
+    EXPECT_EQ(limits(), Strings(9, "- 6"));
     choose("canvasResume", 0, 1); // Dwarf
     choose("canvasResume", 0, 2); // Elf
     EXPECT_EQ(limits(), Strings({"- 6", "- 7", "- 6", "- 6", "- 6", "- 6", "- 6", "- 8", "- 6"}));
