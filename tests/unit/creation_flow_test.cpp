@@ -174,6 +174,46 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
     }
 }
 
+// A new skill budget and the skills it bought agree: kept together while the ranking keeps the
+// budget, reset together (asked first) when it does not. No point comes from going back.
+TEST_F(CreationSteps, TheSkillBudgetAndTheSkillsItBoughtStayTogetherThroughThePriorities) {
+    walkToAttributes();
+    choose("canvasResume", 0, 1);
+    for (std::size_t i = 0; i < 5; ++i)
+        plus(i, 4);
+    next("canvasResume");
+    ASSERT_TRUE(shown("canvasCrearSkill"));
+    // Every one of the 22 points on two counters: Bows at 12, Rifles at 10.
+    for (int p = 0; p < 22; ++p)
+        ui::input::press(*app.dispatcher, buttonCalled("canvasCrearSkill", "+", p < 12 ? 0 : 1));
+    EXPECT_EQ(labelText("canvasCrearSkill", 0), "Skill points: 0");
+    back("canvasCrearSkill");
+    back("canvasResume");
+    next("canvasPrioridades");
+    EXPECT_FALSE(shown("canvasConfirmar")) << "nothing changed, nothing to ask";
+    EXPECT_TRUE(shown("canvasResume"));
+    EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 0).value, 1);
+    EXPECT_EQ(labelText("canvasResume", 4), "5");
+    next("canvasResume");
+    // The budget kept, and the points the counters hold kept spent: lowering one gives one back.
+    EXPECT_EQ(labelText("canvasCrearSkill", 0), "Skill points: 0");
+    ui::input::press(*app.dispatcher, buttonCalled("canvasCrearSkill", "\u2212", 0));
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 1);
+    EXPECT_EQ(gm().session().character.listaSkills.size(), 2u);
+    // Skills on another row: the new budget comes with the counters and the skills at 0.
+    back("canvasCrearSkill");
+    back("canvasResume");
+    rank({1, 2, 4, 5, 3});
+    next("canvasPrioridades");
+    EXPECT_EQ(labelText("canvasConfirmar", 0), "These priorities reset the skills. Go on?");
+    call("confirmarBorrado");
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 18);
+    EXPECT_TRUE(gm().session().character.listaSkills.empty());
+    EXPECT_EQ(gm().wizard().skillCounters()[0], 0);
+    EXPECT_EQ(labelText("canvasCrearSkill", 13), "0");
+    EXPECT_EQ(labelText("canvasResume", 4), "5") << "the attributes' budget did not change";
+}
+
 TEST_F(CreationSteps, RowsHoldingOneValueAreRefusedAndNothingChanges) {
     walkToAttributes();
     back("canvasResume");

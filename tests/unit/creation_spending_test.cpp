@@ -595,6 +595,13 @@ TEST_F(Spending, HandlersOffTheirStepChangeNothing) {
     };
     for (const auto& [handler, arg] : calls)
         app.dispatcher->call(handler, arg);
+    // With the karma step shown and no tab open, no list is on screen: no add handler adds.
+    showOnScreen(kKarmaStep);
+    for (const lists::ListDescriptor& d : lists::kLists)
+        app.dispatcher->call(std::string(d.handlers.add), 0);
+    for (const lists::ListDescriptor& d : lists::kLists)
+        EXPECT_TRUE(records(d.id).empty()) << d.handlers.add;
+    hide(kKarmaStep);
     for (const char* handler :
          {"siguienteSkill", "atrasSkill", "siguienteSpell", "atrasSpell", "siguienteCualidades",
           "atrasCualidades", "abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2",
