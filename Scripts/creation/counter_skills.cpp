@@ -102,17 +102,23 @@ void Wizard::showSkillEntry(std::size_t i) {
 
 void Wizard::showCounterSpecialties() {
     // Only the panel on screen: the karma tab's purchases never show as the skill step's.
-    ui::Node* panel = stepShown(canvasCrearSkill2)  ? canvasCrearSkill2
+    const bool karma = stepShown(canvasCrearSkill2);
+    ui::Node* panel = karma                         ? canvasCrearSkill2
                       : stepShown(canvasCrearSkill) ? canvasCrearSkill
                                                     : nullptr;
     if (!panel) return;
+    auto& toggles = specialtyToggles_[karma ? 1 : 0];
     std::array<bool, kSpecialtyCounters> special{};
     for (const auto& record : character_.listaSkills)
         if (const auto k = record.empty() ? std::nullopt : counterNamed(record[kName]);
             k && *k < kSpecialtyCounters)
             special[*k] = isOn(record, kSpecialty);
-    for (std::size_t k = 0; k < kSpecialtyCounters; ++k)
-        if (ui::Node* t = ui::toggleOf(panel, static_cast<int>(2 * k))) tree_.setOn(*t, special[k]);
+    for (std::size_t k = 0; k < kSpecialtyCounters; ++k) {
+        // Found once: layout widgets live as long as the app.
+        ui::Node*& t = toggles[k];
+        if (!t) t = ui::toggleOf(panel, static_cast<int>(2 * k));
+        if (t && t->on != special[k]) tree_.setOn(*t, special[k]);
+    }
 }
 
 void Wizard::counterChanged(std::size_t k) {

@@ -59,12 +59,13 @@ void Wizard::enterKarmaStage() {
     karmaEntry.creditBought = 0;
     karmaQualityCharge.fill(0);
     karmaToggleCharged.fill(false);
-    // The tab's toggles show what the skill allocation step chose, which costs nothing here.
+    // The tab's toggles show the specialties the skill allocation step bought with its skills,
+    // which cost nothing here: toggle 2k is counter k's.
     karmaEntry.specialties.assign(kRowToggles, false);
-    for (int x = 0; x < kRowToggles; ++x) {
-        const ui::Node* chosen = ui::toggleOf(canvasCrearSkill, x);
-        karmaEntry.specialties[static_cast<std::size_t>(x)] = chosen && chosen->on;
-    }
+    for (const auto& record : character_.listaSkills)
+        if (const auto k = record.size() > 3 ? counterNamed(record[0]) : std::nullopt;
+            k && 2 * *k < karmaEntry.specialties.size())
+            karmaEntry.specialties[2 * *k] = record[3] == "True";
     showSpecialties();
     openKarmaTab(nullptr);
 }
@@ -90,10 +91,12 @@ void Wizard::undoKarmaStage() {
 
 void Wizard::showSpecialties() {
     const std::vector<bool>& chosen = karmaEntry.specialties;
-    for (int x = 0; x < kRowToggles; ++x)
-        if (ui::Node* t = ui::toggleOf(canvasCrearSkill2, x))
-            tree_.setOn(*t, static_cast<std::size_t>(x) < chosen.size() &&
-                                chosen[static_cast<std::size_t>(x)]);
+    for (std::size_t k = 0; k < specialtyToggles_[1].size(); ++k) {
+        // Found once: layout widgets live as long as the app.
+        ui::Node*& t = specialtyToggles_[1][k];
+        if (!t) t = ui::toggleOf(canvasCrearSkill2, static_cast<int>(2 * k));
+        if (t) tree_.setOn(*t, 2 * k < chosen.size() && chosen[2 * k]);
+    }
 }
 
 void Wizard::removeBlankCards() {
@@ -143,6 +146,7 @@ void Wizard::abrirCualidades2() {
 void Wizard::abrirSpells2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCrearSpell2);
+    sayWhetherSpellsAllowed(true);
     // Built from the list each time, so that the tab shows it however the step was reached
     // (from the qualities step, or back from the gear step).
     lists_.rebuildEntries(lists::ListId::Spells,

@@ -113,7 +113,8 @@ void Wizard::siguienteSkill() {
     lists_.rebuildEntries(lists::ListId::Spells,
                           lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
     showSpellPoints();
-    saySpellRefused(false, "");
+    // The step says at once when the character has no spells to choose.
+    sayWhetherSpellsAllowed(false);
 }
 
 void Wizard::atrasSkill() {

@@ -59,6 +59,8 @@ void Wizard::sayTypedQualityRefusal(ui::Node* panel, int x) {
         input->text.empty() ? std::nullopt : refusals::refusal(input->text, kTypedValue);
     tree_.setText(*line, why.value_or(""));
     tree_.setShown(*line, why.has_value());
+    // The reason stays in sight under its field, wherever the list was scrolled.
+    if (why) tree_.reveal(*line);
 }
 
 void Wizard::showQualityKarma() {

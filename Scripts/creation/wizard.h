@@ -287,6 +287,8 @@ class Wizard : public CreationBudget, private SessionParts {
     void showSpellPoints();
     // Says why a spell cannot be added, under the spells step's or tab's button.
     void saySpellRefused(bool karmaTab, const std::string& why);
+    // Says on the spells step or tab whether the character has a magic or resonance option.
+    void sayWhetherSpellsAllowed(bool karmaTab);
 
     // --- Going back through the priorities (priority_change.cpp) ---
     // What the priorities step was last left with, forwards.
@@ -372,6 +374,8 @@ class Wizard : public CreationBudget, private SessionParts {
     // The counters' skill names and hint attribute rows (-1 none), read from the layout.
     std::array<std::string, kSkillCounterCount> counterNames_;
     std::array<int, kSkillCounterCount> counterHints_{};
+    // The priced toggles of counters 0 to 69 on the two skill panels, found once.
+    std::array<std::array<ui::Node*, 70>, 2> specialtyToggles_{};
     // The counters by their names, in lower case.
     std::unordered_map<std::string, std::size_t> counterByName_;
     // What the pay fields took from the cash and the credit since the gear was last reset.

@@ -21,6 +21,7 @@ constexpr std::int64_t kKarmaToggle = 5;
 // The names of the refusal lines under the two spells panels' Add buttons.
 constexpr const char* kSpellStepRefusal = "spellStepRefusal";
 constexpr const char* kSpellTabRefusal = "spellTabRefusal";
+constexpr const char* kNoMagic = "Spells need a magic or resonance option";
 
 std::optional<ListId> listOfField(std::string_view field) {
     for (const lists::ListDescriptor& d : lists::kLists)
@@ -64,12 +65,16 @@ void Wizard::saySpellRefused(bool karmaTab, const std::string& why) {
     session_.show(line, !why.empty());
 }
 
+void Wizard::sayWhetherSpellsAllowed(bool karmaTab) {
+    saySpellRefused(karmaTab, budgets_.puntosSpells > 0 ? "" : kNoMagic);
+}
+
 bool Wizard::admitNewSpell(bool karmaTab) {
     // A character without magic or resonance has no spells; on the spells step each spell takes
     // one of the points the magic choice gave.
     std::string why;
     if (budgets_.puntosSpells <= 0)
-        why = "Spells need a magic or resonance option";
+        why = kNoMagic;
     else if (!karmaTab && budgets_.puntosSpellsLeft <= 0)
         why = "No magic or resonance points left";
     saySpellRefused(karmaTab, why);

@@ -40,7 +40,7 @@ press canvasCrearSkill button 2
 press canvasCrearSkill button 6
 switch canvasCrearSkill toggle 0 on
 press canvasCrearSkill button 0
-relay Skill0 modificarSkill
+relay Skill2 modificarSkill
 type canvasPersonajeSkillMod input 0 "Knife work"
 type canvasPersonajeSkillMod input 1 "4"
 type canvasPersonajeSkillMod input 2 "9"
@@ -61,6 +61,12 @@ switch canvasCualidades toggle 17 on
 shot $out/wizard_qualities_overspent_$name.png
 switch canvasCualidades toggle 17 off
 shot $out/wizard_qualities_$name.png
+switch canvasCualidades toggle 46 on
+type canvasCualidades input 0 "999"
+submit canvasCualidades input 0
+shot $out/wizard_qualities_refused_$name.png
+type canvasCualidades input 0 "4"
+submit canvasCualidades input 0
 press canvasCualidades button 1
 shot $out/wizard_karma_$name.png
 press canvasCrearCosteAdv button 0
