@@ -1,0 +1,1 @@
+#include "tests/unit/ledger_fixture.h"
