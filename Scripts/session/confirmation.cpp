@@ -12,8 +12,14 @@ bool Confirmation::ask(const std::string& question, const std::string& choice,
     if (!panel_) return false;
     hideExtra();
     extra_ = extra;
-    if (extra_) tree_.setShown(*extra_, true);
-    if (ui::Node* text = ui::labelOf(panel_, 0)) tree_.setText(*text, question);
+    if (ui::Node* text = ui::labelOf(panel_, 0)) {
+        tree_.setText(*text, question);
+        if (extra_) tree_.setShown(*text, false);
+    }
+    if (extra_) {
+        if (ui::Node* text = ui::labelOf(extra_, 0)) tree_.setText(*text, question);
+        tree_.setShown(*extra_, true);
+    }
     if (ui::Node* button = ui::Tree::widget(*panel_, ui::Kind::Button, 1))
         if (button->text != choice) tree_.setText(*button, choice);
     onConfirm_ = std::move(onConfirm);
@@ -41,6 +47,8 @@ bool Confirmation::asking() const {
 }
 
 void Confirmation::hideExtra() {
-    if (extra_) tree_.setShown(*extra_, false);
+    if (!extra_) return;
+    tree_.setShown(*extra_, false);
     extra_ = nullptr;
+    if (ui::Node* text = ui::labelOf(panel_, 0)) tree_.setShown(*text, true);
 }

@@ -48,3 +48,28 @@ shot $out/ledger_$name.png
 SCRIPT
     "$app" --data-dir "$data" --script "$work/ledger-$name.txt"
 done
+# The controls that buy with karma where the sheet shows what they improve, and the wound badge
+# beside the ledger button in the top bar.
+for background in 0 1; do
+    name=$(background_name "$background")
+    data="$work/ledger-$name"
+    cat > "$work/ledger-controls-$name.txt" <<SCRIPT
+call cambiarFondo $background
+relay Per0 abrir
+call abrirMenuSkillQ
+call abrirMenuSkill
+relay Skill0 modificarSkill
+shot $out/ledger_skill_editor_$name.png
+call cerrarEditor
+call abrirMenuCualidades
+shot $out/ledger_qualities_$name.png
+call abrirMenuAtributcon
+call abrirMenuCondicion
+call modificarPenalizadorFisico 3
+call modificarPenalizadorStun 4
+call abrirMenuAtributos
+call abrirModificarAtributo 8
+shot $out/ledger_attribute_editor_$name.png
+SCRIPT
+    "$app" --data-dir "$data" --script "$work/ledger-controls-$name.txt"
+done
