@@ -232,6 +232,7 @@ void TouchButton::paintSurface(QPainter& p, const QRectF& r) {
 
 void TouchButton::paintContent(QPainter& p, const QRectF& r) {
     const QString caption = text();
+    shown_ = {};
     const bool hasPicture = context_.pictures.exists(picture_);
     if (caption.isEmpty() && !hasPicture) return;
     const QColor ink = contentColour();
@@ -256,6 +257,7 @@ void TouchButton::paintContent(QPainter& p, const QRectF& r) {
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
         const FittedText fitted = fitText(font, caption, inner.size().toSize(), flags, 0);
         font.setPixelSize(fitted.pixelSize);
+        shown_ = fitted;
         p.setFont(font);
         p.drawText(inner, flags, fitted.text);
         return;
@@ -277,18 +279,22 @@ void TouchButton::paintContent(QPainter& p, const QRectF& r) {
         const int flags = Qt::AlignCenter;
         const FittedText fitted = fitText(font, caption, textBox.size().toSize(), flags, 0);
         font.setPixelSize(fitted.pixelSize);
+        shown_ = fitted;
         p.setFont(font);
         p.drawText(textBox, flags, fitted.text);
         return;
     }
     // Picture left of caption, the pair centred.
-    const double side = std::min(inner.height() * 0.5, 40 * unit_);
+    // Sized by the layout's height, not the taller one of a larger text size, which leaves the
+    // caption its room.
+    const double side = std::min(inner.height() / context_.textScale * 0.5, 40 * unit_);
     const double gap = 10 * unit_;
     const int flags = Qt::AlignVCenter | Qt::AlignLeft;
     const QSize room(static_cast<int>(inner.width() - side - gap),
                      static_cast<int>(inner.height()));
     const FittedText fitted = fitText(font, caption, room, flags, 0);
     font.setPixelSize(fitted.pixelSize);
+    shown_ = fitted;
     p.setFont(font);
     const double textWidth =
         std::min<double>(room.width(), p.fontMetrics().horizontalAdvance(fitted.text));

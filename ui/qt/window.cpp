@@ -141,6 +141,12 @@ double Window::textScale() const {
 }
 
 void Window::showCard(QWidget* card) {
+    // The keyboard goes into the card on top: what lies under its veil cannot be used.
+    QWidget* focus = QApplication::focusWidget();
+    if (card == &focusScope(*canvas_) && !card->isAncestorOf(focus)) {
+        const std::vector<QWidget*> chain = focusChain(*card);
+        if (!chain.empty()) chain.front()->setFocus(Qt::OtherFocusReason);
+    }
     // An overlay's card is seen from its top, or whole when the screen holds it.
     QScrollBar* bar = scroll_->verticalScrollBar();
     const int top = card->mapTo(canvas_, QPoint(0, 0)).y();

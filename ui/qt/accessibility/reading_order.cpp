@@ -2,6 +2,9 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+
+#include "ui/qt/panel_view.h"
 
 namespace ui::qt {
 
@@ -37,8 +40,23 @@ std::vector<QWidget*> focusChain(QWidget& root) {
     return chain;
 }
 
+QWidget& focusScope(QWidget& canvas) {
+    // The last overlay shown in a pre-order walk is the one drawn on top.
+    QWidget* top = &canvas;
+    const std::function<void(QWidget&)> walk = [&](QWidget& w) {
+        for (QObject* o : w.children()) {
+            auto* child = qobject_cast<QWidget*>(o);
+            if (!child || child->isHidden() || child->isWindow()) continue;
+            if (auto* overlay = qobject_cast<OverlayView*>(child)) top = overlay->card();
+            walk(*child);
+        }
+    };
+    walk(canvas);
+    return *top;
+}
+
 QWidget* nextInReadingOrder(QWidget& root, QWidget* from, bool forward) {
-    const std::vector<QWidget*> chain = focusChain(root);
+    const std::vector<QWidget*> chain = focusChain(focusScope(root));
     if (chain.empty()) return nullptr;
     // The focus may be inside a widget of the chain (a dropdown's editor).
     QWidget* at = nullptr;

@@ -23,4 +23,8 @@ QWidget* nextInReadingOrder(QWidget& root, QWidget* from, bool forward);
 // Every visible widget under root that Tab reaches, in reading order.
 std::vector<QWidget*> focusChain(QWidget& root);
 
+// Where the focus may go on the canvas: the card of the overlay on top, while one is shown
+// (nothing under its veil can be touched, so neither can it be reached), else the canvas.
+QWidget& focusScope(QWidget& canvas);
+
 } // namespace ui::qt
