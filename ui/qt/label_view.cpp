@@ -132,7 +132,7 @@ void LabelView::paintEvent(QPaintEvent*) {
     if (role_ == TextRole::Caption) colour = t.mutedText;
     if (role_ == TextRole::Value) colour = t.strongText;
     if (role_ == TextRole::Refusal) colour = t.refusalText;
-    if (warning_) colour = t.danger;
+    if (warning_) colour = t.warningText;
     QPainter p(this);
     p.setFont(shown);
     p.setPen(colour);

@@ -59,8 +59,9 @@ QWidget* makeInput(const Node& node, QWidget* parent, UserActions& actions, cons
         edit->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[+-]?[0-9]{0,10}")), edit));
     }
-    // textEdited, not textChanged: only what the person types, never the controller's own text.
-    QObject::connect(edit, &QLineEdit::textEdited, guard,
+    // Every change of the text, typed or set by a screen reader (its "set text"); the
+    // controller's own text is set while the renderer is quiet, which drops the report.
+    QObject::connect(edit, &QLineEdit::textChanged, guard,
                      [edit, &actions](const QString& text) { actions.typed(edit, text); });
     QObject::connect(edit, &QLineEdit::editingFinished, guard,
                      [edit, &actions] { actions.submitted(edit); });
