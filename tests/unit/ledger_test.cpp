@@ -268,7 +268,9 @@ TEST_F(Ledger, ARandomWalkKeepsTheKarmaBalanceTheSumOfTheEntries) {
         if (asking()) (random() % 4 == 0 ? cancel() : confirm());
         call("cerrarEditor");
         call("cerrarMensaje");
-        ASSERT_EQ(karmaOfEntries(), karma()) << "step " << step << ", seed " << seed;
+        // Until the first entry nothing may have moved the balance.
+        ASSERT_EQ(entries().empty() ? 40 : karmaOfEntries(), karma())
+            << "step " << step << ", seed " << seed;
         if (!entries().empty()) {
             ASSERT_EQ(entries().back().karmaAfter, karma()) << "step " << step << ", seed " << seed;
             ASSERT_EQ(std::to_string(entries().back().cashAfter), cash()) << "seed " << seed;

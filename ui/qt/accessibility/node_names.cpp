@@ -18,13 +18,14 @@ struct IconWords {
     std::string_view alone;
     std::string_view withSubject;
 };
-constexpr std::array<IconWords, 10> kIcons{{
+constexpr std::array<IconWords, 11> kIcons{{
     {"roll", "Roll", "Roll %"},
     {"edit", "Edit", "Edit %"},
     {"menu", "Menu", "Menu for %"},
     {"delete", "Delete", ""},
     {"back", "Back", ""},
     {"history", "History", ""},
+    {"ledger", "Ledger", ""},
     {"print", "Print", ""},
     {"settings", "Settings", ""},
     {"add", "Add", ""},
