@@ -49,6 +49,11 @@ const storage::CharacterFile& largeCharacter() {
     return c;
 }
 
+const storage::CharacterFile& hugeCharacter() {
+    static const storage::CharacterFile c = makeCharacter(kHugeRecordsPerList);
+    return c;
+}
+
 const storage::CharacterFile& oneScreenCharacter() {
     static const storage::CharacterFile c = makeCharacter(kOneScreenRecords);
     return c;
