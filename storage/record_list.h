@@ -206,6 +206,13 @@ class RecordList {
     iterator insert(const_iterator at, const std::vector<std::string>& fields);
     iterator erase(const_iterator at) { return records_.erase(at); }
     void pop_back() { records_.pop_back(); }
+    // Drops the records past `count`, or adds empty ones up to it.
+    void resize(std::size_t count) {
+        if (count <= records_.size())
+            records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(count), records_.end());
+        while (records_.size() < count)
+            emplace_back();
+    }
     iterator erase(const_iterator first, const_iterator last) {
         return records_.erase(first, last);
     }
