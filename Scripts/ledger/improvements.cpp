@@ -291,8 +291,8 @@ void Ledger::comprarCualidad(int x) {
     if (name.empty()) return;
     const auto& qualities = character_.listaCualidades;
     auto held = [&qualities, &name] {
-        return std::find_if(qualities.rbegin(), qualities.rend(),
-                            [&name](const auto& q) { return !q.empty() && q[0] == name; });
+        return std::any_of(qualities.begin(), qualities.end(),
+                           [&name](const auto& q) { return !q.empty() && q[0] == name; });
     };
     std::optional<std::int64_t> price = creation::fixedQualityPrice(x);
     if (!price) {
@@ -310,7 +310,7 @@ void Ledger::comprarCualidad(int x) {
     purchase.index = x;
     purchase.rulesPrice = 2 * *price;
     if (creation::isPositiveQuality(x)) {
-        if (held() != qualities.rend()) {
+        if (held()) {
             session_.messages.show(session_.nombreArchivo + " has " + name + " already");
             return;
         }
@@ -332,7 +332,7 @@ void Ledger::comprarCualidad(int x) {
             return true;
         };
     } else {
-        if (held() == qualities.rend()) {
+        if (!held()) {
             session_.messages.show(session_.nombreArchivo + " has no " + name + " to buy off");
             return;
         }
