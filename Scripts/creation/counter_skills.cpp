@@ -37,11 +37,11 @@ std::string folded(const std::string& text) {
     return out;
 }
 
-std::int32_t ratingOf(const std::vector<std::string>& record) {
+template <class Fields> std::int32_t ratingOf(const Fields& record) {
     return record.size() > kRating ? plaintext::parseWholeNumber(record[kRating]).value_or(0) : 0;
 }
 
-bool isOn(const std::vector<std::string>& record, std::size_t field) {
+template <class Fields> bool isOn(const Fields& record, std::size_t field) {
     return record.size() > field && record[field] == "True";
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr std::int32_t kKarmaStageBudget = 50;
-constexpr std::int64_t kSkillToggleKarma = 5;
+constexpr std::int64_t kSkillToggleKarma = creation::kSpecialtyKarma;
 constexpr std::int32_t kTradeKarma = 5;
 constexpr std::int32_t kCashPerTrade = 2000;
 constexpr std::int32_t kCreditPerTrade = 5000;

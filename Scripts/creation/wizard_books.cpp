@@ -29,11 +29,11 @@ std::optional<ListId> listOfField(std::string_view field) {
     return std::nullopt;
 }
 
-bool isOn(const std::vector<std::string>& record, std::size_t field) {
+template <class Fields> bool isOn(const Fields& record, std::size_t field) {
     return record.size() > field && record[field] == "True";
 }
 
-std::int32_t ratingOf(const std::vector<std::string>& record) {
+template <class Fields> std::int32_t ratingOf(const Fields& record) {
     return record.size() > 1 ? plaintext::parseWholeNumber(record[1]).value_or(0) : 0;
 }
 
@@ -100,7 +100,7 @@ void Wizard::removeWizardEntry(std::string_view field, bool karmaTab, int entry)
     storage::CharacterFile::Records& records = character_.*lists::descriptor(*list).records;
     if (entry < 0 || static_cast<std::size_t>(entry) >= records.size()) return;
     const auto at = static_cast<std::size_t>(entry);
-    const auto record = records[at];
+    const std::vector<std::string> record = records[at].strings();
     // What adding and editing it charged comes back.
     if (*list == ListId::Skills) {
         const auto k = counterNamed(record.empty() ? std::string() : record[0]);

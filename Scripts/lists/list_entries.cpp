@@ -90,8 +90,9 @@ bool onScreen(const ui::Node* panel) {
 
 } // namespace
 
-ItemLists::ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget)
-    : SessionParts(session), sheet_(sheet), budget_(budget) {}
+ItemLists::ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget,
+                     LedgerServices& ledger)
+    : SessionParts(session), sheet_(sheet), budget_(budget), ledger_(ledger) {}
 
 void ItemLists::registerHandlers() {
     registerPlainHandlers();
@@ -193,11 +194,8 @@ ItemLists::EntryDestination ItemLists::destinationOf(lists::ListId list) const {
 ui::Node* ItemLists::appendNewEntry(lists::ListId list, const EntryDestination& to) {
     const lists::ListDescriptor& d = lists::descriptor(list);
     if (!to.container || !listLayout(list).entryTemplate) return nullptr;
-    // A wizard step on screen is a character in the making; the sheet needs an open one, with
-    // the list on screen: a press that reaches the handler from anywhere else adds nothing.
-    if (to.place == ListPlace::Sheet &&
-        (!session_.characterInHand() || !onScreen(listLayout(list).listPanel)))
-        return nullptr;
+    // A wizard step on screen is a character in the making; the sheet needs an open one.
+    if (to.place == ListPlace::Sheet && !session_.characterInHand()) return nullptr;
     Records& records = character_.*d.records;
     const auto first = d.defaults.begin();
     records.emplace_back(first, first + static_cast<std::ptrdiff_t>(d.width));

@@ -29,8 +29,15 @@ void ItemLists::registerPlainHandlers() {
     ui::HandlerTable& table = session_.handlers;
     for (const lists::ListDescriptor& d : lists::kLists) {
         const lists::ListId list = d.id;
+        // A press adds only while its list is on screen: its wizard step or tab, or the
+        // sheet's list panel. One that reaches the handler from anywhere else adds nothing.
         table.add(std::string(d.handlers.add), ui::ArgKind::None,
-                  [this, list](const ui::Argument&) { crearNueva(list); });
+                  [this, list](const ui::Argument&) {
+                      const ListLayout& bound = listLayout(list);
+                      if (destinationOf(list).place != ListPlace::Sheet ||
+                          (bound.listPanel && ui::Tree::onScreen(*bound.listPanel)))
+                          crearNueva(list);
+                  });
         if (d.handlers.plainOpen)
             table.add(
                 std::string(d.handlers.open), ui::ArgKind::Int,

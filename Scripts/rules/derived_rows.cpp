@@ -1,15 +1,17 @@
 #include "Scripts/rules/derived_rows.h"
 
+#include "Scripts/rules/attribute_sums.h"
+
 namespace attributes {
 
 void followEffective(std::vector<std::array<double, 2>>& table, std::size_t row, double change,
                      const std::function<void(std::size_t)>& shown) {
     if (change == 0) return;
-    for (const DerivedRow& d : kDerivedRows) {
-        const int times = (d.from[0] == row) + (d.from[1] == row);
-        if (times == 0 || d.row >= table.size()) continue;
-        table[d.row][1] += change * times;
-        if (shown) shown(d.row);
+    for (const SumTerm& t : sumTerms()) {
+        const auto at = static_cast<std::size_t>(t.row);
+        if (static_cast<std::size_t>(t.attribute) != row || at >= table.size()) continue;
+        table[at][1] += change * t.weight;
+        if (shown) shown(at);
     }
 }
 

@@ -57,6 +57,10 @@ class Shell : public ShellServices, private SessionParts {
     void cerrarAjustes();
     void cambiarFondo(int x);
     void cambiarTextoFuente(int x);
+    // The text size (text_size.cpp): 0 to 3 for 100%, 125%, 150% and 200% of the layout's text,
+    // drawn at once and kept in a file of its own. Any other choice reads as 0.
+    void cambiarTamanoTexto(int x);
+    int textSizeChoice() const { return numTamanoTexto; }
     // --- The roster menu of one character (roster_menu.cpp) ---
     void abrirMenuPersonaje(const std::string& str);
     void cerrarMenuPersonaje();
@@ -94,18 +98,22 @@ class Shell : public ShellServices, private SessionParts {
     using HandlerGroup = void(HandlerRegistrar<Shell>&);
     HandlerGroup registerStartupHandlers, registerBackKeyHandlers, registerRosterButtonHandlers,
         registerRosterMenuHandlers, registerAppearanceSettingsHandlers, registerDeletionHandlers,
-        registerCharacterTransferHandlers;
+        registerCharacterTransferHandlers, registerTextSizeHandlers;
 
     // Marks the settings overlay's chosen background and font (with a tick), the others not.
     void markSettingsChoices();
     void writeSettings();
+    // Start-up: the text size of its file, drawn before the first screen shows.
+    void applyKeptTextSize();
     void refitFonts(ui::Node& panel, const std::string& font);
     // Every entry template takes the chosen font, so that the entries cloned from it have it.
     void refitTemplates();
     // The backup of a character, "backup/<name>.data"; nothing for a name that is no file name.
     std::optional<std::filesystem::path> backupFile(const std::string& name) const;
-    // The files that follow a character: its backup and its roll history. Clone copies them,
-    // delete removes them.
+    // The ledger kept beside a backup: "backup/<name>.ledger".
+    static std::filesystem::path ledgerBackup(const std::filesystem::path& backup);
+    // The files that follow a character: its backup, its roll history and its ledger (and the
+    // ledger kept with the backup). Clone copies them, delete removes them.
     void copyCompanionFiles(const std::string& from, const std::string& to);
     void removeCompanionFiles(const std::string& name);
     // Removes what saves of backups and histories cut short by a crash left; start-up calls it.
@@ -131,6 +139,7 @@ class Shell : public ShellServices, private SessionParts {
     std::vector<std::string> listaPersonajes6;
     int numFondo = 0;
     int numFuente = 0;
+    int numTamanoTexto = 0;
     // Why the roster file was refused at start-up (not a plain file, too large), in the
     // player's words ("its file is too large"); empty when it was read. A refused roster is
     // never written over in this run, so the names it holds are not lost, and nothing that

@@ -34,8 +34,8 @@ void Shell::registerHandlers() {
     registerHandlerGroups(
         *this, session_.handlers, &Shell::registerStartupHandlers, &Shell::registerBackKeyHandlers,
         &Shell::registerRosterButtonHandlers, &Shell::registerRosterMenuHandlers,
-        &Shell::registerAppearanceSettingsHandlers, &Shell::registerDeletionHandlers,
-        &Shell::registerCharacterTransferHandlers);
+        &Shell::registerAppearanceSettingsHandlers, &Shell::registerTextSizeHandlers,
+        &Shell::registerDeletionHandlers, &Shell::registerCharacterTransferHandlers);
 }
 
 void Shell::start() {
@@ -95,6 +95,8 @@ void Shell::start() {
         else
             writeSettings();
     }
+
+    applyKeptTextSize();
 
     // Last, so that no refit of the panels hides it.
     if (!rosterRefusal_.empty())
