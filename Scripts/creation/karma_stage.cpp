@@ -1,7 +1,8 @@
 // The karma stage: 50 karma spent over four tabs (attributes and cash, qualities at twice their
 // price, spells, skills and their counters). What the stage was entered with is kept: its
-// raises go no lower, what was chosen before costs and returns nothing, and going back to the
-// qualities step undoes its purchases. Leaving it forwards builds the character's qualities.
+// raises go no lower, what was bought before costs nothing and stays (a negative quality taken
+// before is bought off at twice its bonus), and going back to the qualities step undoes its
+// purchases. Leaving it forwards builds the character's qualities.
 #include "Scripts/creation/karma_prices.h"
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/creation/skill_counters.h"

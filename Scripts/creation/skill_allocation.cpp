@@ -1,7 +1,7 @@
 // The skill allocation step: 88 counters that move one skill point each way, the priced
-// toggles beside them, and the step's next and back buttons. The counters are a worksheet kept
-// for the karma step; the skill list's entries are what the character keeps. Also the reset of
-// every spending step for a new character.
+// toggles beside them, and the step's next and back buttons. Each counter above 0 is one of
+// the character's skills, kept in the skill list beside the skills typed by hand
+// (counter_skills.cpp). Also the reset of every spending step for a new character.
 #include <sstream>
 
 #include "Scripts/creation/skill_counters.h"

@@ -56,7 +56,7 @@ class Wizard : public CreationBudget, private SessionParts {
     const Budgets& budgets() const { return budgets_; }
     Budgets& budgets() { return budgets_; }
     // The nine attribute values (created when the priorities step is left) and the 88 skill
-    // counters of the worksheet.
+    // counters, each above 0 one of the character's skills.
     const std::vector<std::int32_t>& attributeValues() const { return puntAtt; }
     std::vector<std::int32_t>& attributeValues() { return puntAtt; }
     const std::array<std::int32_t, creation::kSkillCounterCount>& skillCounters() const {
@@ -69,8 +69,9 @@ class Wizard : public CreationBudget, private SessionParts {
     // The qualities chosen on the qualities step, one flag per quality of the price table.
     const std::vector<bool>& chosenQualities() const { return boolCualidades; }
     // What the karma stage was entered with. Its raises go no lower than these values, what
-    // was chosen before costs and returns nothing there, and going back to the qualities step
-    // undoes the stage's purchases, so that entering it again with a fresh 50 hands out nothing.
+    // was bought before costs nothing there and stays (a negative quality taken before is bought
+    // off at twice its bonus), and going back to the qualities step undoes the stage's
+    // purchases, so that entering it again with a fresh 50 hands out nothing.
     struct KarmaEntry {
         std::vector<std::int32_t> attributes;
         std::array<std::int32_t, creation::kSkillCounterCount> counters{};
@@ -347,7 +348,7 @@ class Wizard : public CreationBudget, private SessionParts {
     Budgets budgets_;
     // The nine attribute values; created when the priorities step is left.
     std::vector<std::int32_t> puntAtt;
-    // The 88 skill counters: a worksheet that lasts the whole run, never created anew.
+    // The 88 skill counters, each above 0 a skill of the list; put back to 0 for a new character.
     std::array<std::int32_t, kSkillCounterCount> puntSkill{};
     // The chosen qualities; created all false when the qualities step is entered.
     std::vector<bool> boolCualidades;

@@ -176,8 +176,9 @@ TEST(MagicPoints, AreTwiceTheNumberTheChosenOptionNames) {
         {5, "Tecnomancer: 4 Resonance", 8},
         {1, "Adept: some Magic", std::nullopt},
         {1, "Select", std::nullopt},
-        // Past the 32-bit range the points wrap instead of overflowing.
-        {1, "Full: 1073741824 Magic", INT32_MIN},
+        // Points the 32-bit budget cannot hold are no points: nothing wraps.
+        {1, "Full: 1073741823 Magic", 2147483646},
+        {1, "Full: 1073741824 Magic", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(magicPoints(c.value, c.text), c.points) << c.text;
