@@ -146,7 +146,11 @@ void Wizard::counterChanged(std::size_t k) {
     if (!i) {
         skills.push_back({counterNames_[k], std::to_string(puntSkill[k]),
                           counterPool(k, puntSkill[k]), "False", "False"});
-        showSkillEntries();
+        // The new skill's entry joins those shown, after them.
+        const bool onTab = stepShown(canvasCrearSkill2);
+        ui::Node* container = lists_.listLayout(ListId::Skills).wizardContainers[onTab ? 1 : 0];
+        if (container && (onTab || stepShown(canvasCrearSkill)))
+            lists_.addListEntry(ListId::Skills, skills.size() - 1, *container);
         return;
     }
     skills[*i][kRating] = std::to_string(puntSkill[k]);
