@@ -27,7 +27,7 @@ constexpr std::string_view kTemporaryMark = ".tmp-";
 // names. A new kind of file written through writeFileAtomically joins one of these two lists, so
 // that the next start clears what a kill leaves of it.
 constexpr std::string_view kAppFileSuffixes[] = {".data", ".history", ".play"};
-constexpr std::string_view kAppFileNames[] = {"data.txt", "printing.txt"};
+constexpr std::string_view kAppFileNames[] = {"data.txt", "printing.txt", "creation.txt"};
 constexpr std::size_t kTemporaryDigits = 16;
 // Names drawn before giving up on finding a free one: each collides with a chance of one in
 // 2^64 unless something is deliberately filling the directory.
