@@ -3,6 +3,7 @@
 // data directory after every change, so that quitting, a kill or the phone closing the app
 // loses nothing. One draft at a time; Finish and Discard remove it. The main menu offers to
 // continue it on the next start.
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 #include <type_traits>
@@ -174,8 +175,12 @@ template <typename Io> void Wizard::draftFields(Io& io) {
     // A draft made with another layout cannot place its widgets: it does not read.
     std::size_t layoutWidgets = layoutStates_.size();
     io("layoutWidgets", layoutWidgets);
-    if constexpr (std::is_same_v<Io, DraftReader>)
-        if (layoutWidgets != layoutStates_.size() && io.bad.empty()) io.bad = "layoutWidgets";
+    if constexpr (std::is_same_v<Io, DraftReader>) {
+        const auto it = io.fields.find("layoutWidgets");
+        if (io.bad.empty() &&
+            (it == io.fields.end() || it->second != std::to_string(layoutStates_.size())))
+            io.bad = "layoutWidgets";
+    }
     io("widgets", widgets);
     std::vector<std::vector<std::string>> blankSpells, blankCombat;
     for (auto [container, cards] : {std::pair{padreSpell2, &blankSpells}, {padreCom, &blankCombat}})
@@ -189,9 +194,24 @@ template <typename Io> void Wizard::draftFields(Io& io) {
                 }
     io("blankCards.spells", blankSpells);
     io("blankCards.combat", blankCombat);
+    // The wizard containers that show their list's entries (those of the step on screen, and
+    // of steps left that keep theirs), by name.
+    std::vector<std::string> showing;
+    for (std::size_t l = 0; l < lists::kItemListCount; ++l)
+        for (ui::Node* container :
+             lists_.listLayout(static_cast<lists::ListId>(l)).wizardContainers)
+            if (container && !container->children.empty()) showing.push_back(container->name);
+    io("showing", showing);
     if constexpr (std::is_same_v<Io, DraftReader>) {
         if (!io.apply) return;
         applyWidgetStates(widgets);
+        for (std::size_t l = 0; l < lists::kItemListCount; ++l) {
+            const auto list = static_cast<lists::ListId>(l);
+            for (ui::Node* container : lists_.listLayout(list).wizardContainers)
+                if (container &&
+                    std::find(showing.begin(), showing.end(), container->name) != showing.end())
+                    lists_.rebuildEntries(list, container);
+        }
         removeBlankCards();
         for (auto [container, cards] :
              {std::pair{padreSpell2, &blankSpells}, {padreCom, &blankCombat}}) {
@@ -433,18 +453,9 @@ void Wizard::continuarCreacion() {
     session_.show(mainMenu_, false);
     session_.show(nameOverlay_, false);
     session_.show(canvasCrearPersonaje2, true);
-    // The step's entries, from their records, as entering the step shows them.
+    // The empty-list hints as their containers now stand.
     const std::size_t row = currentStepRow();
     ui::Node* step = row < creation::kWizardPanels.size() ? this->*panelField(row) : nullptr;
-    for (std::size_t l = 0; l < lists::kItemListCount; ++l) {
-        const auto list = static_cast<lists::ListId>(l);
-        for (ui::Node* container : lists_.listLayout(list).wizardContainers) {
-            bool onStep = false;
-            for (const ui::Node* n = container; n && !onStep; n = n->parent)
-                onStep = n == step;
-            if (onStep) lists_.rebuildEntries(list, container);
-        }
-    }
     if (step == canvasCrearGear) enterGearStep();
     if (step == canvasCrearContacto) enterContactsStep();
     drafting_ = true;

@@ -35,6 +35,7 @@ std::vector<Wizard::ReviewLine> Wizard::reviewLines() const {
     // How far the player has come: a budget counts once its step has been reached.
     const std::size_t row = currentStepRow();
     auto reached = [&](ui::Node* step) {
+        if (row >= creation::kWizardPanels.size()) return false;
         for (std::size_t r = 0; r <= row && r < creation::kWizardPanels.size(); ++r)
             if (this->*panelField(r) == step) return true;
         return false;
