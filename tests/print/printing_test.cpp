@@ -95,6 +95,15 @@ TEST_F(Printing, PrintAllPutsTheTickedCharactersInOneFileAndNamesThoseItCannotRe
     press("canvasImprimirVarios", 0);
     EXPECT_FALSE(node("canvasImprimirVarios").shown);
     EXPECT_FALSE(app.tree.exists("Imprimir0"));
+    // The phone's Back key closes the list as Cancel does, and goes no further: the main menu
+    // stays and the app does not quit.
+    call("cerrarMensaje");
+    press("canvasMenuPrincipal", 4);
+    ui::input::back(*app.dispatcher);
+    EXPECT_FALSE(node("canvasImprimirVarios").shown);
+    EXPECT_FALSE(app.tree.exists("Imprimir0"));
+    EXPECT_TRUE(node("canvasMenuPrincipal").shown);
+    EXPECT_FALSE(device.quitRequested());
 }
 
 TEST_F(Printing, ACancelledOrUnwritableTargetWritesNothingAndSaysWhy) {
