@@ -30,8 +30,9 @@ TEST(GuideTexts, ANameIsRefusedWithWhy) {
         {"Info", false, "\"Info\" is a name the app keeps for its own files"},
         {"personajes", false, "\"personajes\" is a name the app keeps for its own files"},
         {"..", false, "\"..\" is a name the app keeps for its own files"},
-        {tooLong, false, "The name is too long: at most 250 letters (an accented letter counts "
-                         "as two)"},
+        {tooLong, false,
+         "The name is too long: at most 250 letters (an accented letter counts "
+         "as two)"},
         {std::string(250, 'a'), false, std::nullopt},
         {"Ann", true, "A character named Ann already exists"},
         {" Ann ", false, std::nullopt},
@@ -85,7 +86,8 @@ class Guide : public WizardFixture {
     // choosing, pressing. Rows A to E hold metatype, attributes, magic, skills, resources.
     std::vector<std::function<void()>> walk() {
         auto tap = [this](const char* panel, const char* caption, int nth = 0) {
-            return [=, this] { ui::input::press(*app.dispatcher, buttonCalled(panel, caption, nth)); };
+            return
+                [=, this] { ui::input::press(*app.dispatcher, buttonCalled(panel, caption, nth)); };
         };
         auto nextAnyway = [this](const char* step) { return [=, this] { next(step); }; };
         return {
@@ -96,7 +98,9 @@ class Guide : public WizardFixture {
             [this] { type("canvasCrearHistoria", 0, "Wren Halloway"); },
             [this] { type("canvasCrearHistoria", 1, "27"); },
             nextAnyway("canvasCrearHistoria"),
-            [this] { rank({1, 2, 4, 3, 5}); },
+            [this] {
+                rank({1, 2, 4, 3, 5});
+            },
             nextAnyway("canvasPrioridades"),
             [this] { choose("canvasResume", 0, 1); }, // Dwarf
             [this] { choose("canvasResume", 1, 4); }, // Adept: 2 Magic
@@ -202,8 +206,7 @@ TEST_F(Guide, ADraftThatCannotBeReadIsToldLeftAsItIsAndDiscardedOnlyWhenAsked) {
 }
 
 TEST_F(Guide, TheNameOverlaySaysWhyANameIsRefused) {
-    for (const auto& [typed, why] :
-         std::vector<std::pair<std::string, std::string>>{
+    for (const auto& [typed, why] : std::vector<std::pair<std::string, std::string>>{
              {"   ", "A name needs more than blanks"},
              {"Kestrel", "A character named Kestrel already exists"},
              {"A/B", "A name cannot hold \"/\""}}) {
@@ -321,11 +324,11 @@ TEST_F(Guide, TheReviewListsTheWholeCharacterAndMarksWhatIsLeftOver) {
           "Karma left: 45 (karma left over is not kept)",
           "Cash left: \u00a56,500 \u00b7 Credit left: \u00a50"})
         EXPECT_THAT(lines, Contains(expected));
-    EXPECT_THAT(warnings, ElementsAre("Body 11, above its limit of 7",
-                                      "Agility 11, above its limit of 6", "21 skill points unspent.",
-                                      "16 quality karma unspent.",
-                                      "Karma left: 45 (karma left over is not kept)",
-                                      "Cash left: \u00a56,500 \u00b7 Credit left: \u00a50"));
+    EXPECT_THAT(warnings,
+                ElementsAre("Body 11, above its limit of 7", "Agility 11, above its limit of 6",
+                            "21 skill points unspent.", "16 quality karma unspent.",
+                            "Karma left: 45 (karma left over is not kept)",
+                            "Cash left: \u00a56,500 \u00b7 Credit left: \u00a50"));
     // The rows shown are the lines.
     EXPECT_EQ(node("padreRevision").children.size(), lines.size());
     EXPECT_EQ(labelText("Revision0", 0), "Wren");
