@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr double kRowHeight = 56;
+// Each row takes a list slot of 100 layout units.
+constexpr double kRowHeight = 100;
 
 std::string selectedOption(const ui::Node* dropdown) {
     if (!dropdown || dropdown->value < 0 ||
@@ -54,7 +55,10 @@ std::vector<Wizard::ReviewLine> Wizard::reviewLines() const {
              metatype.empty() || metatype == "Select");
         line("Magic or resonance: " + (magic.empty() ? std::string("not chosen") : magic),
              magic == "Select");
-        if (const std::string explained = creation::magicExplained(magic, budgets_.puntosSpells);
+        // The points the option gives, before the step has set them.
+        const std::int32_t points =
+            creation::magicPoints(magic == "Select" ? 0 : 1, magic).value_or(0);
+        if (const std::string explained = creation::magicExplained(magic, points);
             !explained.empty())
             line(explained);
 

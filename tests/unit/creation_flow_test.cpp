@@ -479,8 +479,8 @@ TEST_F(CreationLayout, PriorityRowsReadAsTheirAmountsAndSayWhatEachGives) {
         const std::string rating =
             magic.size() > 1 ? magic[1].substr(magic[1].find(": ") + 2, 1) : "none";
         EXPECT_EQ(row.traits().options[4].substr(0, rating.size()), rating) << r;
-        EXPECT_THAT(row.traits().captions, ElementsAre("", "Metatype", "Attributes", "Skills",
-                                                       "Magic or resonance", "Resources"));
+        EXPECT_THAT(row.traits().captions,
+                    ElementsAre("", "Metatype", "Attributes", "Skills", "Magic", "Resources"));
         EXPECT_EQ(row.traits().binding.method, "comprobarPrioridades");
     }
     const struct {
