@@ -21,6 +21,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             cl.help = true;
         } else if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--quit-after-first-frame") {
+            cl.quitAfterFirstFrame = true;
         } else if (arg == "--data-dir") {
             const char* dir = value("a directory");
             if (!dir) return std::nullopt;
@@ -50,6 +52,9 @@ const char* helpText() {
            "  --script FILE   run the scripted run FILE, line by line (docs/scripted-runs.md)\n"
            "  --headless      no window: run FILE, or the lines of standard input\n"
            "  --help, -h      print this help and exit\n"
+           "  --quit-after-first-frame\n"
+           "                  write \"painted\" and quit once the window has painted its\n"
+           "                  first frame (for measuring start-up)\n"
            "\n"
            "The window needs a display. Without one, run headless (--headless), or give Qt its\n"
            "offscreen platform: QT_QPA_PLATFORM=offscreen pocketsheet --script FILE\n";

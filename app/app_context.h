@@ -25,6 +25,9 @@ struct CommandLine {
     bool headless = false;
     // --help or -h: print helpText() and exit.
     bool help = false;
+    // --quit-after-first-frame: the window quits once it has painted its first frame, having
+    // written "painted" on standard output; how start-up is measured from outside the process.
+    bool quitAfterFirstFrame = false;
 };
 
 // Every option, what it does, and what the window needs; printed by --help.

@@ -1,6 +1,7 @@
 #include "app/window_front_end.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -24,6 +25,26 @@ std::filesystem::path windowDataDirectory(const CommandLine& cl) {
     return ui::defaultDataDirectory();
 #endif
 }
+
+// Once the window it watches has painted its first frame, writes "painted" on standard output
+// and quits: the end of start-up as a program outside sees it.
+class QuitAfterFirstFrame : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            // Queued: it runs once this paint, and the frame it belongs to, are done.
+            QTimer::singleShot(0, [] {
+                std::cout << "painted" << std::endl;
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool painted_ = false;
+};
 
 } // namespace
 
@@ -63,6 +84,8 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     // A script answers the dialogs itself (`pick`); a player gets the desktop's own.
     ui::qt::QtFileDialogs fileDialogs(&window);
     if (!cl.script) app.platform.fileDialogs = &fileDialogs;
+    QuitAfterFirstFrame quitAfterFirstFrame;
+    if (cl.quitAfterFirstFrame) window.installEventFilter(&quitAfterFirstFrame);
     window.show();
     // The platform calls the start-up handler once the interface has been built.
     startApp(app);

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <map>
+#include <deque>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace layout {
 
@@ -22,9 +24,61 @@ struct LoadError : std::runtime_error {
 }
 
 // The names a place in the file can substitute: the file's "define" values, the values of the
-// repeats around it (their items and counters) and the parameters of a "use". An inner repeat
-// shadows an outer one of the same name.
-using Substitutions = std::map<std::string, json>;
+// repeats around it (their items and counters) and the parameters of a "use". A scope holds the
+// names one of these adds and points to the scope around it; an inner name shadows an outer one
+// of the same name. A name refers to its value where it stands (in the file's document, or in
+// the expanded "repeat" or "with" that gave it): expanding a layout copies no JSON value that it
+// does not change.
+class Substitutions {
+  public:
+    explicit Substitutions(const Substitutions* outer = nullptr) : outer_(outer) {}
+    Substitutions(const Substitutions&) = delete;
+    Substitutions& operator=(const Substitutions&) = delete;
+
+    // The value must outlive this scope.
+    void refer(const std::string& name, const json& value) { names_.emplace_back(name, &value); }
+    // A value made here (a repeat's counter).
+    void own(const std::string& name, json value) {
+        owned_.push_back(std::move(value));
+        names_.emplace_back(name, &owned_.back());
+    }
+    const json* find(const std::string& name) const {
+        for (const Substitutions* scope = this; scope; scope = scope->outer_)
+            for (auto it = scope->names_.rbegin(); it != scope->names_.rend(); ++it)
+                if (it->first == name) return it->second;
+        return nullptr;
+    }
+
+  private:
+    const Substitutions* outer_;
+    std::vector<std::pair<std::string, const json*>> names_;
+    std::deque<json> owned_;
+};
+
+// An expanded value: the value it came from, or the value a name stands for, when nothing in it
+// changed; else a value of its own.
+class Expanded {
+  public:
+    static Expanded same(const json& value) {
+        Expanded e;
+        e.ref_ = &value;
+        return e;
+    }
+    static Expanded made(json value) {
+        Expanded e;
+        e.own_ = std::move(value);
+        return e;
+    }
+    const json& get() const { return ref_ ? *ref_ : own_; }
+    const json* operator->() const { return &get(); }
+    // Whether it is exactly `value`, unchanged.
+    bool is(const json& value) const { return ref_ == &value; }
+    json take() && { return ref_ ? *ref_ : std::move(own_); }
+
+  private:
+    const json* ref_ = nullptr;
+    json own_;
+};
 
 // "${...}" holds a name or whole-number arithmetic over names and numbers: + - * / % and
 // parentheses, e.g. "${12 + 5 * k}". A name that is not in scope, or a division by zero, is an
@@ -34,19 +88,20 @@ class Expression {
     Expression(const std::string& text, const Substitutions& subs, const std::string& where)
         : text_(text), subs_(subs), where_(where) {}
 
-    json value() {
+    Expanded value() {
         skipBlanks();
         const std::size_t start = pos_;
         if (readName().size() > 0) {
             skipBlanks();
             // A plain name takes its value with its type (a text, a list, a node).
-            if (pos_ == text_.size()) return lookup(text_.substr(start, pos_ - start));
+            if (pos_ == text_.size())
+                return Expanded::same(lookup(text_.substr(start, pos_ - start)));
         }
         pos_ = start;
         const long long v = sum();
         skipBlanks();
         if (pos_ != text_.size()) fail(where_, "cannot read \"${" + text_ + "}\"");
-        return v;
+        return Expanded::made(v);
     }
 
   private:
@@ -64,11 +119,10 @@ class Expression {
             ++pos_;
         return text_.substr(start, pos_ - start);
     }
-    json lookup(const std::string& name) const {
-        auto it = subs_.find(name);
-        if (it == subs_.end())
-            fail(where_, "unknown name \"" + name + "\" in \"${" + text_ + "}\"");
-        return it->second;
+    const json& lookup(const std::string& name) const {
+        const json* value = subs_.find(name);
+        if (!value) fail(where_, "unknown name \"" + name + "\" in \"${" + text_ + "}\"");
+        return *value;
     }
     static long long checked(long long v, const std::string& where) {
         if (v < -2147483647LL - 1 || v > 2147483647LL) fail(where, "whole number out of range");
@@ -127,7 +181,7 @@ class Expression {
         }
         const std::string name = readName();
         if (name.empty()) fail(where_, "cannot read \"${" + text_ + "}\"");
-        const json v = lookup(name);
+        const json& v = lookup(name);
         if (!v.is_number_integer())
             fail(where_, "\"" + name + "\" is not a whole number in \"${" + text_ + "}\"");
         return v.get<long long>();
@@ -139,7 +193,7 @@ class Expression {
     std::size_t pos_ = 0;
 };
 
-json evaluate(const std::string& inner, const Substitutions& subs, const std::string& where) {
+Expanded evaluate(const std::string& inner, const Substitutions& subs, const std::string& where) {
     return Expression(inner, subs, where).value();
 }
 
@@ -151,8 +205,9 @@ std::string substitute(const std::string& text, const Substitutions& subs,
         if (text.compare(i, 2, "${") == 0) {
             const std::size_t end = text.find('}', i + 2);
             if (end == std::string::npos) fail(where, "unclosed \"${\" in \"" + text + "\"");
-            const json v = evaluate(text.substr(i + 2, end - i - 2), subs, where);
-            out += v.is_string() ? v.get<std::string>() : v.dump();
+            const Expanded e = evaluate(text.substr(i + 2, end - i - 2), subs, where);
+            const json& v = e.get();
+            out += v.is_string() ? v.get_ref<const std::string&>() : v.dump();
             i = end + 1;
             continue;
         }
@@ -162,27 +217,44 @@ std::string substitute(const std::string& text, const Substitutions& subs,
 }
 
 // Replaces substitutions throughout a JSON value; a string that is exactly "${...}" takes the
-// value with its type, so numbers stay numbers.
-json expand(const json& value, const Substitutions& subs, const std::string& where) {
+// value with its type, so numbers stay numbers. A value with nothing to replace is given back as
+// it is, not copied.
+Expanded expand(const json& value, const Substitutions& subs, const std::string& where) {
     if (value.is_string()) {
         const std::string& s = value.get_ref<const std::string&>();
         if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find('}') == s.size() - 1)
             return evaluate(s.substr(2, s.size() - 3), subs, where);
-        return substitute(s, subs, where);
+        if (s.find("${") == std::string::npos) return Expanded::same(value);
+        return Expanded::made(substitute(s, subs, where));
     }
     if (value.is_array()) {
+        std::vector<Expanded> parts;
+        bool changed = false;
+        for (const auto& v : value) {
+            parts.push_back(expand(v, subs, where));
+            changed = changed || !parts.back().is(v);
+        }
+        if (!changed) return Expanded::same(value);
         json out = json::array();
-        for (const auto& v : value)
-            out.push_back(expand(v, subs, where));
-        return out;
+        for (Expanded& part : parts)
+            out.push_back(std::move(part).take());
+        return Expanded::made(std::move(out));
     }
     if (value.is_object()) {
+        std::vector<Expanded> parts;
+        bool changed = false;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            parts.push_back(expand(it.value(), subs, where + "/" + it.key()));
+            changed = changed || !parts.back().is(it.value());
+        }
+        if (!changed) return Expanded::same(value);
         json out = json::object();
+        std::size_t k = 0;
         for (auto it = value.begin(); it != value.end(); ++it)
-            out[it.key()] = expand(it.value(), subs, where + "/" + it.key());
-        return out;
+            out[it.key()] = std::move(parts[k++]).take();
+        return Expanded::made(std::move(out));
     }
-    return value;
+    return Expanded::same(value);
 }
 
 const std::string& str(const json& v, const std::string& where) {
@@ -256,9 +328,10 @@ std::unique_ptr<ui::Node> makeNode(const json& raw, const std::string& where,
     auto node = std::make_unique<ui::Node>();
     auto kindIt = raw.find("kind");
     if (kindIt == raw.end()) fail(where, "missing \"kind\"");
-    const json kindValue = expand(*kindIt, subs, where + "/kind");
-    auto kind = ui::kindFromName(str(kindValue, where + "/kind"));
-    if (!kind) fail(where + "/kind", "unknown kind \"" + kindValue.get<std::string>() + "\"");
+    const Expanded kindValue = expand(*kindIt, subs, where + "/kind");
+    const std::string& kindName = str(kindValue.get(), where + "/kind");
+    auto kind = ui::kindFromName(kindName);
+    if (!kind) fail(where + "/kind", "unknown kind \"" + kindName + "\"");
     node->kind = *kind;
     ui::NodeTraits& traits = node->ownTraits();
     const json* children = nullptr;
@@ -270,11 +343,12 @@ std::unique_ptr<ui::Node> makeNode(const json& raw, const std::string& where,
             children = &it.value();
             continue;
         }
-        json val = expand(it.value(), subs, at);
+        Expanded expanded = expand(it.value(), subs, at);
         // A text given by a whole number alone ("${i}") is its decimal text.
         if ((key == "name" || key == "text" || key == "hint") && it.value().is_string() &&
-            val.is_number_integer())
-            val = val.dump();
+            expanded->is_number_integer())
+            expanded = Expanded::made(expanded->dump());
+        const json& val = expanded.get();
         if (key == "name")
             node->name = str(val, at);
         else if (key == "tag")
@@ -358,10 +432,16 @@ void appendRepeat(ui::Node& parent, const json& v, const std::string& where,
     for (auto it = v.begin(); it != v.end(); ++it)
         if (it.key() != "repeat" && it.key() != "node")
             fail(where + "/" + it.key(), "unknown property of a repeat");
-    const json rep = expand(v.at("repeat"), subs, where + "/repeat");
+    const Expanded expandedRepeat = expand(v.at("repeat"), subs, where + "/repeat");
+    const json& rep = expandedRepeat.get();
     if (!rep.is_object()) fail(where + "/repeat", "expected an object");
-    std::vector<Substitutions> items;
-    Substitutions defaults;
+    // Each copy's names: an item's object, or a text for ${name}, or none (a plain count).
+    struct Item {
+        const json* object = nullptr;
+        const json* name = nullptr;
+    };
+    std::vector<Item> items;
+    const json* defaults = nullptr;
     double dx = 0, dy = 0;
     std::string counter = "i";
     int from = 0;
@@ -371,20 +451,18 @@ void appendRepeat(ui::Node& parent, const json& v, const std::string& where,
             if (!it.value().is_array()) fail(at, "expected a list");
             for (const auto& item : it.value()) {
                 if (!item.is_object()) fail(at, "every item is an object");
-                Substitutions s;
-                for (auto f = item.begin(); f != item.end(); ++f)
-                    s[f.key()] = f.value();
-                items.push_back(std::move(s));
+                items.push_back({&item, nullptr});
             }
         } else if (it.key() == "names") {
             if (!it.value().is_array()) fail(at, "expected a list");
-            for (const auto& n : it.value())
-                items.push_back({{"name", json(str(n, at))}});
+            for (const auto& n : it.value()) {
+                str(n, at);
+                items.push_back({nullptr, &n});
+            }
         } else if (it.key() == "count") {
             const int count = integer(it.value(), at);
             if (count < 0 || count > 10000) fail(at, "count out of range");
-            for (int i = 0; i < count; ++i)
-                items.emplace_back();
+            items.resize(items.size() + static_cast<std::size_t>(count));
         } else if (it.key() == "step") {
             auto s = numbers(it.value(), 2, at);
             dx = s[0];
@@ -396,19 +474,21 @@ void appendRepeat(ui::Node& parent, const json& v, const std::string& where,
             from = integer(it.value(), at);
         } else if (it.key() == "defaults") {
             if (!it.value().is_object()) fail(at, "expected an object of names");
-            for (auto d = it.value().begin(); d != it.value().end(); ++d)
-                defaults[d.key()] = d.value();
+            defaults = &it.value();
         } else {
             fail(at, "unknown repeat property");
         }
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        Substitutions inner = subs;
-        for (auto& [key, value] : defaults)
-            inner[key] = value;
-        for (auto& [key, value] : items[i])
-            inner[key] = value;
-        inner[counter] = from + static_cast<int>(i);
+        Substitutions inner(&subs);
+        if (defaults)
+            for (auto d = defaults->begin(); d != defaults->end(); ++d)
+                inner.refer(d.key(), d.value());
+        if (items[i].object)
+            for (auto f = items[i].object->begin(); f != items[i].object->end(); ++f)
+                inner.refer(f.key(), f.value());
+        if (items[i].name) inner.refer("name", *items[i].name);
+        inner.own(counter, from + static_cast<int>(i));
         ui::Node copies;
         appendExpanded(copies, v.at("node"), where + "[" + std::to_string(i) + "]", inner,
                        depth + 1);
@@ -427,17 +507,19 @@ void appendUse(ui::Node& parent, const json& v, const std::string& where, const 
     for (auto it = v.begin(); it != v.end(); ++it)
         if (it.key() != "use" && it.key() != "with")
             fail(where + "/" + it.key(), "unknown property of a use");
-    const std::string name = str(expand(v.at("use"), subs, where + "/use"), where + "/use");
-    auto body = subs.find(name);
-    if (body == subs.end()) fail(where + "/use", "no define named \"" + name + "\"");
-    Substitutions inner = subs;
+    const Expanded useName = expand(v.at("use"), subs, where + "/use");
+    const std::string& name = str(useName.get(), where + "/use");
+    const json* body = subs.find(name);
+    if (!body) fail(where + "/use", "no define named \"" + name + "\"");
+    Substitutions inner(&subs);
+    Expanded values = Expanded::made(json::object());
     if (auto with = v.find("with"); with != v.end()) {
-        const json values = expand(*with, subs, where + "/with");
-        if (!values.is_object()) fail(where + "/with", "expected an object of names");
-        for (auto it = values.begin(); it != values.end(); ++it)
-            inner[it.key()] = it.value();
+        values = expand(*with, subs, where + "/with");
+        if (!values->is_object()) fail(where + "/with", "expected an object of names");
+        for (auto it = values->begin(); it != values->end(); ++it)
+            inner.refer(it.key(), it.value());
     }
-    appendExpanded(parent, body->second, where + "(" + name + ")", inner, depth + 1);
+    appendExpanded(parent, *body, where + "(" + name + ")", inner, depth + 1);
 }
 
 void appendExpanded(ui::Node& parent, const json& v, const std::string& where,
@@ -445,9 +527,9 @@ void appendExpanded(ui::Node& parent, const json& v, const std::string& where,
     if (depth > kMaxDepth) fail(where, "substitutions nested too deep");
     if (v.is_string()) {
         // "${extra}": a node (or a list of nodes) given by a name.
-        const json value = expand(v, subs, where);
-        if (value.is_string()) fail(where, "expected a node");
-        appendExpanded(parent, value, where, subs, depth + 1);
+        const Expanded value = expand(v, subs, where);
+        if (value->is_string()) fail(where, "expected a node");
+        appendExpanded(parent, value.get(), where, subs, depth + 1);
     } else if (v.is_array()) {
         for (std::size_t j = 0; j < v.size(); ++j)
             appendExpanded(parent, v[j], where + "/" + std::to_string(j), subs, depth + 1);
@@ -462,7 +544,8 @@ void appendExpanded(ui::Node& parent, const json& v, const std::string& where,
 
 void addNodes(ui::Node& parent, const json& list, const std::string& where,
               const Substitutions& subs, int depth) {
-    const json items = list.is_string() ? expand(list, subs, where) : list;
+    const Expanded expanded = list.is_string() ? expand(list, subs, where) : Expanded::same(list);
+    const json& items = expanded.get();
     if (!items.is_array()) fail(where, "expected a list of nodes");
     for (std::size_t i = 0; i < items.size(); ++i)
         appendExpanded(parent, items[i], where + "/" + std::to_string(i), subs, depth + 1);
@@ -489,7 +572,7 @@ LoadResult load(ui::Tree& tree, const std::vector<LayoutFile>& files) {
             if (auto define = doc.find("define"); define != doc.end()) {
                 if (!define->is_object()) fail("/define", "expected an object of names");
                 for (auto it = define->begin(); it != define->end(); ++it)
-                    defines[it.key()] = it.value();
+                    defines.refer(it.key(), it.value());
             }
             ui::Node staging;
             addNodes(staging, doc.value("nodes", json::array()), "/nodes", defines, 0);

@@ -187,6 +187,58 @@ WriteResult writeFileAtomically(const std::filesystem::path& target, std::string
     return {true, {}, 0};
 }
 
+namespace {
+
+// Whether path is a regular file (not a link) holding exactly content.
+bool holdsExactly(const std::filesystem::path& path, std::string_view content) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                static_cast<std::size_t>(info.st_size) == content.size();
+    // One byte more than expected is asked for, so that a file grown since the fstat differs.
+    std::string held(same ? content.size() + 1 : 0, '\0');
+    std::size_t got = 0;
+    while (same) {
+        const ssize_t n = ::read(fd, held.data() + got, held.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = n == 0;
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+        if (got == held.size()) break;
+    }
+    ::close(fd);
+    return same && got == content.size() && std::string_view(held.data(), got) == content;
+}
+
+// Makes, writes and removes a temporary beside target, unsynced: what the first steps of an
+// atomic write would meet.
+WriteResult probeWrite(const std::filesystem::path& target, std::string_view content) {
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+        temporary = temporaryPathFor(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return failure("cannot create", temporary, errno);
+    const bool written = writeAll(fd, content);
+    const int errorNumber = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    if (!written) return failure("cannot write", temporary, errorNumber);
+    return {true, {}, 0, true};
+}
+
+} // namespace
+
+WriteResult writeFileIfChanged(const std::filesystem::path& target, std::string_view content) {
+    if (holdsExactly(target, content)) return probeWrite(target, content);
+    return writeFileAtomically(target, content);
+}
+
 WriteResult writeFileAtomicallyInFolder(const std::filesystem::path& target,
                                         std::string_view content) {
     std::error_code ec;

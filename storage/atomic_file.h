@@ -13,6 +13,8 @@ struct WriteResult {
     bool ok = false;
     std::string error;   // why the write failed, with the system's reason; empty when ok
     int errorNumber = 0; // the errno of the failure; 0 when ok
+    // writeFileIfChanged: the target already held the bytes, and was left as it was.
+    bool unchanged = false;
 };
 
 // What a failed write means to a player, from its errno.
@@ -37,6 +39,13 @@ WriteResult writeFileAtomically(const std::filesystem::path& target, std::string
 // missing.
 WriteResult writeFileAtomicallyInFolder(const std::filesystem::path& target,
                                         std::string_view content);
+
+// As writeFileAtomically, unless the target is a regular file that already holds exactly
+// `content`: then it is left as it is, with no write and no sync. Whether the directory could
+// take the file is still found out, with a temporary made, written and removed unsynced, so the
+// result is a failure wherever writeFileAtomically would fail to create or write it (a read-only
+// or full storage, a directory without permission).
+WriteResult writeFileIfChanged(const std::filesystem::path& target, std::string_view content);
 
 // Whether `name` is a temporary this writer makes for one of the app's files (those named
 // "<something>.data", "<something>.history" or "<something>.play", and "data.txt"), or made in

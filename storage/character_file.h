@@ -13,6 +13,7 @@
 // Nothing follows; a reader ignores any lines after the last list.
 
 #include "storage/atomic_file.h"
+#include "storage/record_list.h"
 #include "storage/whole_file.h"
 
 #include <array>
@@ -45,7 +46,8 @@ inline constexpr std::size_t kRangedWeaponFields = 8;
 inline constexpr std::size_t kQuickRollFields = 6;
 
 struct CharacterFile {
-    using Records = std::vector<std::vector<std::string>>;
+    // Records read from a file keep its text in one buffer (record_list.h).
+    using Records = RecordList;
 
     std::vector<std::string> personajeLista; // general data
     // Normally kAttributeRows rows. A file read with fewer is padded with rows of zeros up to

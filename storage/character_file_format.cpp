@@ -57,7 +57,7 @@ template <bool kBlankBreaks> class SheetWriter {
 
     void records(std::string_view, const CharacterFile::Records& list, std::size_t fields) {
         number(list.size());
-        for (const std::vector<std::string>& record : list) {
+        for (const Record& record : list) {
             // Written at the list's width: missing fields as empty lines, extra ones dropped.
             const std::size_t present = std::min(fields, record.size());
             for (std::size_t i = 0; i < present; ++i)
@@ -114,7 +114,7 @@ LineBreaks lineBreaksIn(std::string_view text) {
 struct SizeCounter {
     void records(std::string_view, const CharacterFile::Records& list, std::size_t fields) {
         bytes += kNumberLine;
-        for (const std::vector<std::string>& record : list) {
+        for (const Record& record : list) {
             bytes += fields; // a line feed per field, the empty ones included
             for (std::size_t i = 0; i < fields && i < record.size(); ++i)
                 bytes += record[i].size();

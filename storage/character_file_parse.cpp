@@ -5,6 +5,8 @@
 #include "text/lines.h"
 #include "text/numbers.h"
 
+#include <memory>
+
 namespace storage {
 
 using plaintext::countLines;
@@ -18,7 +20,9 @@ namespace {
 // makes nothing, so the callers need not check after each line.
 class SheetReader {
   public:
-    SheetReader(std::string_view text, const ReadLog& log) : lines_(text), log_(log) {}
+    // Records' fields stay views into text, which the lists share.
+    SheetReader(std::shared_ptr<const std::string> text, const ReadLog& log)
+        : text_(std::move(text)), lines_(*text_), log_(log) {}
 
     const std::string& error() const { return error_; }
 
@@ -67,12 +71,13 @@ class SheetReader {
     std::string field() { return std::string(take().value_or(std::string_view())); }
 
     void records(std::string_view section, CharacterFile::Records& list, std::size_t fields) {
+        list.useText(text_);
+        std::vector<std::string_view> row(fields);
         // No reserve() from the count: it comes from the file and may be two billion.
         for (std::size_t n = count(section); n > 0 && more(); --n) {
-            std::vector<std::string>& record = list.emplace_back();
-            record.reserve(fields);
-            for (std::size_t i = 0; i < fields; ++i)
-                record.push_back(field());
+            for (std::string_view& f : row)
+                f = take().value_or(std::string_view());
+            list.appendFromText(row.data(), row.size());
         }
     }
 
@@ -100,6 +105,7 @@ class SheetReader {
                  (line.size() > kShownBytes ? "..." : "") + "\" is not " + std::string(expected);
     }
 
+    std::shared_ptr<const std::string> text_;
     LineScanner lines_;
     const ReadLog& log_;
     std::string error_;
@@ -107,8 +113,10 @@ class SheetReader {
 
 } // namespace
 
-ReadResult parseCharacterFile(std::string_view text, const ReadLog& log) {
-    SheetReader reader(text, log);
+namespace {
+
+ReadResult parseSheet(std::shared_ptr<const std::string> text, const ReadLog& log) {
+    SheetReader reader(std::move(text), log);
     CharacterFile file;
     const std::string_view version = reader.versionLine();
     const bool olderLayout = version == "0";
@@ -139,6 +147,12 @@ ReadResult parseCharacterFile(std::string_view text, const ReadLog& log) {
     return {std::move(file), {}, ReadStatus::Ok};
 }
 
+} // namespace
+
+ReadResult parseCharacterFile(std::string_view text, const ReadLog& log) {
+    return parseSheet(std::make_shared<const std::string>(text), log);
+}
+
 ReadResult readCharacterFile(const std::filesystem::path& path, const ReadLog& log) {
     BoundedRead read = readBounded(path, kCharacterFileMaxBytes, Links::WithinTheirDirectory);
     if (read.status != ReadStatus::Ok) return {std::nullopt, std::move(read.error), read.status};
@@ -147,7 +161,7 @@ ReadResult readCharacterFile(const std::filesystem::path& path, const ReadLog& l
                 "cannot read " + path.string() + ": more than " +
                     std::to_string(kCharacterFileMaxLines) + " lines",
                 ReadStatus::TooManyLines};
-    return parseCharacterFile(read.bytes, log);
+    return parseSheet(std::make_shared<const std::string>(std::move(read.bytes)), log);
 }
 
 } // namespace storage

@@ -39,7 +39,7 @@ std::optional<Settings> readSettings(const std::filesystem::path& path) {
 }
 
 WriteResult writeSettings(const std::filesystem::path& path, Settings settings) {
-    return writeFileAtomically(path, formatSettings(settings));
+    return writeFileIfChanged(path, formatSettings(settings));
 }
 
 } // namespace storage

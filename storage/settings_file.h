@@ -50,6 +50,8 @@ SettingsRead readSettingsFile(const std::filesystem::path& path);
 // The settings of the file, or nullopt when it is missing, refused or empty.
 std::optional<Settings> readSettings(const std::filesystem::path& path);
 
+// Writes the settings atomically; a file that holds them already is left as it is (see
+// writeFileIfChanged), since every start applies both settings and so writes them twice.
 WriteResult writeSettings(const std::filesystem::path& path, Settings settings);
 
 } // namespace storage

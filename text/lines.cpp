@@ -1,5 +1,8 @@
 #include "text/lines.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace plaintext {
 
 namespace {
@@ -14,9 +17,18 @@ std::size_t findLineBreak(std::string_view text) {
 
 } // namespace
 
+LineScanner::LineScanner(std::string_view text)
+    : rest_(text), lineFeedsOnly_(!text.empty() && !std::memchr(text.data(), '\r', text.size())) {}
+
 std::optional<std::string_view> LineScanner::next() {
     if (rest_.empty()) return std::nullopt;
-    const std::size_t end = findLineBreak(rest_);
+    std::size_t end = std::string_view::npos;
+    if (lineFeedsOnly_) {
+        const void* feed = std::memchr(rest_.data(), '\n', rest_.size());
+        if (feed) end = static_cast<std::size_t>(static_cast<const char*>(feed) - rest_.data());
+    } else {
+        end = findLineBreak(rest_);
+    }
     if (end == std::string_view::npos) {
         const std::string_view line = rest_;
         rest_ = {};
@@ -40,6 +52,22 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 std::size_t countLines(std::string_view text) {
+    // Line feeds tallied a block at a time: byte counters over blocks too short to wrap compile
+    // to wide compares. A text with a carriage return anywhere is counted byte by byte below,
+    // since "\r\n" ends one line, not two.
+    constexpr std::size_t kBlock = 240;
+    std::size_t feeds = 0;
+    unsigned char returns = 0;
+    for (std::size_t at = 0; at < text.size(); at += kBlock) {
+        const std::size_t end = std::min(text.size(), at + kBlock);
+        unsigned char blockFeeds = 0;
+        for (std::size_t i = at; i < end; ++i) {
+            blockFeeds = static_cast<unsigned char>(blockFeeds + (text[i] == '\n'));
+            returns = static_cast<unsigned char>(returns | (text[i] == '\r'));
+        }
+        feeds += blockFeeds;
+    }
+    if (!returns) return feeds + (text.empty() || text.back() == '\n' ? 0 : 1);
     std::size_t lines = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') {

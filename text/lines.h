@@ -16,7 +16,7 @@ namespace plaintext {
 // outlive the scanner. A last line without a terminator counts; an empty text has no lines.
 class LineScanner {
   public:
-    explicit LineScanner(std::string_view text) : rest_(text) {}
+    explicit LineScanner(std::string_view text);
 
     // The next line, or nullopt once the text has ended.
     std::optional<std::string_view> next();
@@ -29,6 +29,8 @@ class LineScanner {
   private:
     std::string_view rest_;
     std::size_t taken_ = 0;
+    // A text without "\r" (most are) finds its line ends with memchr alone.
+    bool lineFeedsOnly_;
 };
 
 std::vector<std::string> splitLines(std::string_view text);

@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core
     poppler-utils
     clang libclang-rt-14-dev clang-format
+    xvfb at-spi2-core python3-pyatspi dbus-x11
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include "ui/debug_log.h"
 #include "ui/device.h"
+#include "ui/display.h"
 #include "ui/file_dialogs.h"
 #include "ui/random_source.h"
 #include "ui/scheduler.h"
@@ -18,6 +19,7 @@ struct Platform {
     DebugLog log;
     Scheduler scheduler;
     Device* device = nullptr;
+    Display display;
     // The file dialogs: a front end with real ones sets fileDialogs; otherwise the scripted
     // ones answer, with what a script's `pick` lines queued.
     FileDialogs* fileDialogs = nullptr;

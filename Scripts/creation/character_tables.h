@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "storage/record_list.h"
+
 namespace creation {
 
 using AttributeTable = std::vector<std::array<double, 2>>;
-using Records = std::vector<std::vector<std::string>>;
+using Records = storage::RecordList;
 
 // The 21 rows, both columns alike, from the nine attribute values `a` and the magic or
 // resonance points: rows 0-8 the values, 9 zero, 10 the points, 11 and 12 Reaction + Intuition,

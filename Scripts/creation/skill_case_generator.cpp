@@ -31,7 +31,7 @@ bool generadorCodigo::start() const {
     std::string text;
     for (const std::string& line : lines())
         text += line + "\n";
-    const auto written = storage::writeFileAtomically(dataDirectory_ / "data.txt", text);
+    const auto written = storage::writeFileIfChanged(dataDirectory_ / "data.txt", text);
     if (!written.ok) log_.write("Could not write data.txt: " + written.error);
     return written.ok;
 }

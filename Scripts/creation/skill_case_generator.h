@@ -1,6 +1,7 @@
 #pragma once
 // The skill-case generator: a small component of its own, apart from the controller, that
-// writes "data.txt" in the data directory once when the app starts. The file holds 88 numbered
+// writes "data.txt" in the data directory once when the app starts (a file that holds the text
+// already is left as it is). The file holds 88 numbered
 // five-line blocks, one per skill counter, each raising the counter, charging five times its new
 // value in karma and showing it on the label at the block's case number. Nothing reads it.
 

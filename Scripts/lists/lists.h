@@ -18,7 +18,7 @@ template <typename Owner> class HandlerRegistrar;
 
 class ItemLists : private SessionParts {
   public:
-    using Record = std::vector<std::string>;
+    using Record = storage::Record;
     using Records = storage::CharacterFile::Records;
 
     ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget);

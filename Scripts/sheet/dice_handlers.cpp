@@ -8,12 +8,15 @@
 #include <memory>
 
 #include "Scripts/rules/dice_pool.h"
+#include "Scripts/rules/roll_summary.h"
 #include "ui/widgets.h"
 
 namespace {
 
 // The dice panel's label that names the roll kind (after the five the roller always had).
 constexpr int kKindLabel = 5;
+// The label a screen reader speaks when it changes: the whole roll in one sentence.
+constexpr int kSpokenSummary = 6;
 
 // Die images carry this tag, so that closing the panel removes every one of them at once.
 constexpr const char* kDiceTag = "Dice";
@@ -74,6 +77,9 @@ void Sheet::lanzarDados(int tipo, int tiradas, const std::string& nam) {
     setCellFor(tree_, second, roll.rerolls);
     addDieImages(tree_, first, roll.firstFaces);
     addDieImages(tree_, second, roll.rerollFaces);
+    // Emptied first, so that a roll with the same figures as the last one is spoken too.
+    write(kSpokenSummary, "");
+    write(kSpokenSummary, dice::rollSummary(kind, tiradas, roll));
 }
 
 void Sheet::cerrarLanzarDados() {

@@ -46,6 +46,8 @@ void Shell::markSettingsChoices() {
             chosen = numFondo;
         else if (on.method == "cambiarTextoFuente")
             chosen = numFuente;
+        else if (on.method == "cambiarTamanoTexto")
+            chosen = numTamanoTexto;
         else
             return;
         const bool mark = on.arg && *on.arg == chosen;

@@ -57,6 +57,10 @@ class Shell : public ShellServices, private SessionParts {
     void cerrarAjustes();
     void cambiarFondo(int x);
     void cambiarTextoFuente(int x);
+    // The text size (text_size.cpp): 0 to 3 for 100%, 125%, 150% and 200% of the layout's text,
+    // drawn at once and kept in a file of its own. Any other choice reads as 0.
+    void cambiarTamanoTexto(int x);
+    int textSizeChoice() const { return numTamanoTexto; }
     // --- The roster menu of one character (roster_menu.cpp) ---
     void abrirMenuPersonaje(const std::string& str);
     void cerrarMenuPersonaje();
@@ -94,11 +98,13 @@ class Shell : public ShellServices, private SessionParts {
     using HandlerGroup = void(HandlerRegistrar<Shell>&);
     HandlerGroup registerStartupHandlers, registerBackKeyHandlers, registerRosterButtonHandlers,
         registerRosterMenuHandlers, registerAppearanceSettingsHandlers, registerDeletionHandlers,
-        registerCharacterTransferHandlers;
+        registerCharacterTransferHandlers, registerTextSizeHandlers;
 
     // Marks the settings overlay's chosen background and font (with a tick), the others not.
     void markSettingsChoices();
     void writeSettings();
+    // Start-up: the text size of its file, drawn before the first screen shows.
+    void applyKeptTextSize();
     void refitFonts(ui::Node& panel, const std::string& font);
     // Every entry template takes the chosen font, so that the entries cloned from it have it.
     void refitTemplates();
@@ -131,6 +137,7 @@ class Shell : public ShellServices, private SessionParts {
     std::vector<std::string> listaPersonajes6;
     int numFondo = 0;
     int numFuente = 0;
+    int numTamanoTexto = 0;
     // Why the roster file was refused at start-up (not a plain file, too large), in the
     // player's words ("its file is too large"); empty when it was read. A refused roster is
     // never written over in this run, so the names it holds are not lost, and nothing that

@@ -35,8 +35,8 @@ void Shell::registerHandlers() {
     registerHandlerGroups(
         *this, session_.handlers, &Shell::registerStartupHandlers, &Shell::registerBackKeyHandlers,
         &Shell::registerRosterButtonHandlers, &Shell::registerRosterMenuHandlers,
-        &Shell::registerAppearanceSettingsHandlers, &Shell::registerDeletionHandlers,
-        &Shell::registerCharacterTransferHandlers);
+        &Shell::registerAppearanceSettingsHandlers, &Shell::registerTextSizeHandlers,
+        &Shell::registerDeletionHandlers, &Shell::registerCharacterTransferHandlers);
 }
 
 void Shell::start() {
@@ -96,6 +96,8 @@ void Shell::start() {
         else
             writeSettings();
     }
+
+    applyKeptTextSize();
 
     // No character is open: an empty record, its attribute table of zeros.
     session_.character = {};

@@ -146,18 +146,26 @@ class GoalReporter : public benchmark::ConsoleReporter {
                       : "no, " + time(figure->nanoseconds - g.limit) + " too slow";
             break;
         }
-        case Goal::Kind::CounterRatio: {
+        case Goal::Kind::CounterRatio:
+        case Goal::Kind::CounterTimeRatio:
+        case Goal::Kind::CounterTimeWithin: {
             const auto a = counter(*figure, g.figureCounter);
             const auto b = counter(*floor, g.floorCounter);
             if (!a || !b || *b == 0) {
                 return row(g.what, "-", "-", "-", "-", "not measured (counter missing)");
             }
             const double ratio = *a / *b;
-            shownFigure = bytes(*a);
-            shownFloor = bytes(*b);
-            shownRatio = format("%.1fx", ratio);
-            shownGoal = format("<= %.1fx", g.limit);
-            met = ratio <= g.limit ? "yes" : missedBy(ratio / g.limit);
+            const bool times = g.kind != Goal::Kind::CounterRatio;
+            shownFigure = times ? time(*a) : bytes(*a);
+            shownFloor = times ? time(*b) : bytes(*b);
+            shownRatio = format(times ? "%.2fx" : "%.1fx", ratio);
+            if (g.kind == Goal::Kind::CounterTimeWithin) {
+                shownGoal = "<= " + time(g.limit);
+                met = *a <= g.limit ? "yes" : "no, " + time(*a - g.limit) + " too slow";
+            } else {
+                shownGoal = format("<= %.1fx", g.limit);
+                met = ratio <= g.limit ? "yes" : missedBy(ratio / g.limit);
+            }
             break;
         }
         }
@@ -177,6 +185,12 @@ bool addGoal(Goal goal) {
 bool addGoal(std::string what, Goal::Kind kind, std::string figure, std::string floor,
              double limit) {
     return addGoal(Goal{std::move(what), kind, std::move(figure), std::move(floor), limit, {}, {}});
+}
+
+bool addInterleavedGoal(std::string what, std::string benchmark, double limit) {
+    std::string floor = benchmark;
+    return addGoal(Goal{std::move(what), Goal::Kind::CounterTimeRatio, std::move(benchmark),
+                        std::move(floor), limit, "figure_ns", "floor_ns"});
 }
 
 bool addChildMode(const std::string& name, ChildMode mode) {

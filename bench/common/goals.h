@@ -19,8 +19,14 @@ struct Goal {
         TimeOver,
         // figure time <= limit nanoseconds, with the floor's time shown beside it
         TimeWithin,
-        // figure's counter / floor's counter <= limit (the two may be one benchmark)
+        // figure's counter / floor's counter <= limit (the two may be one benchmark), the
+        // counters shown as bytes
         CounterRatio,
+        // As CounterRatio, the counters being nanoseconds: the figure and its floor measured
+        // in turns by one benchmark (bench/common/interleaved.h)
+        CounterTimeRatio,
+        // The figure's counter <= limit nanoseconds, the floor's counter shown beside it
+        CounterTimeWithin,
     };
     std::string what;
     Kind kind = Kind::TimeRatio;
@@ -31,6 +37,9 @@ struct Goal {
     std::string figureCounter;
     std::string floorCounter;
 };
+
+// A goal on the two times an interleaved benchmark reports ("figure_ns" beside "floor_ns").
+bool addInterleavedGoal(std::string what, std::string benchmark, double limit);
 
 inline constexpr double kOneFrameNs = 1e9 / 60;
 

@@ -10,7 +10,7 @@ namespace {
 storage::CharacterFile::Records records(const char* list, std::size_t fields, int count) {
     storage::CharacterFile::Records out;
     for (int r = 0; r < count; ++r) {
-        std::vector<std::string>& record = out.emplace_back();
+        auto& record = out.emplace_back();
         for (std::size_t f = 0; f < fields; ++f)
             record.push_back(std::string(list) + " " + std::to_string(r) + " field " +
                              std::to_string(f));
@@ -46,6 +46,11 @@ storage::CharacterFile makeCharacter(int count) {
 
 const storage::CharacterFile& largeCharacter() {
     static const storage::CharacterFile c = makeCharacter(kRecordsPerList);
+    return c;
+}
+
+const storage::CharacterFile& hugeCharacter() {
+    static const storage::CharacterFile c = makeCharacter(kHugeRecordsPerList);
     return c;
 }
 

@@ -14,6 +14,11 @@ inline constexpr int kRecordsPerList = 1000;
 
 const storage::CharacterFile& largeCharacter();
 
+// The same with 5,000 records in every list (about 4.6 MB as a file): the open measured where
+// reading the file, not the sheet's fixed work, takes most of the time.
+inline constexpr int kHugeRecordsPerList = 5000;
+const storage::CharacterFile& hugeCharacter();
+
 // The same character with a list's screen of records in every list: what a floor that shows
 // full lists, but only as much as one screen holds, is measured on.
 inline constexpr int kOneScreenRecords = 10;

@@ -1,19 +1,27 @@
-// Opening the large character (1,000 records in every list) headless, from the main menu, as the
-// roster button's press does: a later open in a process and the first open in a fresh process,
-// each beside the floor of reading and parsing its file in the same conditions; and leaving the
-// sheet, beside the floor of saving that character alone.
+// Opening a large character headless, from the main menu, as the roster button's press does,
+// with 1,000 and with 5,000 records in every list: a later open in a process and the first open
+// in a fresh process, each in turns with its floor, the plainest program doing the same work:
+// one read of the same file and a split of it into lines. And leaving the sheet, in turns with
+// the floor of writing the same bytes as an atomic save must (a temporary written, synced,
+// renamed over the file, the directory synced).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 
 #include "app/app_context.h"
 #include "bench/common/app_with_character.h"
 #include "bench/common/child_process.h"
 #include "bench/common/goals.h"
+#include "bench/common/interleaved.h"
 #include "bench/common/large_character.h"
+#include "bench/common/plain_read.h"
 
 namespace {
 
@@ -23,77 +31,58 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// An app started on a data directory holding the large character "Big" in its roster: the main
-// menu with its one roster button.
-struct MainMenuWithBigCharacter : bench::AppWithCharacter {
-    MainMenuWithBigCharacter() : AppWithCharacter("open", "Big", bench::largeCharacter()) {
-        start();
-    }
-};
-
-// Opens and leaves the sheet in turn; each iteration's time is the open alone, or the leave
-// alone, so that neither is measured over the other's state.
-enum class Timed { Open, Leave };
-
-void openAndLeave(benchmark::State& state, Timed timed) {
-    MainMenuWithBigCharacter app;
-    for (auto _ : state) {
-        const auto opening = Clock::now();
-        const bool opened = app.open();
-        const double open = secondsSince(opening);
-        const auto leaving = Clock::now();
-        const bool left = app.leave();
-        const double leave = secondsSince(leaving);
-        if (!opened || !left) {
-            state.SkipWithError(opened ? "the sheet was not left" : "the character did not open");
-            break;
-        }
-        state.SetIterationTime(timed == Timed::Open ? open : leave);
-    }
+const storage::CharacterFile& characterWith(std::int64_t records) {
+    return records == bench::kHugeRecordsPerList ? bench::hugeCharacter() : bench::largeCharacter();
 }
 
-void BM_OpenFromMainMenu(benchmark::State& state) {
-    openAndLeave(state, Timed::Open);
+std::optional<double> plainReadAndSplit(const std::filesystem::path& file) {
+    const auto start = Clock::now();
+    const auto read = bench::readAndSplit(file);
+    const double seconds = secondsSince(start);
+    if (!read || read->lines.empty()) return std::nullopt;
+    benchmark::DoNotOptimize(read->lines.data());
+    return seconds;
 }
 
-// Floor: reading and parsing the same file.
-void BM_OpenFloor_ReadCharacterFile(benchmark::State& state) {
-    MainMenuWithBigCharacter app;
-    for (auto _ : state) {
-        auto read = storage::readCharacterFile(app.file());
-        if (!read.file) {
-            state.SkipWithError("the file could not be read");
-            break;
-        }
-        benchmark::DoNotOptimize(read.file->listaSkills.data());
-    }
+// The open timed alone; the leave after it is not.
+void BM_OpenLater(benchmark::State& state) {
+    bench::AppWithCharacter app("open", "Big", characterWith(state.range(0)));
+    app.start();
+    bench::runInterleaved(
+        state,
+        [&]() -> std::optional<double> {
+            const auto start = Clock::now();
+            const bool opened = app.open();
+            const double seconds = secondsSince(start);
+            if (!opened || !app.leave()) return std::nullopt;
+            return seconds;
+        },
+        [&] { return plainReadAndSplit(app.file()); });
 }
 
-// The back button on the open sheet: the character saved once, the sheet emptied, the main menu
-// and its roster buttons shown again.
+// The sheet's back button: the character saved once, the sheet emptied, the main menu and its
+// roster buttons shown again; the open before it is not timed.
 void BM_LeaveSheet(benchmark::State& state) {
-    openAndLeave(state, Timed::Leave);
-}
-
-// Floor: saving the character alone, as the leave does: right after it opened, so that the
-// save meets the same caches and the same file on disk as the leave's own save does (a save
-// repeated in a loop finds everything warm and runs a third faster than any save a player
-// makes). The open and the leave around it are not timed.
-void BM_LeaveFloor_SaveAlone(benchmark::State& state) {
-    MainMenuWithBigCharacter app;
-    for (auto _ : state) {
-        if (!app.open()) {
-            state.SkipWithError("the character did not open");
-            break;
-        }
-        const auto saving = Clock::now();
-        const bool saved = app.app.controller->sheet().guardarFicheros();
-        state.SetIterationTime(secondsSince(saving));
-        if (!saved || !app.leave()) {
-            state.SkipWithError("the save failed");
-            break;
-        }
-    }
+    bench::AppWithCharacter app("leave", "Big", bench::largeCharacter());
+    app.start();
+    bench::BenchDir floorDir("leave-floor");
+    std::ifstream in(app.file(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    bench::runInterleaved(
+        state,
+        [&]() -> std::optional<double> {
+            if (!app.open()) return std::nullopt;
+            const auto start = Clock::now();
+            const bool left = app.leave();
+            const double seconds = secondsSince(start);
+            if (!left) return std::nullopt;
+            return seconds;
+        },
+        [&]() -> std::optional<double> {
+            const auto start = Clock::now();
+            if (!bench::writeAndSyncFloor(floorDir / "Big.data", bytes)) return std::nullopt;
+            return secondsSince(start);
+        });
 }
 
 // The first open in a fresh process: the child builds and starts the app on the data directory
@@ -114,9 +103,9 @@ int firstInFreshProcess(int argc, char** argv, bool open) {
         const ui::Node* sheet = app.tree.find("canvasPersonaje");
         ok = ok && sheet && ui::Tree::onScreen(*sheet);
     } else {
-        const auto read = storage::readCharacterFile(dir / "Big.data");
-        ok = read.file.has_value();
-        benchmark::DoNotOptimize(read.file);
+        const auto read = bench::readAndSplit(dir / "Big.data");
+        ok = read && !read->lines.empty();
+        benchmark::DoNotOptimize(read);
     }
     const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     if (!ok) return 4;
@@ -134,51 +123,40 @@ const bool childModes = bench::addChildMode("first-open",
                             return firstInFreshProcess(argc, argv, false);
                         });
 
-void firstInChild(benchmark::State& state, const char* mode) {
-    bench::BenchDir dir("first-open");
-    bench::storeCharacter(dir, "Big", bench::largeCharacter());
-    const std::string path = (dir / "").string();
-    for (auto _ : state) {
-        const auto ns = bench::runSelfForNumber({std::string("--child=") + mode, path});
-        if (!ns) {
-            state.SkipWithError("the child process failed");
-            break;
-        }
-        state.SetIterationTime(*ns / 1e9);
-    }
-}
-
 void BM_FirstOpenInFreshProcess(benchmark::State& state) {
-    firstInChild(state, "first-open");
+    bench::BenchDir dir("first-open-" + std::to_string(state.range(0)));
+    bench::storeCharacter(dir, "Big", characterWith(state.range(0)));
+    const std::string path = (dir / "").string();
+    const auto inChild = [&](const char* mode) -> std::optional<double> {
+        const auto ns = bench::runSelfForNumber({std::string("--child=") + mode, path});
+        if (!ns) return std::nullopt;
+        return *ns / 1e9;
+    };
+    bench::runInterleaved(
+        state, [&] { return inChild("first-open"); }, [&] { return inChild("first-read"); });
 }
 
-// Floor: the first read and parse of the same file in a fresh process, after the same start-up.
-void BM_FirstOpenFloor_ReadInFreshProcess(benchmark::State& state) {
-    firstInChild(state, "first-read");
-}
-
-BENCHMARK(BM_OpenFromMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenFloor_ReadCharacterFile)->UseRealTime()->Unit(benchmark::kMillisecond);
-// A fresh process a run: fifteen of them, since one alone varies by a third.
+BENCHMARK(BM_OpenLater)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A fresh process a run: twenty of each, since one alone varies by a third.
 BENCHMARK(BM_FirstOpenInFreshProcess)
+    ->Arg(1000)
+    ->Arg(5000)
     ->UseManualTime()
-    ->Iterations(15)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstOpenFloor_ReadInFreshProcess)
-    ->UseManualTime()
-    ->Iterations(15)
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 // Leaving waits on the disk (the save's fsync): wall time is what the player feels.
 BENCHMARK(BM_LeaveSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeaveFloor_SaveAlone)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-using bench::Goal;
 const bool goals =
-    bench::addGoal("Open from the main menu, later in a process", Goal::Kind::TimeRatio,
-                   "BM_OpenFromMainMenu", "BM_OpenFloor_ReadCharacterFile", 2.0) &&
-    bench::addGoal("Open from the main menu, first in a fresh process", Goal::Kind::TimeRatio,
-                   "BM_FirstOpenInFreshProcess", "BM_FirstOpenFloor_ReadInFreshProcess", 2.0) &&
-    bench::addGoal("Leaving the sheet (beside saving alone)", Goal::Kind::TimeRatio,
-                   "BM_LeaveSheet", "BM_LeaveFloor_SaveAlone", 1.5);
+    bench::addInterleavedGoal("Open, later in a process, 1,000 records a list (beside read+split)",
+                              "BM_OpenLater/1000", 1.5) &&
+    bench::addInterleavedGoal("Open, later in a process, 5,000 records a list (beside read+split)",
+                              "BM_OpenLater/5000", 1.5) &&
+    bench::addInterleavedGoal("Open, first in a fresh process, 1,000 records a list",
+                              "BM_FirstOpenInFreshProcess/1000", 1.5) &&
+    bench::addInterleavedGoal("Open, first in a fresh process, 5,000 records a list",
+                              "BM_FirstOpenInFreshProcess/5000", 1.5) &&
+    bench::addInterleavedGoal("Leaving the sheet (beside writing its bytes atomically)",
+                              "BM_LeaveSheet", 1.5);
 
 } // namespace

@@ -41,8 +41,12 @@ void BM_OpenHeap(benchmark::State& state) {
 
 BENCHMARK(BM_OpenHeap)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-const bool goals = bench::addGoal({"Heap held by the open large character (beside its file)",
-                                   bench::Goal::Kind::CounterRatio, "BM_OpenHeap", "BM_OpenHeap",
-                                   5.0, "held_heap_bytes", "file_bytes"});
+using bench::Goal;
+const bool goals =
+    bench::addGoal({"Heap held by the open large character (beside its file)",
+                    Goal::Kind::CounterRatio, "BM_OpenHeap", "BM_OpenHeap", 3.0, "held_heap_bytes",
+                    "file_bytes"}) &&
+    bench::addGoal({"Heap at the peak of its open (beside its file)", Goal::Kind::CounterRatio,
+                    "BM_OpenHeap", "BM_OpenHeap", 3.0, "peak_heap_bytes", "file_bytes"});
 
 } // namespace

@@ -1,5 +1,5 @@
-// Saving the large character, each figure beside its floor from the same run: the same bytes
-// written to a temporary, synced, renamed over the file and the directory synced, which no
+// Saving the large character, each figure in turns with its floor in the same run: the same
+// bytes written to a temporary, synced, renamed over the file and the directory synced, which no
 // atomic save can go below. Wall time throughout: a save waits on the disk.
 //   - the storage write of the character file;
 //   - the app's timed save of the open character (its file, its marks and its roll history);
@@ -7,8 +7,12 @@
 // A goals table follows the figures.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <optional>
+
 #include "bench/common/app_with_character.h"
 #include "bench/common/goals.h"
+#include "bench/common/interleaved.h"
 #include "bench/common/large_character.h"
 #include "storage/character_file.h"
 #include "storage/play_state_file.h"
@@ -35,70 +39,83 @@ struct OpenBigCharacter : bench::AppWithCharacter {
     bool ok = false;
 };
 
-void BM_SaveFloor_WriteAndSync(benchmark::State& state) {
-    bench::BenchDir dir("save-floor");
-    const auto path = dir / "Big.data";
-    for (auto _ : state)
-        if (!bench::writeAndSyncFloor(path, largeCharacterBytes())) state.SkipWithError("write");
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(largeCharacterBytes().size()));
+using Clock = std::chrono::steady_clock;
+
+// One run of work, timed.
+template <class Work> std::optional<double> timed(Work work) {
+    const auto start = Clock::now();
+    const bool ok = work();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!ok) return std::nullopt;
+    return seconds;
 }
+
+// The floor of each figure: the character's bytes written as writeAndSyncFloor writes them.
+struct WriteFloor {
+    bench::BenchDir dir{"save-floor"};
+    std::optional<double> operator()() {
+        return timed(
+            [&] { return bench::writeAndSyncFloor(dir / "Big.data", largeCharacterBytes()); });
+    }
+};
 
 void BM_StorageWriteCharacter(benchmark::State& state) {
     bench::BenchDir dir("save-storage");
-    const auto path = dir / "Big.data";
-    for (auto _ : state)
-        if (const auto written = storage::writeCharacterFile(path, bench::largeCharacter());
-            !written.ok)
-            state.SkipWithError(written.error.c_str());
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(largeCharacterBytes().size()));
+    WriteFloor floor;
+    bench::runInterleaved(
+        state,
+        [&] {
+            return timed([&] {
+                return storage::writeCharacterFile(dir / "Big.data", bench::largeCharacter()).ok;
+            });
+        },
+        [&] { return floor(); });
 }
 
 void BM_AppSave(benchmark::State& state) {
     OpenBigCharacter fixture;
     if (!fixture.ok) state.SkipWithError("did not open and save");
-    for (auto _ : state)
-        if (!fixture.app.controller->sheet().guardarFicheros()) state.SkipWithError("save failed");
+    WriteFloor floor;
+    bench::runInterleaved(
+        state,
+        [&] { return timed([&] { return fixture.app.controller->sheet().guardarFicheros(); }); },
+        [&] { return floor(); });
 }
 
+// After a mark changed the save writes the marks too: its floor writes the character's bytes and
+// a play state's.
 void BM_AppSaveAfterAMark(benchmark::State& state) {
     OpenBigCharacter fixture;
     if (!fixture.ok) state.SkipWithError("did not open and save");
-    for (auto _ : state) {
-        state.PauseTiming();
-        fixture.pressFirstPhysicalBox(); // marked, then clear again: the marks differ each time
-        state.ResumeTiming();
-        if (!fixture.app.controller->sheet().guardarFicheros()) state.SkipWithError("save failed");
-    }
-}
-
-// The character's bytes and a play state's, each written as the floor writes.
-void BM_SaveFloor_WithMarks(benchmark::State& state) {
     bench::BenchDir dir("save-floor-marks");
     std::filesystem::create_directories(dir / "play");
     storage::PlayState marked;
     marked.of(storage::MonitorId::Physical) = {0};
     const std::string marks = storage::formatPlayState(marked);
-    for (auto _ : state)
-        if (!bench::writeAndSyncFloor(dir / "Big.data", largeCharacterBytes()) ||
-            !bench::writeAndSyncFloor(dir / "play/Big.data", marks))
-            state.SkipWithError("write");
+    bench::runInterleaved(
+        state,
+        [&] {
+            fixture.pressFirstPhysicalBox(); // marked, then clear again: the marks differ each time
+            return timed([&] { return fixture.app.controller->sheet().guardarFicheros(); });
+        },
+        [&] {
+            return timed([&] {
+                return bench::writeAndSyncFloor(dir / "Big.data", largeCharacterBytes()) &&
+                       bench::writeAndSyncFloor(dir / "play/Big.data", marks);
+            });
+        });
 }
 
-BENCHMARK(BM_SaveFloor_WriteAndSync)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StorageWriteCharacter)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AppSave)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveFloor_WithMarks)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AppSaveAfterAMark)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StorageWriteCharacter)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppSave)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppSaveAfterAMark)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-using bench::Goal;
 const bool goals =
-    bench::addGoal("A save of the large character (the timed save)", Goal::Kind::TimeRatio,
-                   "BM_AppSave", "BM_SaveFloor_WriteAndSync", 1.5) &&
-    bench::addGoal("Writing the character file alone", Goal::Kind::TimeRatio,
-                   "BM_StorageWriteCharacter", "BM_SaveFloor_WriteAndSync", 1.5) &&
-    bench::addGoal("A save after a mark changed (beside writing both files)", Goal::Kind::TimeRatio,
-                   "BM_AppSaveAfterAMark", "BM_SaveFloor_WithMarks", 1.5);
+    bench::addInterleavedGoal("A save of the large character (the timed save)", "BM_AppSave",
+                              1.5) &&
+    bench::addInterleavedGoal("Writing the character file alone", "BM_StorageWriteCharacter",
+                              1.5) &&
+    bench::addInterleavedGoal("A save after a mark changed (beside writing both files)",
+                              "BM_AppSaveAfterAMark", 1.5);
 
 } // namespace

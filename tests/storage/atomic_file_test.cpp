@@ -250,3 +250,68 @@ TEST(LeftoverTemporaries, RemovesOnlyRegularFilesOfThoseNames) {
 
 } // namespace
 } // namespace storage
+
+namespace storage {
+namespace {
+
+ino_t inodeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST(WriteFileIfChanged, LeavesAFileThatHoldsTheBytesAndRewritesOneThatDiffersInAnyWay) {
+    test_support::TempDir dir;
+    const auto target = dir / "info.data";
+    const std::string held = "settings\n0\n1\n";
+    putFile(target, held);
+    const ino_t before = inodeOf(target);
+    const WriteResult same = writeFileIfChanged(target, held);
+    EXPECT_TRUE(same.ok) << same.error;
+    EXPECT_TRUE(same.unchanged);
+    EXPECT_EQ(inodeOf(target), before);
+    EXPECT_THAT(namesIn(dir.path()), ElementsAre("info.data"));
+
+    // Longer, shorter, as long with one byte changed, the same with a byte added at the end.
+    for (const std::string& other :
+         {held + "x", held.substr(0, held.size() - 1), "settings\n0\n2\n"s, held + "\n"s, ""s}) {
+        putFile(target, held);
+        const ino_t old = inodeOf(target);
+        const WriteResult written = writeFileIfChanged(target, other);
+        EXPECT_TRUE(written.ok) << written.error;
+        EXPECT_FALSE(written.unchanged);
+        EXPECT_NE(inodeOf(target), old) << other;
+        EXPECT_EQ(readWholeFile(target), other);
+    }
+}
+
+TEST(WriteFileIfChanged, WritesAMissingFileAndReplacesALinkHoldingTheBytes) {
+    test_support::TempDir dir;
+    EXPECT_TRUE(writeFileIfChanged(dir / "new.data", "").ok);
+    EXPECT_EQ(readWholeFile(dir / "new.data"), "");
+    putFile(dir / "elsewhere", "x\n");
+    std::filesystem::create_symlink(dir / "elsewhere", dir / "link.data");
+    const WriteResult written = writeFileIfChanged(dir / "link.data", "x\n");
+    EXPECT_TRUE(written.ok) << written.error;
+    EXPECT_FALSE(written.unchanged);
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "link.data")));
+}
+
+TEST(WriteFileIfChanged, FailsWhereAWriteWouldThoughTheBytesAreThere) {
+    test_support::TempDir dir;
+    const auto target = dir / "info.data";
+    const std::string held(4096, 'h');
+    putFile(target, held);
+    WriteResult result;
+    {
+        ::test_support::FileSizeLimit limit(16);
+        result = writeFileIfChanged(target, held);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(classifyWriteFailure(result.errorNumber), WriteFailure::StorageFull);
+    EXPECT_EQ(readWholeFile(target), held);
+    EXPECT_THAT(namesIn(dir.path()), ElementsAre("info.data"));
+}
+
+} // namespace
+} // namespace storage

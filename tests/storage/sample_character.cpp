@@ -7,7 +7,7 @@ namespace {
 CharacterFile::Records makeRecords(const std::string& list, std::size_t fields) {
     CharacterFile::Records records;
     for (int r = 0; r < 3; ++r) {
-        std::vector<std::string>& record = records.emplace_back();
+        auto& record = records.emplace_back();
         for (std::size_t f = 0; f < fields; ++f)
             record.push_back(list + " " + std::to_string(r) + "." + std::to_string(f));
     }

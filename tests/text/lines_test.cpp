@@ -29,8 +29,25 @@ TEST(SplitLines, EndsLinesAtEveryKindOfTerminator) {
         {"LF then CR is two terminators", "a\n\rb", {"a", "", "b"}},
         {"bytes are kept, NUL included", "\xff\xfe\0z\n\x80"s, {"\xff\xfe\0z"s, "\x80"}},
     };
-    for (const SplitCase& c : cases)
+    for (const SplitCase& c : cases) {
         EXPECT_THAT(splitLines(c.text), ElementsAreArray(c.lines)) << c.name;
+        EXPECT_EQ(countLines(c.text), c.lines.size()) << c.name;
+    }
+}
+
+TEST(CountLines, CountsLongTextsAsTheScannerSplitsThem) {
+    // Runs of line feeds longer than the blocks the count tallies, with and without a
+    // carriage return far from the start.
+    const std::string feeds(1000, '\n');
+    const std::string lines = [] {
+        std::string t;
+        for (int i = 0; i < 700; ++i)
+            t += "line " + std::to_string(i) + "\n";
+        return t;
+    }();
+    for (const std::string& text :
+         {feeds, feeds + "tail", lines, lines + "a\r\nb\rc", feeds + "\r"})
+        EXPECT_EQ(countLines(text), splitLines(text).size()) << text.size();
 }
 
 TEST(SplitLines, KeepsAVeryLongLineWhole) {

@@ -24,6 +24,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->dataDir->string(), "/tmp/d");
     EXPECT_EQ(cl->script->string(), "f.txt");
     EXPECT_FALSE(cl->help);
+    EXPECT_FALSE(cl->quitAfterFirstFrame);
+    const auto measured = parse({"--quit-after-first-frame", "--data-dir", "/tmp/e"}, error);
+    ASSERT_TRUE(measured) << error;
+    EXPECT_TRUE(measured->quitAfterFirstFrame);
+    EXPECT_EQ(measured->dataDir->string(), "/tmp/e");
     for (const char* help : {"--help", "-h"}) {
         const auto h = parse({help}, error);
         ASSERT_TRUE(h);
@@ -34,7 +39,7 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = helpText();
     for (const char* option : {"--data-dir DIR", "--script FILE", "--headless", "--help", "-h",
-                               "QT_QPA_PLATFORM=offscreen"})
+                               "--quit-after-first-frame", "QT_QPA_PLATFORM=offscreen"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -39,7 +39,7 @@ TEST_F(ScriptRunner, PassesWhenEveryLineRunsAndEveryCheckHolds) {
                   "print canvasAjustes count button\n"),
               0)
         << err.str();
-    EXPECT_EQ(out.str(), "0 0 0 1\ntwo\\nlines \\\\ \"q\"\n8\n");
+    EXPECT_EQ(out.str(), "0 0 0 1\ntwo\\nlines \\\\ \"q\"\n12\n");
 }
 
 TEST_F(ScriptRunner, AFailedCheckEndsTheRunWithOneAndSaysWhatItGot) {

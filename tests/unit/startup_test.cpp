@@ -1,7 +1,10 @@
 // Start-up: the roster and settings files, created, read and applied.
 #include "tests/unit/app_fixture.h"
 
+#include "tests/storage/file_size_limit.h"
 #include "text/lines.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,6 +153,55 @@ TEST_F(Startup, AnUnwritableDataDirectoryIsSaidOnTheMainMenuInOneLine) {
 TEST_F(Startup, AWritableDataDirectoryShowsNoNotice) {
     start();
     EXPECT_FALSE(node("storageNotice").shown);
+}
+
+} // namespace
+
+namespace {
+
+// A file's identity on disk: an atomic rewrite gives it a new inode, even with the same bytes.
+ino_t inodeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(Startup, ALaterStartRewritesNoFileThatAlreadyHoldsItsBytes) {
+    {
+        AppContext first;
+        ui::Device firstDevice;
+        ASSERT_EQ(buildApp(first, dir, firstDevice), "");
+        startApp(first);
+    }
+    const ino_t settings = inodeOf(dir / "info.data");
+    const ino_t listing = inodeOf(dir / "data.txt");
+    const std::string listingBytes = readFile("data.txt");
+    ASSERT_NE(listing, 0u);
+    ASSERT_EQ(buildApp(app, dir, device), "");
+    startApp(app);
+    EXPECT_EQ(inodeOf(dir / "info.data"), settings);
+    EXPECT_EQ(inodeOf(dir / "data.txt"), listing);
+    EXPECT_EQ(readFile("info.data"), "pocketsheet settings\n0\n1\n");
+    EXPECT_EQ(readFile("data.txt"), listingBytes);
+    EXPECT_FALSE(node("storageNotice").shown);
+    // A choice that changes the bytes writes them.
+    press("canvasMenuPrincipal", 1);
+    press("canvasAjustes", 1); // black
+    EXPECT_NE(inodeOf(dir / "info.data"), settings);
+    EXPECT_EQ(readFile("info.data"), "pocketsheet settings\n1\n1\n");
+}
+
+TEST_F(Startup, AStorageThatCannotTakeAWriteIsSaidThoughTheSettingsAreUnchanged) {
+    writeFile("info.data", "pocketsheet settings\n0\n1\n");
+    {
+        // Past one byte every write to a file fails, as on a full storage: the settings file
+        // holds its bytes already, so only a write that is still tried finds it out.
+        test_support::FileSizeLimit full(1);
+        start();
+    }
+    const ui::Node& notice = node("storageNotice");
+    EXPECT_TRUE(notice.shown);
+    EXPECT_EQ(notice.text.rfind("Nothing can be saved: File too large", 0), 0u) << notice.text;
+    EXPECT_EQ(readFile("info.data"), "pocketsheet settings\n0\n1\n");
 }
 
 } // namespace

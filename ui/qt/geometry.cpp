@@ -18,11 +18,15 @@ QRect canvasRect(QSize window) {
 }
 
 QRect toPixels(const QRectF& units, double unit) {
-    const auto px = [unit](double v) { return static_cast<int>(std::lround(v * unit)); };
-    const int left = px(units.left());
-    const int top = px(units.top());
-    const int right = px(units.left() + units.width());
-    const int bottom = px(units.top() + units.height());
+    return toPixels(units, unit, unit);
+}
+
+QRect toPixels(const QRectF& units, double unit, double unitDown) {
+    const auto px = [](double v, double u) { return static_cast<int>(std::lround(v * u)); };
+    const int left = px(units.left(), unit);
+    const int top = px(units.top(), unitDown);
+    const int right = px(units.left() + units.width(), unit);
+    const int bottom = px(units.top() + units.height(), unitDown);
     return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 

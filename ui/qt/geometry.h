@@ -27,6 +27,9 @@ QRect canvasRect(QSize window);
 // A rectangle in layout units to pixels, each edge rounded on its own so that neighbours that
 // touch in layout units also touch on screen.
 QRect toPixels(const QRectF& units, double pixelsPerUnit);
+// The same with a vertical scale of its own: a larger text size stretches every place and height
+// by it (the width stays the screen's), so that taller text keeps its room.
+QRect toPixels(const QRectF& units, double pixelsPerUnit, double pixelsPerUnitDown);
 
 // The product of the scales of node and every ancestor: how much larger than its layout units
 // the node is drawn.

@@ -74,14 +74,21 @@ void LabelView::setWarning(bool warning) {
     update();
 }
 
+void LabelView::setSpokenOnly(bool spokenOnly) {
+    if (spokenOnly_ == spokenOnly) return;
+    spokenOnly_ = spokenOnly;
+    update();
+}
+
 void LabelView::setUnit(double unit) {
-    if (unit_ == unit) return;
+    if (unit_ == unit && textScale_ == context_.textScale) return;
     unit_ = unit;
     refont();
 }
 
 void LabelView::refont() {
-    const int pixels = static_cast<int>(std::lround(roleSize(role_) * unit_));
+    textScale_ = context_.textScale;
+    const int pixels = static_cast<int>(std::lround(roleSize(role_) * unit_ * textScale_));
     setFont(makeFont(fontName_, pixels, roleBold(role_)));
     fittedSize_ = 0;
     update();
@@ -116,7 +123,7 @@ QString LabelView::shownText() {
 }
 
 void LabelView::paintEvent(QPaintEvent*) {
-    if (text_.isEmpty()) return;
+    if (text_.isEmpty() || spokenOnly_) return;
     measure();
     QFont shown = font();
     shown.setPixelSize(fittedSize_);
@@ -125,7 +132,7 @@ void LabelView::paintEvent(QPaintEvent*) {
     if (role_ == TextRole::Caption) colour = t.mutedText;
     if (role_ == TextRole::Value) colour = t.strongText;
     if (role_ == TextRole::Refusal) colour = t.refusalText;
-    if (warning_) colour = t.danger;
+    if (warning_) colour = t.warningText;
     QPainter p(this);
     p.setFont(shown);
     p.setPen(colour);

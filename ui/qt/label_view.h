@@ -28,6 +28,9 @@ class LabelView : public QWidget {
     void setSingleLine(bool singleLine);
     // A warning (an overspent budget) draws in the danger colour.
     void setWarning(bool warning);
+    // Never drawn, only read out by a screen reader (a roll's summary beside its figures).
+    void setSpokenOnly(bool spokenOnly);
+    bool spokenOnly() const { return spokenOnly_; }
     void setUnit(double pixelsPerUnit);
     QString text() const { return text_; }
     // The pixel size and text as drawn (the text may end in an ellipsis); measures them now.
@@ -50,7 +53,10 @@ class LabelView : public QWidget {
     bool centered_ = false;
     bool singleLine_ = false;
     bool warning_ = false;
+    bool spokenOnly_ = false;
     double unit_ = 1;
+    // The context's text size the font was made for.
+    double textScale_ = 1;
     // What is drawn: 0 (and empty) until measured at the next paint.
     int fittedSize_ = 0;
     QString fittedText_;

@@ -42,13 +42,15 @@ class ListView::Indicator : public QWidget {
 };
 
 ListView::ListView(const RenderContext& context, QWidget* parent)
-    : QScrollArea(parent), content_(new QWidget), indicator_(nullptr),
+    : QScrollArea(parent), context_(context), content_(new QWidget), indicator_(nullptr),
       hint_(new LabelView(context, this)) {
     hint_->setRole(TextRole::Caption);
     hint_->setCentered(true);
     hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hint_->hide();
     setFrameShape(QFrame::NoFrame);
+    // Tab goes through the entries, never stops at the list.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
@@ -76,6 +78,7 @@ ListView::ListView(const RenderContext& context, QWidget* parent)
 
 void ListView::setUnit(double unit) {
     unit_ = unit;
+    textScale_ = context_.textScale;
     hint_->setUnit(unit);
     placeIndicator();
     placeHint();
@@ -100,7 +103,7 @@ void ListView::placeHint() {
     // Where the first entries would be: the top of the list, a few lines tall.
     const int pad = static_cast<int>(std::lround(16 * unit_));
     hint_->setGeometry(pad, pad, std::max(0, width() - 2 * pad),
-                       std::min(height(), static_cast<int>(std::lround(140 * unit_))));
+                       std::min(height(), static_cast<int>(std::lround(140 * unit_ * textScale_))));
     hint_->raise();
 }
 

@@ -30,12 +30,14 @@ class ListView : public QScrollArea {
     void placeIndicator();
     void placeHint();
 
+    const RenderContext& context_;
     QWidget* content_;
     Indicator* indicator_;
     class LabelView* hint_;
     bool empty_ = true;
     int contentHeight_ = 0;
     double unit_ = 1;
+    double textScale_ = 1;
 };
 
 } // namespace ui::qt

@@ -65,7 +65,9 @@ void PanelView::paintEvent(QPaintEvent*) {
     case PanelLook::Heading: {
         // The text near the bottom of the band, over a rule, so it reads as the start of what
         // follows rather than the end of what came before.
-        p.setFont(makeFont(fontName_, static_cast<int>(std::lround(kHeadingText * unit_)), true));
+        p.setFont(makeFont(fontName_,
+                           static_cast<int>(std::lround(kHeadingText * unit_ * context_.textScale)),
+                           true));
         p.setPen(t.strongText);
         const QRectF band(kHeadingInset * unit_, 0, width() - 2 * kHeadingInset * unit_,
                           height() - kHeadingRule * unit_);

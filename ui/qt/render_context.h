@@ -10,6 +10,8 @@ namespace ui::qt {
 struct RenderContext {
     Theme theme;
     PictureCache pictures;
+    // How much larger than the layout's sizes text is drawn: the player's text size (1 to 2).
+    double textScale = 1;
 };
 
 } // namespace ui::qt

@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <iterator>
 
+#include "ui/qt/accessibility/accessible_widgets.h"
 #include "ui/qt/geometry.h"
 #include "ui/qt/style_sheet.h"
+#include "ui/qt/style_words.h"
 
 namespace ui::qt {
 
@@ -27,6 +29,7 @@ bool within(const Node* node, const Node& ancestor) {
 
 Renderer::Renderer(Tree& tree, Dispatcher& dispatcher, QWidget& canvas)
     : tree_(tree), dispatcher_(dispatcher), canvas_(canvas) {
+    accessibleNodes().add(*this);
     views_.emplace(&tree_.root(), NodeView{&canvas_, &canvas_});
     tree_.addObserver(this);
     // Made at the first sync, once the owner has set the scale: not twice.
@@ -35,6 +38,7 @@ Renderer::Renderer(Tree& tree, Dispatcher& dispatcher, QWidget& canvas)
 }
 
 Renderer::~Renderer() {
+    accessibleNodes().remove(*this);
     tree_.removeObserver(this);
     // The widgets stay with the canvas; their connections to this renderer die with it.
 }
@@ -63,10 +67,14 @@ void Renderer::nodeChanged(Node& node) {
         themeDirty_ = true;
         schedule();
     }
+    if (node.kind == Kind::Label && hasStyle(node, "live")) {
+        liveChanged_.insert(&node);
+        schedule();
+    }
     auto it = views_.find(&node);
     if (it == views_.end() || &node == &tree_.root()) return;
     ++quiet_;
-    applyProperties(it->second, node, unit_ * scaleFactor(node));
+    apply(it->second, node);
     --quiet_;
     if (laysOutChildren(node)) {
         toLayout_.insert(&node);
@@ -102,6 +110,7 @@ void Renderer::nodeRemoving(Node& node) {
         it =
             within(it->first, node) || within(it->second, node) ? reveal_.erase(it) : std::next(it);
     purgePending(node);
+    if (!liveChanged_.empty()) walk(node, [this](Node& n) { liveChanged_.erase(&n); });
     if (auto it = views_.find(&node); it != views_.end()) {
         QWidget* widget = it->second.outer;
         forget(node);
@@ -147,9 +156,11 @@ void Renderer::sync() {
 
     std::vector<Node*> visits;
     visits.swap(toVisit_);
+    std::vector<const Node*> overlaysShown;
     for (Node* node : visits) {
         // A node removed since it was queued left the pending set: skip it unread.
         if (!pendingVisit_.erase(node)) continue;
+        if (node->shown && isOverlay(*node)) overlaysShown.push_back(node);
         if (auto it = views_.find(node); it != views_.end())
             it->second.outer->setVisible(node->shown);
         if (node->shown && node->parent && views_.count(node->parent) && Tree::onScreen(*node)) {
@@ -169,9 +180,14 @@ void Renderer::sync() {
     for (const Node* node : layouts)
         if (views_.count(node)) layoutChildren(*node);
     revealAdded();
+    announceLive();
 
     --quiet_;
     syncing_ = false;
+    if (onOverlayShown)
+        for (const Node* overlay : overlaysShown)
+            if (auto it = views_.find(overlay); it != views_.end() && Tree::onScreen(*overlay))
+                onOverlayShown(it->second.content);
 }
 
 void Renderer::materialize(Node& node) {
@@ -198,7 +214,7 @@ void Renderer::createView(Node& node) {
     const NodeView view = makeView(node, parent, context_, *this, *this);
     views_.emplace(&node, view);
     owners_.emplace(view.outer, &node);
-    applyProperties(view, node, unit_ * scaleFactor(node));
+    apply(view, node);
     if (node.parent->kind == Kind::Container) {
         // windowList, which made it, puts it in its slot; entries do not overlap.
     } else if (laysOutChildren(*node.parent)) {
@@ -244,6 +260,33 @@ void Renderer::applyTheme() {
     canvas_.setStyleSheet(styleSheet_);
     canvas_.update();
     if (onThemeChanged) onThemeChanged();
+}
+
+void Renderer::announceLive() {
+    // Once its widget shows the text: a screen reader speaks the change of a live label.
+    std::unordered_set<const Node*> changed;
+    changed.swap(liveChanged_);
+    for (const Node* node : changed)
+        if (auto it = views_.find(node); it != views_.end() && !node->text.empty())
+            announceTextChange(it->second.outer);
+}
+
+void Renderer::apply(const NodeView& view, const Node& node) {
+    applyProperties(view, node, unit_ * scaleFactor(node), context_.textScale);
+}
+
+const Node* Renderer::nodeForWidget(const QWidget* widget) const {
+    auto it = owners_.find(widget);
+    return it == owners_.end() ? nullptr : it->second;
+}
+
+void Renderer::setTextScale(double scale) {
+    if (scale <= 0 || scale == context_.textScale) return;
+    context_.textScale = scale;
+    ++quiet_;
+    relayout(tree_.root());
+    --quiet_;
+    canvas_.update();
 }
 
 void Renderer::setPixelsPerUnit(double unit) {

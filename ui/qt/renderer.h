@@ -48,6 +48,14 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     // Pixels per layout unit; lays everything out again.
     void setPixelsPerUnit(double unit);
     double pixelsPerUnit() const { return unit_; }
+    // The player's text size (1 for the layout's own, 2 for twice as large): text grows by it,
+    // and so does every place and height down the canvas, widths staying the screen's, so that
+    // taller text keeps its room; the canvas is as much taller. Lays everything out again.
+    void setTextScale(double scale);
+    double textScale() const { return context_.textScale; }
+    // The node a widget of this renderer stands for (its outer widget), or nullptr: what the
+    // accessibility interfaces read, each time they are asked, so they never hold a node.
+    const Node* nodeForWidget(const QWidget* widget) const;
 
     // The widget made for node (the outer one: a list's scroll area, an overlay's veil), or
     // nullptr while it has none (its panel never shown, or a list entry far from the view).
@@ -57,6 +65,9 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     const Theme& theme() const { return context_.theme; }
     // Called whenever the theme has been applied (the window repaints its letterbox).
     std::function<void()> onThemeChanged;
+    // Called at the end of a sync with the card of each overlay that came on screen in it (the
+    // window scrolls a tall canvas to it).
+    std::function<void(QWidget*)> onOverlayShown;
 
     void nodeChanged(Node& node) override;
     void shownChanged(Node& node) override;
@@ -76,6 +87,11 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     void purgePending(Node& node);
     void followBackground();
     void applyTheme();
+    // Tells the accessibility bus of every live label whose text changed since the last sync.
+    void announceLive();
+
+    // Copies node's properties onto its widgets at its scale and the text size.
+    void apply(const NodeView& view, const Node& node);
 
     // Placing them (renderer_layout.cpp).
     static bool laysOutChildren(const Node& node);
@@ -122,6 +138,8 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     std::unordered_set<const Node*> pendingVisit_;
     // Lists and grids whose children must be placed again.
     std::unordered_set<const Node*> toLayout_;
+    // Live labels whose text changed: announced at the end of the next sync.
+    std::unordered_set<const Node*> liveChanged_;
     // Per list, the entry last asked to be seen: scrolled into view at the next sync.
     std::unordered_map<const Node*, const Node*> reveal_;
     Node* background_ = nullptr;

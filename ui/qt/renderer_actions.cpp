@@ -36,7 +36,7 @@ void Renderer::refresh(QWidget* source) {
     if (it == owners_.end()) return;
     const Node& node = *it->second;
     Quiet quiet(quiet_);
-    applyProperties(views_.at(&node), node, unit_ * scaleFactor(node));
+    apply(views_.at(&node), node);
 }
 
 void Renderer::back() {

@@ -19,7 +19,7 @@ void Renderer::place(const Node& node) {
     const double parentUnit = unit_ * (node.parent ? scaleFactor(*node.parent) : 1.0);
     const QRectF own(node.traits().rect.x, node.traits().rect.y, node.traits().rect.w * node.scale,
                      node.traits().rect.h * node.scale);
-    const QRect r = toPixels(own, parentUnit);
+    const QRect r = toPixels(own, parentUnit, parentUnit * context_.textScale);
     if (!isOverlay(node)) {
         view.outer->setGeometry(r);
         return;
@@ -38,12 +38,14 @@ void Renderer::layoutChildren(const Node& parent) {
         return;
     }
     const double unit = unit_ * scaleFactor(parent);
-    // A grid: only shown children take cells.
+    // A grid: only shown children take cells. They stay square at a larger text size, with the
+    // grid's stretched height to fill.
     std::vector<const Node*> shown;
     for (const auto& child : parent.children)
         if (child->shown) shown.push_back(child.get());
-    const auto cells = gridCells(static_cast<int>(shown.size()), parent.traits().cell,
-                                 parent.traits().rect.w, parent.traits().rect.h);
+    const auto cells =
+        gridCells(static_cast<int>(shown.size()), parent.traits().cell, parent.traits().rect.w,
+                  parent.traits().rect.h * context_.textScale);
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (auto it = views_.find(shown[i]); it != views_.end())
             it->second.outer->setGeometry(toPixels(cells[i], unit));
@@ -57,7 +59,7 @@ void Renderer::relayout(const Node& node) {
     for (const auto& child : node.children) {
         auto it = views_.find(child.get());
         if (it == views_.end()) continue;
-        applyProperties(it->second, *child, unit_ * scaleFactor(*child));
+        apply(it->second, *child);
         if (!laysOutChildren(node)) place(*child);
         relayout(*child);
     }

@@ -36,16 +36,18 @@ bool Renderer::buildEntriesInView(const Node& list, double end, double bottom) {
 void Renderer::windowList(const Node& list) {
     auto* scroll = dynamic_cast<ListView*>(views_.at(&list).outer);
     const double unit = unit_ * scaleFactor(list);
+    // Pixels per layout unit down the list: a larger text size stretches every slot.
+    const double down = unit * context_.textScale;
     if (scroll) scroll->setEmpty(Tree::entryCount(list) == 0);
     // The content covers every entry, made or not (in the tree or only in its records), so
     // the scroll range is the list's own.
     ListSlots placed = listSlots(list);
     if (scroll)
         scroll->setContentHeight(
-            static_cast<int>(std::lround(listContentHeight(list, placed) * unit)));
+            static_cast<int>(std::lround(listContentHeight(list, placed) * down)));
     // Read after the content has its height: a shorter content may have pulled the view up.
-    const double offset = scroll ? scroll->verticalScrollBar()->value() / unit : 0;
-    const double view = std::max(list.traits().rect.h, scroll ? scroll->height() / unit : 0);
+    const double offset = scroll ? scroll->verticalScrollBar()->value() / down : 0;
+    const double view = std::max(list.traits().rect.h, scroll ? scroll->height() / down : 0);
     // A hidden list makes none: it gets them when it is shown, from the tree as it is then.
     const bool onScreen = Tree::onScreen(list);
     if (onScreen && buildEntriesInView(list, placed.end(), offset + view + kMakeScreens * view))
@@ -66,7 +68,7 @@ void Renderer::windowList(const Node& list) {
 
     for (int i = keep.first; i < keep.last; ++i) {
         Node& entry = *list.children[static_cast<std::size_t>(i)];
-        const QRect slot = toPixels(listSlot(entry, placed, i), unit);
+        const QRect slot = toPixels(listSlot(entry, placed, i), unit, down);
         if (auto it = views_.find(&entry); it != views_.end()) {
             it->second.outer->setGeometry(slot);
             // It may lack widgets for what was shown inside it while it was off screen.
@@ -100,7 +102,7 @@ void Renderer::relayoutEntries(const Node& list) {
     if (auto live = liveEntries_.find(&list); live != liveEntries_.end())
         entries.assign(live->second.begin(), live->second.end());
     for (Node* entry : entries) {
-        applyProperties(views_.at(entry), *entry, unit_ * scaleFactor(*entry));
+        apply(views_.at(entry), *entry);
         relayout(*entry);
     }
     windowList(list);
@@ -132,8 +134,8 @@ void Renderer::revealAdded() {
         const double height = node == entry
                                   ? slot.height()
                                   : node->traits().rect.h * scaleFactor(*node) / scaleFactor(*list);
-        const QRect shown =
-            toPixels(QRectF(slot.x(), slot.top() + offset, slot.width(), height), unit);
+        const QRect shown = toPixels(QRectF(slot.x(), slot.top() + offset, slot.width(), height),
+                                     unit, unit * context_.textScale);
         QScrollBar* bar = scroll->verticalScrollBar();
         const int view = scroll->viewport()->height();
         // Scrolled as little as shows the whole node: down to its bottom, or up to its top.

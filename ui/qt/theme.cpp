@@ -25,6 +25,7 @@ Theme lightTheme() {
     t.mutedText = QColor("#5d6677");
     t.strongText = QColor("#1d4fc4");
     t.refusalText = QColor("#b3261e");
+    t.warningText = QColor("#c9353d");
     t.card = QColor("#ffffff");
     t.cardBorder = QColor("#d6dbe4");
     t.surface = QColor("#eef1f6");
@@ -51,16 +52,18 @@ Theme darkTheme() {
     t.mutedText = QColor("#a2abbb");
     t.strongText = QColor("#8fb2ff");
     t.refusalText = QColor("#ff8a80");
+    t.warningText = QColor("#ff8a80");
     t.card = QColor("#1e232e");
     t.cardBorder = QColor("#343c4c");
     t.surface = QColor("#2a303d");
     t.surfacePressed = QColor("#3a4254");
     t.border = QColor("#4b5568");
-    t.accent = QColor("#4d7ef0");
-    t.accentPressed = QColor("#3c69d4");
+    // Dark enough under white captions (4.5:1 and more), as is the danger fill.
+    t.accent = QColor("#3a6be0");
+    t.accentPressed = QColor("#2f5cc7");
     t.onAccent = QColor("#ffffff");
-    t.danger = QColor("#d9434a");
-    t.dangerPressed = QColor("#b8353c");
+    t.danger = QColor("#c83a40");
+    t.dangerPressed = QColor("#a93036");
     t.onDanger = QColor("#ffffff");
     t.field = QColor("#141821");
     t.fieldBorder = QColor("#556074");

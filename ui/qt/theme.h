@@ -15,6 +15,7 @@ struct Theme {
     QColor mutedText;   // captions, hints, read-only fields
     QColor strongText;  // "value" figures: the numbers a player looks for
     QColor refusalText; // why a field's value is not taken, under the field
+    QColor warningText; // a warning label (an overspent budget)
     QColor card;        // cards, overlay cards, the tab bar, popup lists
     QColor cardBorder;
     QColor surface; // plain buttons and dropdowns

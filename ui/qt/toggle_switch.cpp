@@ -1,5 +1,6 @@
 #include "ui/qt/toggle_switch.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,18 @@ constexpr double kCaption = 26;
 ToggleSwitch::ToggleSwitch(const RenderContext& context, QWidget* parent)
     : QAbstractButton(parent), context_(context) {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab and the arrow keys; Space or Enter switches it.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ToggleSwitch::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void ToggleSwitch::setFontName(const std::string& fontName) {
@@ -63,9 +75,15 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     p.setBrush(t.dark && !isChecked() ? QColor("#d3d8e1") : QColor("#ffffff"));
     p.drawEllipse(QRectF(knobX, track.top() + inset, knob, knob));
 
+    if (hasFocus()) {
+        p.setPen(QPen(t.accent, std::max(2.0, 3 * unit_)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 12 * unit_, 12 * unit_);
+    }
     if (caption.isEmpty()) return;
     const QRectF textBox(r.left(), r.top(), track.left() - r.left() - 12 * unit_, r.height());
-    QFont font = makeFont(fontName_, static_cast<int>(std::lround(kCaption * unit_)));
+    QFont font =
+        makeFont(fontName_, static_cast<int>(std::lround(kCaption * unit_ * context_.textScale)));
     const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
     const FittedText fitted = fitText(font, caption, textBox.size().toSize(), flags, 0);
     font.setPixelSize(fitted.pixelSize);

@@ -1,5 +1,6 @@
 #include "ui/qt/touch_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -19,6 +20,8 @@ constexpr double kSwatchRadius = 10;
 constexpr double kCaption = 26;
 constexpr double kTabCaption = 20;
 constexpr double kPadding = 14;
+// The tick that marks the chosen one of a row of choices.
+constexpr const char* kChosenPicture = "chosen";
 
 QColor readableOn(const QColor& fill) {
     const Colour c{fill.redF(), fill.greenF(), fill.blueF(), 1};
@@ -28,8 +31,9 @@ QColor readableOn(const QColor& fill) {
 
 TouchButton::TouchButton(RenderContext& context, QWidget* parent)
     : QAbstractButton(parent), context_(context) {
-    // A tap must not pull the keyboard focus away from the field being typed into.
-    setFocusPolicy(Qt::NoFocus);
+    // A tap must not pull the keyboard focus away from the field being typed into; Tab and the
+    // arrow keys reach it, and Enter or Space press it.
+    setFocusPolicy(Qt::TabFocus);
     hold_.setSingleShot(true);
     hold_.setInterval(kLongPressMs);
     connect(&hold_, &QTimer::timeout, this, [this] { holdElapsed(); });
@@ -79,6 +83,16 @@ void TouchButton::setUnit(double unit) {
 QSize TouchButton::sizeHint() const {
     const int side = static_cast<int>(std::lround(72 * unit_));
     return QSize(side, side);
+}
+
+void TouchButton::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void TouchButton::mousePressEvent(QMouseEvent* event) {
@@ -218,6 +232,7 @@ void TouchButton::paintSurface(QPainter& p, const QRectF& r) {
 
 void TouchButton::paintContent(QPainter& p, const QRectF& r) {
     const QString caption = text();
+    shown_ = {};
     const bool hasPicture = context_.pictures.exists(picture_);
     if (caption.isEmpty() && !hasPicture) return;
     const QColor ink = contentColour();
@@ -225,15 +240,24 @@ void TouchButton::paintContent(QPainter& p, const QRectF& r) {
     const double pad = kPadding * unit_;
     const QRectF inner = r.adjusted(pad, tab ? pad / 2 : 0, -pad, tab ? -pad / 2 : 0);
 
-    QFont font =
-        makeFont(fontName_, static_cast<int>(std::lround((tab ? kTabCaption : kCaption) * unit_)),
-                 look_ == ButtonLook::Primary || look_ == ButtonLook::Danger);
+    QFont font = makeFont(
+        fontName_,
+        static_cast<int>(std::lround((tab ? kTabCaption : kCaption) * unit_ * context_.textScale)),
+        look_ == ButtonLook::Primary || look_ == ButtonLook::Danger);
     p.setPen(ink);
 
-    if (!hasPicture) {
+    if (hasPicture && picture_ == kChosenPicture && !caption.isEmpty()) {
+        // A chosen choice: its caption keeps the whole button, the tick sits in a corner.
+        const double side = std::min(r.height() * 0.3, 24 * unit_);
+        const double inset = 6 * unit_;
+        context_.pictures.draw(p, QRectF(r.right() - inset - side, r.top() + inset, side, side),
+                               picture_, ink);
+    }
+    if (!hasPicture || picture_ == kChosenPicture) {
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
         const FittedText fitted = fitText(font, caption, inner.size().toSize(), flags, 0);
         font.setPixelSize(fitted.pixelSize);
+        shown_ = fitted;
         p.setFont(font);
         p.drawText(inner, flags, fitted.text);
         return;
@@ -255,18 +279,22 @@ void TouchButton::paintContent(QPainter& p, const QRectF& r) {
         const int flags = Qt::AlignCenter;
         const FittedText fitted = fitText(font, caption, textBox.size().toSize(), flags, 0);
         font.setPixelSize(fitted.pixelSize);
+        shown_ = fitted;
         p.setFont(font);
         p.drawText(textBox, flags, fitted.text);
         return;
     }
     // Picture left of caption, the pair centred.
-    const double side = std::min(inner.height() * 0.5, 40 * unit_);
+    // Sized by the layout's height, not the taller one of a larger text size, which leaves the
+    // caption its room.
+    const double side = std::min(inner.height() / context_.textScale * 0.5, 40 * unit_);
     const double gap = 10 * unit_;
     const int flags = Qt::AlignVCenter | Qt::AlignLeft;
     const QSize room(static_cast<int>(inner.width() - side - gap),
                      static_cast<int>(inner.height()));
     const FittedText fitted = fitText(font, caption, room, flags, 0);
     font.setPixelSize(fitted.pixelSize);
+    shown_ = fitted;
     p.setFont(font);
     const double textWidth =
         std::min<double>(room.width(), p.fontMetrics().horizontalAdvance(fitted.text));
@@ -284,6 +312,14 @@ void TouchButton::paintEvent(QPaintEvent*) {
     const QRectF r(rect());
     paintSurface(p, r);
     paintContent(p, r);
+    if (hasFocus()) {
+        // Where the keyboard is: a ring in the accent colour just inside the edge.
+        const double w = std::max(2.0, 3 * unit_);
+        p.setPen(QPen(context_.theme.accent, w));
+        p.setBrush(Qt::NoBrush);
+        const double radius = std::min(kRadius * unit_, std::min(r.width(), r.height()) / 2);
+        p.drawRoundedRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2), radius, radius);
+    }
 }
 
 } // namespace ui::qt

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/qt/render_context.h"
+#include "ui/qt/text_fit.h"
 
 namespace ui::qt {
 
@@ -42,6 +43,8 @@ class TouchButton : public QAbstractButton {
     // Whether it draws the cross now.
     bool showsMark() const;
     ButtonLook look() const { return look_; }
+    // The caption as last painted: its pixel size and its text (which may end in an ellipsis).
+    const FittedText& shownCaption() const { return shown_; }
 
   signals:
     // Held down for kLongPressMs (the press that would follow is dropped), or right-clicked.
@@ -49,6 +52,7 @@ class TouchButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -70,6 +74,7 @@ class TouchButton : public QAbstractButton {
     QTimer hold_;
     bool longFired_ = false;
     bool monitorBox_ = false;
+    FittedText shown_;
 };
 
 } // namespace ui::qt

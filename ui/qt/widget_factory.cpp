@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "ui/qt/accessibility/node_names.h"
 #include "ui/qt/choice_box.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/image_view.h"
@@ -43,6 +44,8 @@ QWidget* makeInput(const Node& node, QWidget* parent, UserActions& actions, cons
     if (node.traits().multiline) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setFrameShape(QFrame::NoFrame);
+        // Tab moves on to the next control in reading order, as from any other field.
+        edit->setTabChangesFocus(true);
         QObject::connect(edit, &QPlainTextEdit::textChanged, guard,
                          [edit, &actions] { actions.typed(edit, edit->toPlainText()); });
         return edit;
@@ -56,8 +59,9 @@ QWidget* makeInput(const Node& node, QWidget* parent, UserActions& actions, cons
         edit->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[+-]?[0-9]{0,10}")), edit));
     }
-    // textEdited, not textChanged: only what the person types, never the controller's own text.
-    QObject::connect(edit, &QLineEdit::textEdited, guard,
+    // Every change of the text, typed or set by a screen reader (its "set text"); the
+    // controller's own text is set while the renderer is quiet, which drops the report.
+    QObject::connect(edit, &QLineEdit::textChanged, guard,
                      [edit, &actions](const QString& text) { actions.typed(edit, text); });
     QObject::connect(edit, &QLineEdit::editingFinished, guard,
                      [edit, &actions] { actions.submitted(edit); });
@@ -73,9 +77,9 @@ void setReadOnly(QWidget* w, bool readOnly, bool current) {
     w->style()->polish(w);
 }
 
-void applyInput(QWidget* w, const Node& node, double unit) {
+void applyInput(QWidget* w, const Node& node, double unit, double textScale) {
     const QString text = qs(node.text);
-    const QFont font = makeFont(node.font, pixels(kControlText, unit));
+    const QFont font = makeFont(node.font, pixels(kControlText * textScale, unit));
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (line->text() != text) {
             line->setText(text);
@@ -92,7 +96,7 @@ void applyInput(QWidget* w, const Node& node, double unit) {
     }
 }
 
-void applyDropdown(ChoiceBox* box, const Node& node, double unit) {
+void applyDropdown(ChoiceBox* box, const Node& node, double unit, double textScale) {
     const QSignalBlocker quiet(box);
     const std::vector<std::string>& texts = node.traits().options;
     const std::vector<std::string>& captions = node.traits().captions;
@@ -112,7 +116,7 @@ void applyDropdown(ChoiceBox* box, const Node& node, double unit) {
     }
     const bool inRange = node.value >= 0 && node.value < box->count();
     box->setCurrentIndex(inRange ? node.value : -1);
-    const QFont font = makeFont(node.font, pixels(kControlText, unit));
+    const QFont font = makeFont(node.font, pixels(kControlText * textScale, unit));
     box->setFont(font);
     box->view()->setFont(font);
     box->setUnit(unit);
@@ -183,7 +187,7 @@ NodeView makeView(const Node& node, QWidget* parent, RenderContext& context, Use
     return {fallback, fallback};
 }
 
-void applyProperties(const NodeView& view, const Node& node, double unit) {
+void applyProperties(const NodeView& view, const Node& node, double unit, double textScale) {
     QWidget* w = view.outer;
     switch (node.kind) {
     case Kind::Panel:
@@ -215,6 +219,7 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
             label->setCentered(hasStyle(node, "center"));
             label->setSingleLine(hasStyle(node, "oneline"));
             label->setWarning(hasStyle(node, "warn"));
+            label->setSpokenOnly(hasStyle(node, "spoken"));
             label->setUnit(unit);
         }
         break;
@@ -225,10 +230,12 @@ void applyProperties(const NodeView& view, const Node& node, double unit) {
         }
         break;
     case Kind::Input:
-        applyInput(w, node, unit);
+        applyInput(w, node, unit, textScale);
+        w->setAccessibleName(qs(a11y::nameOf(node)));
         break;
     case Kind::Dropdown:
-        if (auto* box = dynamic_cast<ChoiceBox*>(w)) applyDropdown(box, node, unit);
+        if (auto* box = dynamic_cast<ChoiceBox*>(w)) applyDropdown(box, node, unit, textScale);
+        w->setAccessibleName(qs(a11y::nameOf(node)));
         break;
     case Kind::Toggle:
         if (auto* toggle = dynamic_cast<ToggleSwitch*>(w)) {

@@ -46,6 +46,8 @@ NodeView makeView(const Node& node, QWidget* parent, RenderContext& context, Use
 
 // Copies every property of node that its widget shows: text, font, value, colour, picture, ...
 // pixelsPerUnit already includes the node's scale factor.
-void applyProperties(const NodeView& view, const Node& node, double pixelsPerUnit);
+// textScale enlarges the text of fields and dropdowns (the player's text size).
+void applyProperties(const NodeView& view, const Node& node, double pixelsPerUnit,
+                     double textScale = 1);
 
 } // namespace ui::qt

@@ -1,11 +1,19 @@
 #include "ui/qt/window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <cmath>
 
+#include "ui/qt/accessibility/accessible_widgets.h"
+#include "ui/qt/accessibility/reading_order.h"
 #include "ui/qt/clock.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/geometry.h"
@@ -13,23 +21,66 @@
 
 namespace ui::qt {
 
+// The canvas's frame: shows the canvas where the layout has it and, when a larger text size
+// makes it taller than the screen, scrolls it by a drag, the wheel or the focus moving on.
+class CanvasScroll : public QScrollArea {
+  public:
+    explicit CanvasScroll(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(false);
+        setAutoFillBackground(false);
+        viewport()->setAutoFillBackground(false);
+        setFocusPolicy(Qt::NoFocus);
+#ifdef Q_OS_ANDROID
+        QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+#else
+        QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+#endif
+        QScroller* scroller = QScroller::scroller(viewport());
+        QScrollerProperties props = scroller->scrollerProperties();
+        props.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
+                              QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+        props.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                              QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+        props.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.1);
+        scroller->setScrollerProperties(props);
+    }
+
+  protected:
+    // Tab is the window's: it moves in reading order over the whole canvas.
+    bool focusNextPrevChild(bool next) override {
+        return QWidget::focusNextPrevChild(next);
+    }
+};
+
 Window::Window(Tree& tree, Dispatcher& dispatcher, Platform& platform, QWidget* parent)
-    : QWidget(parent), canvas_(new QWidget(this)) {
+    : QWidget(parent), platform_(platform), scroll_(new CanvasScroll(this)), canvas_(new QWidget) {
+    installAccessibleWidgets();
     registerFonts();
     setWindowTitle(QStringLiteral("Pocketsheet"));
     setMinimumSize(kDefaultWidth / 2, kDefaultHeight / 2);
     resize(kDefaultWidth, kDefaultHeight);
     setFont(makeFont("fuente2", 16));
     // The canvas clips what would spill over the layout's edges into the letterbox.
-    canvas_->setGeometry(canvasRect(size()));
+    scroll_->setWidget(canvas_);
+    canvas_->setAutoFillBackground(false);
     renderer_ = std::make_unique<Renderer>(tree, dispatcher, *canvas_);
     renderer_->onThemeChanged = [this] { update(); };
+    renderer_->onOverlayShown = [this](QWidget* card) { showCard(card); };
+    renderer_->setTextScale(platform.display.textScale());
+    placeCanvas();
     renderer_->setPixelsPerUnit(ui::qt::pixelsPerUnit(size()));
     renderer_->sync();
     clock_ = std::make_unique<Clock>(platform.scheduler);
+    platform.display.onTextScaleChanged = [this](double scale) { setTextScale(scale); };
+    qApp->installEventFilter(this);
 }
 
 Window::~Window() {
+    qApp->removeEventFilter(this);
+    platform_.display.onTextScaleChanged = nullptr;
     clock_.reset();
     // The renderer first: its going cuts every widget's connection to it, so the widgets that
     // go with the canvas afterwards (a focused field losing focus, say) report to no one.
@@ -68,7 +119,76 @@ const Theme& Window::theme() const {
     return renderer_->theme();
 }
 QRect Window::canvasGeometry() const {
-    return canvas_->geometry();
+    return scroll_->geometry();
+}
+
+void Window::placeCanvas() {
+    const QRect seen = canvasRect(size());
+    scroll_->setGeometry(seen);
+    const int tall = static_cast<int>(std::lround(seen.height() * renderer_->textScale()));
+    canvas_->resize(seen.width(), std::max(seen.height(), tall));
+}
+
+void Window::setTextScale(double scale) {
+    if (!renderer_ || scale == renderer_->textScale()) return;
+    renderer_->setTextScale(scale);
+    placeCanvas();
+    renderer_->sync();
+}
+
+double Window::textScale() const {
+    return renderer_->textScale();
+}
+
+void Window::showCard(QWidget* card) {
+    // The keyboard goes into the card on top: what lies under its veil cannot be used.
+    QWidget* focus = QApplication::focusWidget();
+    if (card == &focusScope(*canvas_) && !card->isAncestorOf(focus)) {
+        const std::vector<QWidget*> chain = focusChain(*card);
+        if (!chain.empty()) chain.front()->setFocus(Qt::OtherFocusReason);
+    }
+    // An overlay's card is seen from its top, or whole when the screen holds it.
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int top = card->mapTo(canvas_, QPoint(0, 0)).y();
+    const int seen = scroll_->viewport()->height();
+    if (top < bar->value() || card->height() > seen)
+        bar->setValue(top);
+    else if (top + card->height() > bar->value() + seen)
+        bar->setValue(top + card->height() - seen);
+}
+
+void Window::reveal(QWidget* widget) {
+    if (!widget) return;
+    // The innermost list first, then the lists around it, the canvas last.
+    for (QWidget* w = widget->parentWidget(); w && w != this; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(widget, 0, 0);
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    sync();
+    QWidget* from = QApplication::focusWidget();
+    QWidget* to = nextInReadingOrder(*canvas_, isAncestorOf(from) ? from : nullptr, next);
+    if (!to) return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    reveal(to);
+    return true;
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    // The arrow keys move the focus in reading order from a button or a toggle (a field and a
+    // dropdown keep them for their own text and options).
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* from = qobject_cast<QAbstractButton*>(watched);
+        if (from && isAncestorOf(from) && from->hasFocus() && key->modifiers() == Qt::NoModifier) {
+            const int k = key->key();
+            if (k == Qt::Key_Down || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Left) {
+                focusNextPrevChild(k == Qt::Key_Down || k == Qt::Key_Right);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 double Window::pixelsPerUnit() const {
     return renderer_->pixelsPerUnit();
@@ -97,7 +217,7 @@ void Window::pressBack() {
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!canvas_ || !renderer_) return;
-    canvas_->setGeometry(canvasRect(event->size()));
+    placeCanvas();
     renderer_->setPixelsPerUnit(ui::qt::pixelsPerUnit(event->size()));
 }
 
