@@ -34,6 +34,17 @@ template <typename T> std::string encode(const T& v) {
         return std::string(buffer, done.ptr);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return v;
+    } else if constexpr (std::is_same_v<T, storage::RecordList>) {
+        // A list of records: each a list of its fields.
+        std::vector<std::string> records;
+        records.reserve(v.size());
+        for (const storage::Record& record : v) {
+            std::vector<std::string> fields;
+            for (std::size_t f = 0; f < record.size(); ++f)
+                fields.push_back(record[f].str());
+            records.push_back(storage::encodeDraftList(fields));
+        }
+        return storage::encodeDraftList(records);
     } else {
         std::vector<std::string> items;
         items.reserve(v.size());
@@ -56,6 +67,14 @@ template <typename T> bool decode(std::string_view text, T& v) {
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         v = std::string(text);
+        return true;
+    } else if constexpr (std::is_same_v<T, storage::RecordList>) {
+        std::vector<std::vector<std::string>> records;
+        if (!decode(text, records)) return false;
+        storage::RecordList out;
+        for (const auto& fields : records)
+            out.push_back(fields);
+        v = std::move(out);
         return true;
     } else {
         const auto items = storage::decodeDraftList(text);

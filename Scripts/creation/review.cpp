@@ -105,7 +105,12 @@ std::vector<Wizard::ReviewLine> Wizard::reviewLines() const {
         for (const auto* list :
              {&character_.listaWeaponRange, &character_.listaWeaponMelee, &character_.listaArmor,
               &character_.listaAumentos, &character_.listaOtherGear})
-            gear.insert(gear.end(), list->begin(), list->end());
+            for (const auto& record : *list) {
+                std::vector<std::string> fields;
+                for (std::size_t f = 0; f < record.size(); ++f)
+                    fields.push_back(record[f].str());
+                gear.push_back(fields);
+            }
         names("Gear", gear, false);
         std::vector<std::string> vehicle = character_.listaVehiculo;
         if (canvasCrearGearVehicle && stepShown(canvasCrearGear)) {

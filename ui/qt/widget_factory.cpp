@@ -210,10 +210,7 @@ void applyProperties(const NodeView& view, const Node& node, double unit, double
         break;
     case Kind::Label:
         if (auto* label = dynamic_cast<LabelView*>(w)) {
-            // A limit is kept as "- 6" and read as the 6 under its "max" caption, never as a
-            // minus.
-            const bool limit = hasStyle(node, "limit") && node.text.starts_with("- ");
-            label->setText(qs(limit ? node.text.substr(2) : node.text));
+            label->setText(qs(std::string(shownText(node))));
             label->setFontName(node.font);
             label->setRole(textRole(node));
             label->setCentered(hasStyle(node, "center"));
