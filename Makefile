@@ -62,9 +62,9 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DPOCKETSHEET_FUZZ=ON -DPOCKETSHEET_GUI=OFF -DPOCKETSHEET_TESTS=OFF -DPOCKETSHEET_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target character_file_fuzz roster_file_fuzz settings_file_fuzz \
-		play_state_fuzz import_check_fuzz
+		play_state_fuzz import_check_fuzz ledger_file_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/roster_corpus $(FUZZ_BUILD)/settings_corpus \
-		$(FUZZ_BUILD)/play_state_corpus $(FUZZ_BUILD)/import_corpus
+		$(FUZZ_BUILD)/play_state_corpus $(FUZZ_BUILD)/import_corpus $(FUZZ_BUILD)/ledger_corpus
 	$(FUZZ_BUILD)/fuzz/storage/character_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 		$(FUZZ_BUILD)/corpus fuzz/seeds
 	$(FUZZ_BUILD)/fuzz/storage/roster_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
@@ -75,6 +75,8 @@ fuzz: deps
 		$(FUZZ_BUILD)/play_state_corpus fuzz/play_state_seeds
 	$(FUZZ_BUILD)/fuzz/storage/import_check_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 		$(FUZZ_BUILD)/import_corpus fuzz/seeds
+	$(FUZZ_BUILD)/fuzz/storage/ledger_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+		$(FUZZ_BUILD)/ledger_corpus fuzz/ledger_seeds
 
 screens: build
 	tools/make_screens.sh $(BUILD)/app/pocketsheet docs/screens

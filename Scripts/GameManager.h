@@ -8,7 +8,8 @@
 //   sheet  (Scripts/sheet/)    the open character's panels, attributes, monitors, dice, history
 //   lists  (Scripts/lists/)    the ten item lists, their editors and relays
 //   wizard (Scripts/creation/) every creation step and budget
-//   and printing (Scripts/printing/), the character or the whole roster as a PDF
+//   and printing (Scripts/printing/), the character or the whole roster as a PDF, and the
+//   ledger (Scripts/ledger/), the karma and cash earned and spent after creation
 //
 // What one asks of another goes through the narrow interfaces of Scripts/session/services.h.
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Scripts/creation/wizard.h"
+#include "Scripts/ledger/ledger.h"
 #include "Scripts/lists/lists.h"
 #include "Scripts/printing/printing.h"
 #include "Scripts/session/session.h"
@@ -38,7 +40,10 @@ class GameManager {
     void start();
     // Saves the open character when one is shown on the sheet; called when the app quits or
     // goes to the background, so no change is lost.
-    void guardarAntesDeSalir() { sheet_.guardarAntesDeSalir(); }
+    void guardarAntesDeSalir() {
+        sheet_.guardarAntesDeSalir();
+        wizard_.keepDraft();
+    }
 
     const ui::HandlerTable& handlers() const { return session_.handlers; }
     ui::Tree& tree() { return session_.tree; }
@@ -50,12 +55,15 @@ class GameManager {
     ItemLists& lists() { return lists_; }
     Wizard& wizard() { return wizard_; }
     Printing& printing() { return printing_; }
+    Ledger& ledger() { return ledger_; }
 
   private:
     // The session first. A subsystem is made after every subsystem it holds as an interface
     // (its services must exist to be taken as one); one it holds as itself is only kept, never
     // used, while they are made.
     Session session_;
+    // Before the sheet and the item lists, which tell it what changes.
+    Ledger ledger_;
     Shell shell_;
     Sheet sheet_;
     Wizard wizard_;

@@ -3,8 +3,9 @@
 #include "Scripts/GameManager.h"
 
 GameManager::GameManager(ui::Tree& tree, ui::Platform& platform)
-    : session_(tree, platform), shell_(session_, sheet_, wizard_), sheet_(session_, lists_, shell_),
-      wizard_(session_, lists_, sheet_, shell_), lists_(session_, sheet_, wizard_),
+    : session_(tree, platform), ledger_(session_, sheet_, lists_),
+      shell_(session_, sheet_, wizard_), sheet_(session_, lists_, shell_, ledger_),
+      wizard_(session_, lists_, sheet_, shell_), lists_(session_, sheet_, wizard_, ledger_),
       printing_(session_, shell_, sheet_) {
     // Start-up makes the character's tables; until it runs there are none to act on.
     session_.character.puntosAtributos.clear();
@@ -13,6 +14,9 @@ GameManager::GameManager(ui::Tree& tree, ui::Platform& platform)
     lists_.registerHandlers();
     wizard_.registerHandlers();
     printing_.registerHandlers();
+    ledger_.registerHandlers();
+    // The character being made is kept after everything a press or a scripted line sets off.
+    session_.handlers.setAfterDelivery([this] { wizard_.keepDraft(); });
 }
 
 void GameManager::start() {
@@ -28,6 +32,7 @@ std::vector<std::string> GameManager::bindLayout() {
     sheet_.bind(missing);
     lists_.bind();
     printing_.bind();
+    ledger_.bind();
     // Last: the shell fits the entry templates to the chosen font.
     shell_.bind(missing);
     return missing;

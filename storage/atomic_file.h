@@ -48,9 +48,9 @@ WriteResult writeFileAtomicallyInFolder(const std::filesystem::path& target,
 WriteResult writeFileIfChanged(const std::filesystem::path& target, std::string_view content);
 
 // Whether `name` is a temporary this writer makes for one of the app's files (those named
-// "<something>.data", "<something>.history" or "<something>.play", and "data.txt"), or made in
-// earlier versions (".<name>.tmp-<pid>-<counter>"). Nothing else matches: a hidden file of the
-// user's own is never taken for one.
+// "<something>.data", "<something>.history", "<something>.ledger" or "<something>.play", and
+// "data.txt"), or made in earlier versions (".<name>.tmp-<pid>-<counter>"). Nothing else
+// matches: a hidden file of the user's own is never taken for one.
 bool isLeftoverTemporaryName(std::string_view name);
 
 struct LeftoverCleanup {

@@ -1,16 +1,4 @@
 #pragma once
-// What the karma step charges for raising a value point by point: raising to r costs 5 x r
-// (nothing for a point that ends at 0 or below), and lowering from r gives back what raising
-// to r cost, so that a value taken up and down again costs nothing.
-
-#include <cstdint>
-
-namespace creation {
-
-inline constexpr std::int32_t kKarmaPerPoint = 5;
-
-// The karma that taking a value from `from` to `to` costs (negative: what it gives back),
-// reduced modulo 2^32 like every budget, so that no value makes it undefined.
-std::int32_t karmaForChange(std::int32_t from, std::int32_t to);
-
-} // namespace creation
+// The karma stage's prices are the app's karma rules, which the ledger charges too: they live
+// with the shared rules.
+#include "Scripts/rules/karma_prices.h"

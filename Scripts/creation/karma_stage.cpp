@@ -2,6 +2,7 @@
 // price, spells, skills and their counters). What the stage was entered with is kept: its
 // raises go no lower, what was chosen before costs and returns nothing, and going back to the
 // qualities step undoes its purchases. Leaving it forwards builds the character's qualities.
+#include "Scripts/creation/guide_texts.h"
 #include "Scripts/creation/karma_prices.h"
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/creation/skill_counters.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr std::int32_t kKarmaStageBudget = 50;
-constexpr std::int32_t kSkillToggleKarma = 5;
+constexpr std::int32_t kSkillToggleKarma = creation::kSpecialtyKarma;
 constexpr std::int32_t kTradeKarma = 5;
 constexpr std::int32_t kCashPerTrade = 2000;
 constexpr std::int32_t kCreditPerTrade = 5000;
@@ -126,9 +127,9 @@ void Wizard::abrirAtributos2() {
                                   ? std::to_string(puntAtt[static_cast<std::size_t>(i)])
                                   : std::string());
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosResources));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosResources));
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCreditLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosDebito));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosDebito));
 }
 
 void Wizard::abrirCualidades2() {
@@ -274,9 +275,9 @@ void Wizard::sumarCash(int x) {
         budgets_.puntosKarma2 = plaintext::wrappingSubtract(budgets_.puntosKarma2, kTradeKarma);
     }
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosResources));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosResources));
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCreditLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosDebito));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosDebito));
     showKarmaPoints();
 }
 

@@ -82,6 +82,8 @@ void Wizard::siguienteSeleccionarPrioridades() {
             tree_.setText(*limit, creation::limitText(6));
     }
     showAttributePoints();
+    showAttributeLimits();
+    seleccionarMagia();
 }
 
 void Wizard::comprobarPrioridades() {
@@ -112,6 +114,7 @@ void Wizard::seleccionarRaza() {
     for (std::size_t i = 0; i < creation::kAttributes; ++i)
         if (ui::Node* limit = ui::labelOf(canvasResume, creation::limitLabel(i)))
             tree_.setText(*limit, creation::limitText((*limits)[i]));
+    showAttributeLimits();
 }
 
 void Wizard::registerPriorityHandlers(HandlerRegistrar<Wizard>& r) {

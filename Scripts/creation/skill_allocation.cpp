@@ -4,6 +4,7 @@
 // every spending step for a new character.
 #include <sstream>
 
+#include "Scripts/creation/guide_texts.h"
 #include "Scripts/creation/skill_counters.h"
 #include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
@@ -117,6 +118,12 @@ void Wizard::siguienteSkill() {
                           lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
     if (ui::Node* l = ui::labelOf(canvasCrearSpell, 0))
         tree_.setText(*l, "Magic/Resonance Points: " + std::to_string(budgets_.puntosSpells));
+    // What the magic chosen gives, in words.
+    if (ui::Node* l = ui::labelOf(canvasCrearSpell, kSpellsMagicLabel))
+        tree_.setText(
+            *l, character_.personajeLista.size() > 5
+                    ? creation::magicExplained(character_.personajeLista[5], budgets_.puntosSpells)
+                    : std::string());
 }
 
 void Wizard::atrasSkill() {

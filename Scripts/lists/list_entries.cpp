@@ -90,8 +90,9 @@ bool onScreen(const ui::Node* panel) {
 
 } // namespace
 
-ItemLists::ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget)
-    : SessionParts(session), sheet_(sheet), budget_(budget) {}
+ItemLists::ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget,
+                     LedgerServices& ledger)
+    : SessionParts(session), sheet_(sheet), budget_(budget), ledger_(ledger) {}
 
 void ItemLists::registerHandlers() {
     registerPlainHandlers();

@@ -21,7 +21,8 @@ class ItemLists : private SessionParts {
     using Record = storage::Record;
     using Records = storage::CharacterFile::Records;
 
-    ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget);
+    ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget,
+              LedgerServices& ledger);
     ItemLists(const ItemLists&) = delete;
     ItemLists& operator=(const ItemLists&) = delete;
 
@@ -149,6 +150,7 @@ class ItemLists : private SessionParts {
 
     SheetServices& sheet_;
     CreationBudget& budget_;
+    LedgerServices& ledger_;
     std::array<ListLayout, lists::kItemListCount> lists_{};
     // The list entry whose editor panel is open.
     int numAux = 0;

@@ -75,6 +75,9 @@ constexpr std::array kFixedMethods{
     Method{"character", "abrirMenu", &forwardName, "", "abrirMenuPersonaje"},
     onEntry(ListId::QuickRolls, "penalizador", "cambioPenalizador"),
     onEntry(ListId::Skills, "activarEspecializacion", "abrirActivarEspeSkill"),
+    // Improvements bought with karma (the ledger's).
+    onEntry(ListId::Skills, "mejorarSkill", "mejorarSkill"),
+    onEntry(ListId::Skills, "especializarSkill", "especializarSkill"),
     Method{"botonesCondiciona", "cambiarEstadoFisico", &toggleBox, "",
            "modificarPenalizadorFisico"},
     Method{"botonesCondiciona", "cambiarEstadoStun", &toggleBox, "", "modificarPenalizadorStun"},

@@ -56,7 +56,13 @@ void ItemLists::modificarSkill() {
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
         budget_.spendKarma(*charge);
     } else {
-        applyPlainEditor(ListId::Skills, kEditorFields);
+        // On the sheet a rating is the ledger's to price: a change by hand is recorded.
+        const std::string before = (*record)[kRating];
+        const int index = numAux;
+        if (applyPlainEditor(ListId::Skills, kEditorFields))
+            if (const Record* applied = listRecord(ListId::Skills, index))
+                ledger_.changedByHand(LedgerServices::ByHand::Rating, index, before,
+                                      (*applied)[kRating]);
     }
 }
 
@@ -104,8 +110,13 @@ void ItemLists::abrirActivarEspeSkill(int x) {
         else
             budget_.spendKarma(spent);
     }
+    const std::string specialty = (*record)[kFirstToggleField];
     for (int t = 0; t < 2; ++t)
         (*record)[kFirstToggleField + static_cast<std::size_t>(t)] = toggleText(toggles[t]->on);
+    // The specialty is the ledger's to price: switched by hand on the sheet, it is recorded.
+    if (step == ListPlace::Sheet)
+        ledger_.changedByHand(LedgerServices::ByHand::Specialty, x, specialty,
+                              (*record)[kFirstToggleField]);
 }
 
 void ItemLists::registerSkillHandlers(HandlerRegistrar<ItemLists>& r) {

@@ -8,9 +8,18 @@ bool Confirmation::bind() {
 }
 
 bool Confirmation::ask(const std::string& question, const std::string& choice,
-                       std::function<void()> onConfirm) {
+                       std::function<void()> onConfirm, ui::Node* extra) {
     if (!panel_) return false;
-    if (ui::Node* text = ui::labelOf(panel_, 0)) tree_.setText(*text, question);
+    hideExtra();
+    extra_ = extra;
+    if (ui::Node* text = ui::labelOf(panel_, 0)) {
+        tree_.setText(*text, question);
+        if (extra_) tree_.setShown(*text, false);
+    }
+    if (extra_) {
+        if (ui::Node* text = ui::labelOf(extra_, 0)) tree_.setText(*text, question);
+        tree_.setShown(*extra_, true);
+    }
     if (ui::Node* button = ui::Tree::widget(*panel_, ui::Kind::Button, 1))
         if (button->text != choice) tree_.setText(*button, choice);
     onConfirm_ = std::move(onConfirm);
@@ -22,15 +31,24 @@ void Confirmation::confirm() {
     // Taken first: what confirming does may ask again.
     std::function<void()> action = std::move(onConfirm_);
     onConfirm_ = nullptr;
+    hideExtra();
     if (panel_) tree_.setShown(*panel_, false);
     if (action) action();
 }
 
 void Confirmation::cancel() {
     onConfirm_ = nullptr;
+    hideExtra();
     if (panel_) tree_.setShown(*panel_, false);
 }
 
 bool Confirmation::asking() const {
     return panel_ && panel_->shown && onConfirm_ != nullptr;
+}
+
+void Confirmation::hideExtra() {
+    if (!extra_) return;
+    tree_.setShown(*extra_, false);
+    extra_ = nullptr;
+    if (ui::Node* text = ui::labelOf(panel_, 0)) tree_.setShown(*text, true);
 }

@@ -17,9 +17,11 @@ class Confirmation {
     bool bind();
     // Shows `question` with `choice` on the confirming button; `onConfirm` runs when the player
     // confirms. A question asked while another is open replaces it. False (nothing shown, and
-    // nothing will run) without the overlay.
+    // nothing will run) without the overlay. `extra`, a hidden group of the overlay's own (a
+    // purchase's question beside its price button), is shown in place of label 0 with this
+    // question only; its label 0 shows the question too.
     bool ask(const std::string& question, const std::string& choice,
-             std::function<void()> onConfirm);
+             std::function<void()> onConfirm, ui::Node* extra = nullptr);
     // The overlay's two answers (confirmarBorrado, cancelarBorrado): each closes it; confirming
     // runs what was asked, once.
     void confirm();
@@ -30,4 +32,6 @@ class Confirmation {
     ui::Tree& tree_;
     ui::Node* panel_ = nullptr;
     std::function<void()> onConfirm_;
+    ui::Node* extra_ = nullptr;
+    void hideExtra();
 };

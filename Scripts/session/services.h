@@ -66,3 +66,21 @@ class ShellServices {
     virtual void sayCannotOpen(const std::string& name, std::optional<storage::ReadStatus> why,
                                const std::string& error) = 0;
 };
+
+// What the sheet and the item lists tell the ledger: the character on the sheet shown, left and
+// saved, and a value the ledger prices changed by hand through the sheet's editors, so that the
+// ledger and the sheet never disagree unseen.
+class LedgerServices {
+  public:
+    virtual ~LedgerServices() = default;
+    // The sheet was filled from a character (opened, or just made by the wizard).
+    virtual void characterShown() = 0;
+    // The sheet was emptied: no character's ledger may reach the next one.
+    virtual void characterLeft() = 0;
+    // The character's file was written: the ledger follows it.
+    virtual void characterSaved() = 0;
+    // What a change by hand changed; `index` is the attribute row or the skill's record.
+    enum class ByHand { Attribute, Rating, Specialty, Cash };
+    virtual void changedByHand(ByHand what, int index, const std::string& before,
+                               const std::string& after) = 0;
+};

@@ -32,6 +32,9 @@ static_assert((kMaxInitiativeDice + 1) * static_cast<std::int64_t>(INT32_MAX) < 
 // An initiative die has from 1 to this many sides: a die of 0 or fewer sides has no face to show.
 constexpr int kMaxInitiativeSides = 1000;
 
+// Rows 0 to 8 are the attributes and row 9 the karma: the values the ledger prices.
+constexpr int kKarmaRow = 9;
+
 // What the editors take, each empty input counting as 0: a base value any whole number; an
 // effective value, which an attribute roll throws, at most what the roller throws; an
 // initiative's dice from 0 to kMaxInitiativeDice, each of 1 to kMaxInitiativeSides sides.
@@ -71,6 +74,11 @@ void Sheet::mostrarAtributos() {
     }
 }
 
+void Sheet::attributesChanged() {
+    mostrarAtributos();
+    followAttributes();
+}
+
 void Sheet::abrirModificarAtributo(int x) {
     const auto row = attributes::rowAtBase(x);
     if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
@@ -106,11 +114,16 @@ void Sheet::cerrarModificarAtributo() {
     if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, x)) tree_.setText(*l, baseInput->text);
     if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, x + 1))
         tree_.setText(*l, effectiveInput->text);
+    const double before = character_.puntosAtributos[*row][0];
     character_.puntosAtributos[*row] = {static_cast<double>(*base),
                                         static_cast<double>(*effective)};
     // Body and Willpower size the first two monitors: they follow at once, marks kept.
     followAttributes();
     session_.show(editor, false);
+    // A base value the ledger prices (an attribute, the karma row) changed by hand is recorded.
+    if (*row <= kKarmaRow)
+        ledger_.changedByHand(LedgerServices::ByHand::Attribute, *row,
+                              plaintext::formatNumber(before), plaintext::formatNumber(*base));
 }
 
 void Sheet::abrirModificarIniciativa(int x) {

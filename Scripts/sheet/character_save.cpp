@@ -58,7 +58,8 @@ bool Sheet::guardarFicheros() {
     if (!written.ok) return false;
     // The marks go with every save that succeeded, so that what comes back is the last save.
     savePlayState();
-    // The roll history too, beside them.
+    // The roll history too, beside them, and the ledger.
     saveRollHistory();
+    ledger_.characterSaved();
     return true;
 }

@@ -34,6 +34,7 @@ void Sheet::limpiarPersonaje() {
     // Nor what its files were known to hold: the next save of a character writes them.
     playStateOnDisk.forget();
     historyOnDisk.forget();
+    ledger_.characterLeft();
 }
 
 namespace {
@@ -77,6 +78,7 @@ void Sheet::cargarDatos() {
     fillInputs(tree_, tree_.find("canvasPersonajeMatrix"), character_.listaMatrix);
     // Last: the matrix monitor from the condition field just filled.
     calcularMonitorMatriz();
+    ledger_.characterShown();
 }
 
 void Sheet::abrirFicheros(const std::string& str) {

@@ -7,8 +7,8 @@
 #include "Scripts/sheet/sheet_panels.h"
 #include "ui/widgets.h"
 
-Sheet::Sheet(Session& session, ItemLists& lists, ShellServices& shell)
-    : SessionParts(session), lists_(lists), shell_(shell) {}
+Sheet::Sheet(Session& session, ItemLists& lists, ShellServices& shell, LedgerServices& ledger)
+    : SessionParts(session), lists_(lists), shell_(shell), ledger_(ledger) {}
 
 Sheet::~Sheet() = default;
 

@@ -27,7 +27,7 @@ template <typename Owner> class HandlerRegistrar;
 
 class Sheet : public SheetServices, private SessionParts {
   public:
-    Sheet(Session& session, ItemLists& lists, ShellServices& shell);
+    Sheet(Session& session, ItemLists& lists, ShellServices& shell, LedgerServices& ledger);
     ~Sheet() override;
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
@@ -83,6 +83,9 @@ class Sheet : public SheetServices, private SessionParts {
     void lanzarIniciativa(int x);
     // Writes both tables onto the attribute panel.
     void mostrarAtributos();
+    // The attribute table changed outside its editors (an improvement bought): the panel shows
+    // it and the monitors that follow Body and Willpower resize, keeping their marks.
+    void attributesChanged();
     // The panel position whose attribute or initiative editor was opened last.
     int editing() const { return numAux; }
 
@@ -180,6 +183,7 @@ class Sheet : public SheetServices, private SessionParts {
 
     ItemLists& lists_;
     ShellServices& shell_;
+    LedgerServices& ledger_;
 
     ui::Node* canvasPersonaje = nullptr;
     ui::Node* canvasLanzarDados = nullptr;

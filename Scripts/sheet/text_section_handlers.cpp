@@ -9,6 +9,7 @@
 #include "Scripts/sheet/sheet.h"
 
 #include "Scripts/sheet/edit_lock.h"
+#include "storage/general_data.h"
 
 namespace {
 
@@ -83,7 +84,11 @@ void pressLock(ui::Tree& tree, storage::CharacterFile& character, const TextSect
 } // namespace
 
 void Sheet::modificarPersonalData() {
+    // The cash is the ledger's balance: a change by hand is recorded.
+    const std::string cash = storage::generalText(character_, storage::GeneralEntry::Cash);
     pressLock(tree_, character_, kPersonalData);
+    ledger_.changedByHand(LedgerServices::ByHand::Cash, 0, cash,
+                          storage::generalText(character_, storage::GeneralEntry::Cash));
 }
 
 void Sheet::modificarDescripcion() {

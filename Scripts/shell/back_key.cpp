@@ -26,6 +26,8 @@ constexpr Overlay kOverlays[] = {
     {"canvasConfirmar", "cancelarBorrado"},
     {"canvasLanzarDados", "cerrarLanzarDados"},
     {"canvasImprimirVarios", "cerrarImprimirVarios"},
+    {"canvasRegistro", "cerrarRegistro"},
+    {"canvasPrecio", "cerrarPrecio"},
     {"canvasMenuPersonaje", "cerrarMenuPersonaje"},
     {"canvasAjustes", "cerrarAjustes"},
     {"canvasCrearPersonaje", "cerrarCrearPersonaje"},

@@ -1,6 +1,7 @@
 // One backup per character: the file as it was before the first save of this run replaced it,
 // kept in the data directory's backup folder, and restored from the roster menu on request.
 #include "Scripts/handler_registration.h"
+#include "Scripts/ledger/ledger.h"
 #include "Scripts/sheet/sheet.h"
 #include "Scripts/shell/shell.h"
 
@@ -51,6 +52,24 @@ storage::WriteResult writeIn(const std::filesystem::path& path, const std::strin
     return storage::writeFileAtomically(path, bytes);
 }
 
+// The bytes of a file that is there, or nothing when there is none (or it cannot be read).
+std::optional<std::string> bytesOf(const std::filesystem::path& path) {
+    return isThere(path) ? storage::readWholeFile(path, storage::kLedgerMaxBytes) : std::nullopt;
+}
+
+// Makes `path` hold `bytes`, or no file at all when there are none.
+void replaceWith(const std::filesystem::path& path, const std::optional<std::string>& bytes,
+                 ui::Platform& platform) {
+    std::error_code ec;
+    if (!bytes) {
+        std::filesystem::remove(path, ec);
+        if (ec) platform.log.write("Could not remove " + path.string() + ": " + ec.message());
+        return;
+    }
+    if (auto written = writeIn(path, *bytes); !written.ok)
+        platform.log.write("Could not write " + path.string() + ": " + written.error);
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> Shell::backupFile(const std::string& name) const {
@@ -78,6 +97,10 @@ void Shell::keepSessionBackup() {
                             written.error);
         return;
     }
+    // The ledger goes with it, as it stood beside that file (none when there was none), so that
+    // a restored character comes back with the entries that led to it.
+    if (const auto ledger = ledgerFile(session_, session_.nombreArchivo))
+        replaceWith(ledgerBackup(*backup), bytesOf(*ledger), platform_);
     backedUpThisRun.insert(session_.nombreArchivo);
 }
 
@@ -149,15 +172,32 @@ void Shell::confirmarRestaurarCopia() {
             platform_.log.write("Could not keep the replaced " + session_.nombreArchivo + ": " +
                                 written.error);
     }
+    // The ledgers change places with the files they stand beside.
+    if (const auto ledger = ledgerFile(session_, session_.nombreArchivo)) {
+        const auto keptLedger = bytesOf(ledgerBackup(*backup));
+        const auto currentLedger = bytesOf(*ledger);
+        replaceWith(*ledger, keptLedger, platform_);
+        replaceWith(ledgerBackup(*backup), currentLedger, platform_);
+    }
     // This run's first save of the character must not replace that backup with the restored file.
     backedUpThisRun.insert(session_.nombreArchivo);
     session_.messages.show("Backup restored");
 }
 
+std::filesystem::path Shell::ledgerBackup(const std::filesystem::path& backup) {
+    return std::filesystem::path(backup).replace_extension(".ledger");
+}
+
 void Shell::copyCompanionFiles(const std::string& from, const std::string& to) {
+    const auto backupLedger = [this](const std::string& name) {
+        const auto backup = backupFile(name);
+        return backup ? std::optional(ledgerBackup(*backup)) : std::nullopt;
+    };
     for (const auto& [source, target] :
          {std::pair{backupFile(from), backupFile(to)},
-          std::pair{sheet_.historyFile(from), sheet_.historyFile(to)}}) {
+          std::pair{sheet_.historyFile(from), sheet_.historyFile(to)},
+          std::pair{ledgerFile(session_, from), ledgerFile(session_, to)},
+          std::pair{backupLedger(from), backupLedger(to)}}) {
         if (!source || !target || !isThere(*source)) continue;
         const auto bytes = storage::readWholeFile(*source);
         if (!bytes) continue;
@@ -168,6 +208,20 @@ void Shell::copyCompanionFiles(const std::string& from, const std::string& to) {
 }
 
 void Shell::removeCompanionFiles(const std::string& name) {
+    // A ledger that cannot be read is never destroyed: it is moved aside under a name that says
+    // so, where no character of this name will take it.
+    if (const auto ledger = ledgerFile(session_, name); ledger && isThere(*ledger)) {
+        std::error_code ec;
+        if (storage::readLedgerFile(*ledger).status == storage::ReadStatus::Ok)
+            std::filesystem::remove(*ledger, ec);
+        else
+            std::filesystem::rename(*ledger, asideName(*ledger), ec);
+        if (ec) platform_.log.write("Could not delete " + ledger->string() + ": " + ec.message());
+    }
+    if (const auto backup = backupFile(name)) {
+        std::error_code ec;
+        std::filesystem::remove(ledgerBackup(*backup), ec);
+    }
     for (const auto& path : {backupFile(name), sheet_.historyFile(name)}) {
         if (!path) continue;
         std::error_code ec;

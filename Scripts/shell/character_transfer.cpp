@@ -1,7 +1,9 @@
 // Characters leaving and entering the phone: export writes a character's file where the player
 // chooses; import takes a picked character file into the roster under a name that collides
-// with nothing.
+// with nothing. A character's ledger goes with it: "<name>.ledger" beside the exported file, and
+// one beside a picked file comes in with it when it reads cleanly.
 #include "Scripts/handler_registration.h"
+#include "Scripts/ledger/ledger.h"
 #include "Scripts/sheet/sheet.h"
 #include "Scripts/shell/shell.h"
 
@@ -70,7 +72,24 @@ void Shell::exportarPersonaje() {
         session_.messages.show("Cannot export: the file could not be written there");
         return;
     }
-    session_.messages.show("Exported as " + target->filename().string());
+    std::string detail;
+    const auto ledger = ledgerFile(session_, session_.nombreArchivo);
+    std::error_code ec;
+    if (ledger && std::filesystem::exists(std::filesystem::symlink_status(*ledger, ec))) {
+        const std::filesystem::path beside =
+            std::filesystem::path(*target).replace_extension(".ledger");
+        storage::LedgerRead read = storage::readLedgerFile(*ledger);
+        if (read.status != storage::ReadStatus::Ok || !read.bytes) {
+            detail = "Its ledger cannot be read and was not exported.";
+        } else if (auto written = storage::writeFileAtomically(beside, *read.bytes); !written.ok) {
+            platform_.log.write("Could not export the ledger of " + session_.nombreArchivo + ": " +
+                                written.error);
+            detail = "Its ledger could not be written there.";
+        } else {
+            detail = "With its ledger, " + beside.filename().string() + ".";
+        }
+    }
+    session_.messages.show("Exported as " + target->filename().string(), detail);
 }
 
 void Shell::importarPersonaje() {
@@ -123,7 +142,7 @@ void Shell::importarPersonaje() {
             return false;
         std::error_code ec;
         for (const auto& path : {std::optional(*file), backupFile(name), sheet_.historyFile(name),
-                                 sheet_.playStateFile(name)})
+                                 sheet_.playStateFile(name), ledgerFile(session_, name)})
             if (path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec)))
                 return false;
         return true;
@@ -155,7 +174,22 @@ void Shell::importarPersonaje() {
         session_.messages.show("Cannot import: the character could not be saved");
         return;
     }
+    // A ledger beside the picked file comes with it when it reads cleanly; any other is left.
+    std::string detail;
+    const std::filesystem::path beside =
+        std::filesystem::path(*picked).replace_extension(".ledger");
+    storage::LedgerRead ledger = storage::readLedgerFile(beside, storage::Links::Anywhere);
+    if (ledger.status == storage::ReadStatus::Ok && ledger.bytes) {
+        const auto target = ledgerFile(session_, name);
+        if (auto written = storage::writeFileAtomicallyInFolder(*target, *ledger.bytes); written.ok)
+            detail = "With its ledger.";
+        else
+            platform_.log.write("Could not import the ledger of " + name + ": " + written.error);
+    } else if (ledger.status != storage::ReadStatus::Missing) {
+        platform_.log.write("Did not import the ledger beside it: " + ledger.error);
+        detail = "The ledger beside it cannot be read and was left.";
+    }
     listaPersonajes6.push_back(name);
     reescribirPersonajes();
-    session_.messages.show("Imported as " + name);
+    session_.messages.show("Imported as " + name, detail);
 }

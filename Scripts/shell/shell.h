@@ -110,8 +110,10 @@ class Shell : public ShellServices, private SessionParts {
     void refitTemplates();
     // The backup of a character, "backup/<name>.data"; nothing for a name that is no file name.
     std::optional<std::filesystem::path> backupFile(const std::string& name) const;
-    // The files that follow a character: its backup and its roll history. Clone copies them,
-    // delete removes them.
+    // The ledger kept beside a backup: "backup/<name>.ledger".
+    static std::filesystem::path ledgerBackup(const std::filesystem::path& backup);
+    // The files that follow a character: its backup, its roll history and its ledger (and the
+    // ledger kept with the backup). Clone copies them, delete removes them.
     void copyCompanionFiles(const std::string& from, const std::string& to);
     void removeCompanionFiles(const std::string& name);
     // Removes what saves of backups and histories cut short by a crash left; start-up calls it.

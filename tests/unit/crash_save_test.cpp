@@ -1,5 +1,5 @@
-// A child process saves a character, the roster and the skill-case listing over and over
-// through the app's own save paths and is killed with SIGKILL at random moments. After every
+// A child process saves a character with its ledger, the roster and the skill-case listing over and
+// over through the app's own save paths and is killed with SIGKILL at random moments. After every
 // kill each file is whole and one of the versions written; the next start removes every
 // temporary the kills left. One more child is killed half way through writing the listing, for
 // certain: the file-size limit stops that write and its signal ends the child.
@@ -15,6 +15,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/character_file.h"
+#include "storage/ledger_file.h"
 #include "storage/roster_file.h"
 
 namespace {
@@ -51,6 +52,11 @@ class CrashSave : public AppFixture {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         for (int round = 0; round < 1'000'000; ++round) {
             const int v = round % kVersions;
+            // The ledger grows by an entry a round, and is written after the character (which
+            // is then set to a version whatever the entry put on it).
+            call("abrirRegistro");
+            ui::input::type(app.tree, widget("canvasRegistro", ui::Kind::Input, 0), "1");
+            call("anotarKarma");
             gm().session().character = characterVersion(v);
             gm().sheet().guardarFicheros();
             if (round % 3 == 0) {
@@ -79,10 +85,14 @@ class CrashSave : public AppFixture {
         _exit(0);
     }
 
+    // In the data directory and in its play folder, where the ledger and the marks go.
     std::size_t temporariesInDir() const {
         std::size_t count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            if (entry.path().filename().string().find(".tmp-") != std::string::npos) ++count;
+        for (const auto& folder : {dir, dir / "play"}) {
+            if (!std::filesystem::is_directory(folder)) continue;
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path().filename().string().find(".tmp-") != std::string::npos) ++count;
+        }
         return count;
     }
 };
@@ -107,6 +117,7 @@ TEST_F(CrashSave, EveryFileIsWholeAfterEachKillAndTheNextStartLeavesNoTemporary)
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> pauseMicroseconds(0, 40'000);
     int whole = 0;
+    int ledgersWhole = 0;
     std::size_t mostTemporaries = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t child = fork();
@@ -132,6 +143,13 @@ TEST_F(CrashSave, EveryFileIsWholeAfterEachKillAndTheNextStartLeavesNoTemporary)
             EXPECT_EQ(readFile("data.txt"), listing) << "kill " << kill << ", seed " << seed;
         }
         whole += (characterWhole ? 1 : 0) + (rosterWhole ? 1 : 0);
+        // The ledger reads whole: every entry of a version written, its balances adding up.
+        if (std::filesystem::exists(dir / "play" / "Ann.ledger")) {
+            const storage::LedgerRead ledger = storage::readLedgerFile(dir / "play" / "Ann.ledger");
+            EXPECT_EQ(ledger.status, storage::ReadStatus::Ok)
+                << "kill " << kill << ", seed " << seed << ": " << ledger.error;
+            ledgersWhole += ledger.status == storage::ReadStatus::Ok;
+        }
         mostTemporaries = std::max(mostTemporaries, temporariesInDir());
     }
     {
@@ -156,7 +174,7 @@ TEST_F(CrashSave, EveryFileIsWholeAfterEachKillAndTheNextStartLeavesNoTemporary)
     EXPECT_EQ(next.controller->shell().roster().front(), "Ann");
 
     std::cout << "[ figures ] " << kKills << " kills, " << whole << " of " << 2 * kKills
-              << " files whole after them, " << leftBehind
+              << " files whole after them, " << ledgersWhole << " ledgers whole, " << leftBehind
               << " temporaries left by the kills (at most " << mostTemporaries
               << " at once), 0 after the next start; seed " << seed << "\n";
 }

@@ -3,6 +3,7 @@
 // fails, and the handlers doing nothing while their step is not on screen.
 #include <climits>
 
+#include "Scripts/creation/guide_texts.h"
 #include "tests/unit/creation_wizard_fixture.h"
 #include "tests/unit/lists_fixture.h"
 
@@ -96,8 +97,8 @@ TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
         press("canvasCrearGear", 6 + c.field); // the pay buttons follow the six tabs
         EXPECT_EQ(gm().wizard().budgets().puntosResources, c.cashAfter) << what;
         EXPECT_EQ(gm().wizard().budgets().puntosDebito, c.creditAfter) << what;
-        EXPECT_EQ(labelText("canvasCrearGear", 10), std::to_string(c.cashAfter)) << what;
-        EXPECT_EQ(labelText("canvasCrearGear", 15), std::to_string(c.creditAfter)) << what;
+        EXPECT_EQ(labelText("canvasCrearGear", 10), creation::moneyText(c.cashAfter)) << what;
+        EXPECT_EQ(labelText("canvasCrearGear", 15), creation::moneyText(c.creditAfter)) << what;
         EXPECT_EQ(field("canvasCrearGear", c.field), c.fieldAfter) << what;
         ui::Node& refusal = node(refusals[c.field]);
         EXPECT_EQ(refusal.shown, c.refusal != nullptr) << what;
@@ -197,7 +198,7 @@ TEST_F(GearSteps, GearVehicleAndContactsSurviveGoingBackAndForwardAndEntriesMatc
     for (int round = 0; round < 2; ++round) {
         call("atrasContacto");
         ASSERT_TRUE(shown("canvasCrearGear"));
-        EXPECT_EQ(labelText("canvasCrearGear", 10), "8000");
+        EXPECT_EQ(labelText("canvasCrearGear", 10), "8,000");
         expectEntriesMatchRecords(ListId::Ranged, "padreRanged");
         expectEntriesMatchRecords(ListId::Armor, "padreArmor");
         EXPECT_EQ(field("canvasCrearGearVehicle", 0), "Mule Van");
@@ -257,7 +258,8 @@ TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLin
     std::vector<std::string> logged;
     app.platform.log.setSink([&logged](std::string_view line) { logged.emplace_back(line); });
 
-    press("canvasCrearContacto", 2); // Finish
+    press("canvasCrearContacto", 2); // Finish, then Finish on the review it shows
+    press("canvasRevision", 1);
     EXPECT_TRUE(shown("canvasCrearContacto"));
     EXPECT_TRUE(shown("canvasCrearPersonaje2"));
     EXPECT_FALSE(shown("canvasPersonaje"));
@@ -372,8 +374,11 @@ class GearWizard : public WizardFixture {
             next(step);
         ASSERT_TRUE(shown("canvasCrearGear"));
     }
+    // A step's Next answers its question Go on; Finish goes through the review.
     void tap(const std::string& panel, const std::string& caption) {
+        if (caption == "Finish") return finish();
         ui::input::press(*app.dispatcher, buttonCalled(panel, caption));
+        if (caption == "Next") goOn();
     }
 };
 

@@ -87,8 +87,10 @@ TEST_F(ListsCommon, EditorsHaveAFieldPerEditedFieldAndPanelsOnlyModesThatHaveAPo
         int inputs;
         const char* list;
         std::vector<std::size_t> options; // of its dropdowns, in order
+        int buttons = 3;
     } panels[] = {
-        {"canvasPersonajeSkillMod", 3, "canvasPersonajeSkill", {3}},
+        // The skill editor's buttons 3 and 4 buy a rating point and the specialty with karma.
+        {"canvasPersonajeSkillMod", 3, "canvasPersonajeSkill", {3}, 5},
         {"canvasPersonajeCualidadesMod", 3, "canvasPersonajeCualidades", {}},
         {"canvasPersonajeContactoMod", 3, "canvasPersonajeContactos", {}},
         // Mode 0 rolls nothing; then one mode per pool; then the three roll kinds.
@@ -100,7 +102,7 @@ TEST_F(ListsCommon, EditorsHaveAFieldPerEditedFieldAndPanelsOnlyModesThatHaveAPo
         SCOPED_TRACE(p.list);
         EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Input), p.inputs);
         // Button 0 applies the editor; button 1 leaves it without applying; button 2 deletes.
-        EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Button), 3);
+        EXPECT_EQ(ui::Tree::count(node(p.editor), ui::Kind::Button), p.buttons);
         EXPECT_EQ(ui::Tree::widget(node(p.editor), ui::Kind::Button, 2)->traits().binding.method,
                   "eliminarElemento");
         EXPECT_NE(ui::Tree::widget(node(p.editor), ui::Kind::Button, 0)->traits().binding.method,

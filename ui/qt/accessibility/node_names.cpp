@@ -18,13 +18,14 @@ struct IconWords {
     std::string_view alone;
     std::string_view withSubject;
 };
-constexpr std::array<IconWords, 10> kIcons{{
+constexpr std::array<IconWords, 11> kIcons{{
     {"roll", "Roll", "Roll %"},
     {"edit", "Edit", "Edit %"},
     {"menu", "Menu", "Menu for %"},
     {"delete", "Delete", ""},
     {"back", "Back", ""},
     {"history", "History", ""},
+    {"ledger", "Ledger", ""},
     {"print", "Print", ""},
     {"settings", "Settings", ""},
     {"add", "Add", ""},
@@ -191,7 +192,7 @@ std::string firstText(const Node& node) {
 std::string nameOf(const Node& node) {
     switch (node.kind) {
     case Kind::Label:
-        return node.text;
+        return std::string(shownText(node));
     case Kind::Button:
         if (isMonitorBox(node)) return monitorBoxName(node);
         if (!node.text.empty()) return node.text;

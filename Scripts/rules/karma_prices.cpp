@@ -1,4 +1,4 @@
-#include "Scripts/creation/karma_prices.h"
+#include "Scripts/rules/karma_prices.h"
 
 #include <algorithm>
 

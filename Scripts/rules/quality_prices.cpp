@@ -1,4 +1,4 @@
-#include "Scripts/creation/quality_prices.h"
+#include "Scripts/rules/quality_prices.h"
 
 #include <array>
 
