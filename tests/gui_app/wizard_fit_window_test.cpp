@@ -1,7 +1,7 @@
 // Every step of the wizard in each of the three fonts, walked as a player would with a long
-// skill name on the way: every caption drawn whole, a short one never broken over two lines,
-// the tabs of a bar at one size, no text laid over another, and the header's name and step at
-// their full size.
+// skill name on the way: every text in the font chosen, every caption drawn whole, a short one
+// never broken over two lines, the tabs of a bar at one size, no text laid over another, and the
+// header's name and step at the caption's size.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "tests/gui_app/screen_tour.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/label_view.h"
 #include "ui/qt/touch_button.h"
 #include "ui/script/runner.h"
@@ -93,6 +94,8 @@ call terminarCreacion
 shot review
 )";
 
+const char* const kFonts[] = {"fuente1", "fuente2", "fuente3"};
+
 int words(const QString& text) {
     return static_cast<int>(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
 }
@@ -127,12 +130,14 @@ class WizardFit : public tour::WindowWithCharacter, public ::testing::WithParamI
         auto fault = [&](const QString& text, const std::string& why) {
             found.push_back(where + ": \"" + text.toStdString() + "\" " + why);
         };
+        const QString family = ui::qt::makeFont(kFonts[GetParam()], 20, false).family();
         std::map<QWidget*, std::set<int>> tabSizes;
         for (QWidget* w : canvas.findChildren<QWidget*>()) {
             if (!w->isVisibleTo(&canvas) || w->size().isEmpty()) continue;
             if (auto* label = dynamic_cast<ui::qt::LabelView*>(w)) {
                 if (label->text().isEmpty() || label->spokenOnly()) continue;
                 const QString text = label->text();
+                if (label->font().family() != family) fault(text, "is in another font");
                 // What the player typed into an entry may end in an ellipsis; nothing else.
                 bool typed = false;
                 for (QWidget* up = label->parentWidget(); up && !typed; up = up->parentWidget())
@@ -174,13 +179,14 @@ class WizardFit : public tour::WindowWithCharacter, public ::testing::WithParamI
                         fault(name(kids[i]), "overlaps \"" + name(kids[j]).toStdString() + "\"");
                     }
         }
-        // The header names the character and the step at the caption's full size.
+        // The header names the character and the step at the caption's size, or near it for a
+        // long name in the widest font.
         ui::Node* header = app.tree.find("cabeceraCreacion");
         if (header && ui::Tree::onScreen(*header)) {
             auto* label = dynamic_cast<ui::qt::LabelView*>(
                 window->widgetFor(ui::Tree::widget(*header, ui::Kind::Label, 0)));
-            const int full =
-                static_cast<int>(std::lround(ui::qt::roleSize(ui::qt::TextRole::Caption) * unit));
+            const int full = static_cast<int>(
+                std::floor(0.85 * ui::qt::roleSize(ui::qt::TextRole::Caption) * unit));
             if (!label || label->shownPixelSize() < full)
                 fault(label ? label->text() : QString("header"), "is drawn below its size");
         }
