@@ -40,7 +40,10 @@ class GameManager {
     void start();
     // Saves the open character when one is shown on the sheet; called when the app quits or
     // goes to the background, so no change is lost.
-    void guardarAntesDeSalir() { sheet_.guardarAntesDeSalir(); }
+    void guardarAntesDeSalir() {
+        sheet_.guardarAntesDeSalir();
+        wizard_.keepDraft();
+    }
 
     const ui::HandlerTable& handlers() const { return session_.handlers; }
     ui::Tree& tree() { return session_.tree; }

@@ -15,6 +15,8 @@ GameManager::GameManager(ui::Tree& tree, ui::Platform& platform)
     wizard_.registerHandlers();
     printing_.registerHandlers();
     ledger_.registerHandlers();
+    // The character being made is kept after everything a press or a scripted line sets off.
+    session_.handlers.setAfterDelivery([this] { wizard_.keepDraft(); });
 }
 
 void GameManager::start() {

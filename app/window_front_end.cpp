@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "ui/qt/device_services.h"
 #include "ui/qt/file_dialogs_qt.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/window.h"
 #include "ui/script/runner.h"
 
@@ -75,8 +77,18 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     AppContext app;
     ui::qt::QtDevice device;
     app.platform.log.setSink([](std::string_view line) { std::cerr << "log: " << line << "\n"; });
-    if (auto error = buildApp(app, windowDataDirectory(cl), device); !error.empty()) {
-        std::cerr << "pocketsheet: " << error << "\n";
+    // The interface is built from the layout on a thread of its own while this one starts the
+    // system's font database with the default font: neither needs the other, and each takes
+    // about as long. The controller and its tree are Qt-free and touched by no one else
+    // meanwhile. Another font is loaded when a widget first shows it.
+    std::string buildError;
+    std::thread builder([&, dataDirectory = windowDataDirectory(cl)] {
+        buildError = buildApp(app, dataDirectory, device);
+    });
+    ui::qt::registerFont("fuente2");
+    builder.join();
+    if (!buildError.empty()) {
+        std::cerr << "pocketsheet: " << buildError << "\n";
         return script::kCannotRun;
     }
     ui::qt::Window window(app.tree, *app.dispatcher, app.platform);

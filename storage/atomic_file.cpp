@@ -23,11 +23,12 @@ constexpr std::size_t kMinShortenedNameBytes = kMaxNameBytesInTemporary - 3;
 constexpr std::string_view kTemporaryMark = ".tmp-";
 // The files this writer is used for, by the ending of their names: characters, the roster and
 // the settings, backups and marks (".data"); roll histories (".history"); ledgers (".ledger");
-// marks of earlier versions (".play"). The skill-case listing and the printing options are known by
-// their whole names. A new kind of file written through writeFileAtomically joins one of these two
-// lists, so that the next start clears what a kill leaves of it.
+// marks of earlier versions (".play"). The skill-case listing, the printing options and the
+// character being made are known by their whole names. A new kind of file written through
+// writeFileAtomically joins one of these two lists, so that the next start clears what a kill
+// leaves of it.
 constexpr std::string_view kAppFileSuffixes[] = {".data", ".history", ".play", ".ledger"};
-constexpr std::string_view kAppFileNames[] = {"data.txt", "printing.txt"};
+constexpr std::string_view kAppFileNames[] = {"data.txt", "printing.txt", "creation.txt"};
 constexpr std::size_t kTemporaryDigits = 16;
 // Names drawn before giving up on finding a free one: each collides with a chance of one in
 // 2^64 unless something is deliberately filling the directory.

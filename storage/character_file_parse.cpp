@@ -5,6 +5,7 @@
 #include "text/lines.h"
 #include "text/numbers.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace storage {
@@ -16,13 +17,20 @@ using plaintext::parseWholeNumber;
 
 namespace {
 
+// The most lines a list's records are given room for before they are read.
+constexpr std::size_t kMostReservedLines = 1 << 20;
+
 // Reads the lines of a sheet in order. After the first error every read returns a blank and
 // makes nothing, so the callers need not check after each line.
 class SheetReader {
   public:
-    // Records' fields stay views into text, which the lists share.
-    SheetReader(std::shared_ptr<const std::string> text, const ReadLog& log)
-        : text_(std::move(text)), lines_(*text_), log_(log) {}
+    // Records' fields stay views into text, which the lists share. No more than maxLines lines
+    // are read: the reading stops there, as at an error.
+    SheetReader(std::shared_ptr<const std::string> text, const ReadLog& log, std::size_t maxLines)
+        : text_(std::move(text)), lines_(*text_), log_(log), maxLines_(maxLines) {}
+
+    // How many lines the text has in all: those read and those after them.
+    std::size_t totalLines() const { return lines_.linesTaken() + countLines(lines_.rest()); }
 
     const std::string& error() const { return error_; }
 
@@ -31,8 +39,8 @@ class SheetReader {
     // A count line: missing → 0, negative → 0, not a whole number → error. `section` is the
     // prefix of its debug log line; an empty one writes no line.
     std::size_t count(std::string_view section) {
+        const std::optional<std::string_view> line = take();
         if (!error_.empty()) return 0;
-        const std::optional<std::string_view> line = lines_.next();
         std::int32_t value = 0;
         if (line) {
             const std::optional<std::int32_t> parsed = parseWholeNumber(*line);
@@ -72,13 +80,15 @@ class SheetReader {
 
     void records(std::string_view section, CharacterFile::Records& list, std::size_t fields) {
         list.useText(text_);
-        std::vector<std::string_view> row(fields);
-        // No reserve() from the count: it comes from the file and may be two billion.
-        for (std::size_t n = count(section); n > 0 && more(); --n) {
-            for (std::string_view& f : row)
-                f = take().value_or(std::string_view());
-            list.appendFromText(row.data(), row.size());
-        }
+        std::size_t n = count(section);
+        // Room for the records the count gives, but no more than the lines left could hold:
+        // the count comes from the file and may be two billion.
+        const std::size_t linesLeft = std::min(
+            {lines_.rest().size() + 1, maxLines_ - lines_.linesTaken(), kMostReservedLines});
+        const std::size_t reserved = fields == 0 ? 0 : std::min(n, linesLeft / fields);
+        list.reserve(reserved, reserved * fields);
+        for (; n > 0 && more(); --n)
+            list.appendFromText(fields, [this] { return take().value_or(std::string_view()); });
     }
 
     void strings(std::string_view section, std::vector<std::string>& list) {
@@ -92,8 +102,16 @@ class SheetReader {
 
   private:
     std::optional<std::string_view> take() {
-        if (!error_.empty()) return std::nullopt;
+        if (!error_.empty()) [[unlikely]]
+            return std::nullopt;
+        if (lines_.linesTaken() == maxLines_) [[unlikely]]
+            return stopAtTheLineLimit();
         return lines_.next();
+    }
+
+    [[gnu::noinline]] std::optional<std::string_view> stopAtTheLineLimit() {
+        if (!lines_.atEnd()) error_ = "more than " + std::to_string(maxLines_) + " lines";
+        return std::nullopt;
     }
 
     // "line 7: Armor count \"abc\" is not a whole number"
@@ -108,6 +126,7 @@ class SheetReader {
     std::shared_ptr<const std::string> text_;
     LineScanner lines_;
     const ReadLog& log_;
+    std::size_t maxLines_;
     std::string error_;
 };
 
@@ -115,8 +134,13 @@ class SheetReader {
 
 namespace {
 
-ReadResult parseSheet(std::shared_ptr<const std::string> text, const ReadLog& log) {
-    SheetReader reader(std::move(text), log);
+constexpr std::size_t kNoLineLimit = static_cast<std::size_t>(-1);
+
+// A text of more than maxLines lines is TooManyLines (with no error text), whatever else is
+// wrong with it.
+ReadResult parseSheet(std::shared_ptr<const std::string> text, const ReadLog& log,
+                      std::size_t maxLines) {
+    SheetReader reader(std::move(text), log, maxLines);
     CharacterFile file;
     const std::string_view version = reader.versionLine();
     const bool olderLayout = version == "0";
@@ -143,6 +167,9 @@ ReadResult parseSheet(std::shared_ptr<const std::string> text, const ReadLog& lo
 
     forEachListInFileOrder(file, reader);
 
+    // Lines after the last list are not read, but count.
+    if (maxLines != kNoLineLimit && reader.totalLines() > maxLines)
+        return {std::nullopt, {}, ReadStatus::TooManyLines};
     if (!reader.error().empty()) return {std::nullopt, reader.error(), ReadStatus::Damaged};
     return {std::move(file), {}, ReadStatus::Ok};
 }
@@ -150,18 +177,19 @@ ReadResult parseSheet(std::shared_ptr<const std::string> text, const ReadLog& lo
 } // namespace
 
 ReadResult parseCharacterFile(std::string_view text, const ReadLog& log) {
-    return parseSheet(std::make_shared<const std::string>(text), log);
+    return parseSheet(std::make_shared<const std::string>(text), log, kNoLineLimit);
 }
 
 ReadResult readCharacterFile(const std::filesystem::path& path, const ReadLog& log) {
     BoundedRead read = readBounded(path, kCharacterFileMaxBytes, Links::WithinTheirDirectory);
     if (read.status != ReadStatus::Ok) return {std::nullopt, std::move(read.error), read.status};
-    if (countLines(read.bytes) > kCharacterFileMaxLines)
-        return {std::nullopt,
-                "cannot read " + path.string() + ": more than " +
-                    std::to_string(kCharacterFileMaxLines) + " lines",
-                ReadStatus::TooManyLines};
-    return parseSheet(std::make_shared<const std::string>(std::move(read.bytes)), log);
+    // The lines are counted as they are read, and the reading stops past the most there may be.
+    ReadResult result = parseSheet(std::make_shared<const std::string>(std::move(read.bytes)), log,
+                                   kCharacterFileMaxLines);
+    if (result.status == ReadStatus::TooManyLines)
+        result.error = "cannot read " + path.string() + ": more than " +
+                       std::to_string(kCharacterFileMaxLines) + " lines";
+    return result;
 }
 
 } // namespace storage

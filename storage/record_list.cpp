@@ -157,31 +157,16 @@ void RecordList::useText(std::shared_ptr<const std::string> text) {
     text_ = std::move(text);
 }
 
-Record& RecordList::appendFromText(const std::string_view* fields, std::size_t count) {
-    const auto start = static_cast<std::uint32_t>(fields_.size());
-    const char* base = text_ ? text_->data() : nullptr;
-    for (std::size_t i = 0; i < count; ++i) {
-        Span span;
-        if (!fields[i].empty()) {
-            span.at = static_cast<std::uint32_t>(fields[i].data() - base);
-            span.size = static_cast<std::uint32_t>(fields[i].size());
-        }
-        fields_.push_back(span);
-    }
-    records_.push_back(Record(this, start, static_cast<std::uint32_t>(count)));
-    return records_.back();
-}
-
 std::string_view RecordList::text(std::uint32_t field) const {
     const Span span = fields_[field];
-    if (span.set) return own_[span.at];
+    if (span.set()) return own_[span.at];
     if (span.size == 0) return {};
     return std::string_view(text_->data() + span.at, span.size);
 }
 
 void RecordList::setText(std::uint32_t field, std::string_view text) {
     Span& span = fields_[field];
-    if (span.set) {
+    if (span.set()) {
         // The text may be this field's own: copied before it is replaced.
         std::string copy(text);
         own_[span.at] = std::move(copy);
@@ -190,8 +175,7 @@ void RecordList::setText(std::uint32_t field, std::string_view text) {
     // Adding to a deque moves no string already in it, so text may point into one.
     own_.emplace_back(text);
     span.at = static_cast<std::uint32_t>(own_.size() - 1);
-    span.size = 0;
-    span.set = 1;
+    span.size = kOwnString;
 }
 
 std::uint32_t RecordList::addField(std::string_view text) {

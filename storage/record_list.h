@@ -221,19 +221,37 @@ class RecordList {
     friend std::ostream& operator<<(std::ostream& out, const RecordList& list);
 
     // For the file's reader: the text the fields read next point into, shared by every list
-    // read from it, and a record of fields that are views into it (an empty view anywhere
-    // reads as an empty field).
+    // read from it; room for that many more records and fields; and a record of `count` fields,
+    // each the view into the text that nextField() gives (an empty view anywhere reads as an
+    // empty field).
     void useText(std::shared_ptr<const std::string> text);
-    Record& appendFromText(const std::string_view* fields, std::size_t count);
+    void reserve(std::size_t records, std::size_t fields) {
+        records_.reserve(records_.size() + records);
+        fields_.reserve(fields_.size() + fields);
+    }
+    template <class NextField> Record& appendFromText(std::size_t count, NextField&& nextField) {
+        const auto start = static_cast<std::uint32_t>(fields_.size());
+        const char* base = text_ ? text_->data() : nullptr;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view field = nextField();
+            fields_.push_back(field.empty() ? Span{}
+                                            : Span{static_cast<std::uint32_t>(field.data() - base),
+                                                   static_cast<std::uint32_t>(field.size())});
+        }
+        records_.push_back(Record(this, start, static_cast<std::uint32_t>(count)));
+        return records_.back();
+    }
 
   private:
     friend class Record;
     friend class FieldRef;
-    // A field: its place in the text, or (set) the index of its own string.
+    // A field: its place in the text, or (set) the index of its own string and kOwnString as
+    // its size (a file's field is far shorter).
+    static constexpr std::uint32_t kOwnString = 0xffffffffu;
     struct Span {
         std::uint32_t at = 0;
-        std::uint32_t size : 31 = 0;
-        std::uint32_t set : 1 = 0;
+        std::uint32_t size = 0;
+        bool set() const { return size == kOwnString; }
     };
 
     std::string_view text(std::uint32_t field) const;

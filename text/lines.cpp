@@ -1,46 +1,53 @@
 #include "text/lines.h"
 
 #include <algorithm>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plaintext {
 
 namespace {
 
-// find_first_of("\r\n") in libstdc++ calls memchr on the set once per byte of the text;
-// a plain loop is several times faster on long files.
-std::size_t findLineBreak(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || text[i] == '\r') return i;
-    return std::string_view::npos;
+constexpr std::size_t kBlock = 64;
+
+// Bit i set when text[i] is a line feed or a carriage return, for the `size` bytes given (at
+// most 64).
+std::uint64_t breaksIn(const char* text, std::size_t size) {
+#if defined(__SSE2__)
+    if (size == kBlock) {
+        const __m128i feed = _mm_set1_epi8('\n');
+        const __m128i ret = _mm_set1_epi8('\r');
+        std::uint64_t bits = 0;
+        for (std::size_t part = 0; part < kBlock / 16; ++part) {
+            const __m128i bytes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * part));
+            const __m128i hits =
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, feed), _mm_cmpeq_epi8(bytes, ret));
+            bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(hits)))
+                    << (16 * part);
+        }
+        return bits;
+    }
+#endif
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if (text[i] == '\n' || text[i] == '\r') bits |= std::uint64_t{1} << i;
+    return bits;
 }
 
 } // namespace
 
-LineScanner::LineScanner(std::string_view text)
-    : rest_(text), lineFeedsOnly_(!text.empty() && !std::memchr(text.data(), '\r', text.size())) {}
-
-std::optional<std::string_view> LineScanner::next() {
-    if (rest_.empty()) return std::nullopt;
-    std::size_t end = std::string_view::npos;
-    if (lineFeedsOnly_) {
-        const void* feed = std::memchr(rest_.data(), '\n', rest_.size());
-        if (feed) end = static_cast<std::size_t>(static_cast<const char*>(feed) - rest_.data());
-    } else {
-        end = findLineBreak(rest_);
+bool LineScanner::scanNextBlock() {
+    while (scanned_ < text_.size()) {
+        const std::size_t size = std::min(kBlock, text_.size() - scanned_);
+        block_ = scanned_;
+        breaks_ = breaksIn(text_.data() + scanned_, size);
+        scanned_ += size;
+        if (breaks_ != 0) return true;
     }
-    if (end == std::string_view::npos) {
-        const std::string_view line = rest_;
-        rest_ = {};
-        ++taken_;
-        return line;
-    }
-    const std::string_view line = rest_.substr(0, end);
-    std::size_t terminator = 1;
-    if (rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n') terminator = 2;
-    rest_.remove_prefix(end + terminator);
-    ++taken_;
-    return line;
+    return false;
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

@@ -22,6 +22,22 @@ std::vector<std::string> HandlerTable::names() const {
 DeliverResult HandlerTable::deliver(std::string_view method, const Argument& arg) const {
     const Handler* h = lookup(method);
     if (!h) return DeliverResult::UnknownMethod;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    DeliverResult result;
+    {
+        const Depth inside(depth_);
+        result = run(*h, arg);
+    }
+    if (depth_ == 0 && result == DeliverResult::Done && after_) after_();
+    return result;
+}
+
+DeliverResult HandlerTable::run(const Handler& handler, const Argument& arg) const {
+    const Handler* h = &handler;
     switch (h->kind) {
     case ArgKind::None:
         h->run(std::monostate{});

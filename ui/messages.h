@@ -34,8 +34,18 @@ class HandlerTable {
     // without argument ignores one.
     DeliverResult deliver(std::string_view method, const Argument& arg) const;
 
+    // Runs `after` once every delivery that no other delivery encloses has run: what a press,
+    // a relay or a scripted line set off, once all of it is done.
+    void setAfterDelivery(std::function<void()> after) { after_ = std::move(after); }
+    // Whether a handler is running now.
+    bool delivering() const { return depth_ > 0; }
+
   private:
+    DeliverResult run(const Handler& h, const Argument& arg) const;
+
     std::map<std::string, Handler, std::less<>> handlers_;
+    std::function<void()> after_;
+    mutable int depth_ = 0;
 };
 
 } // namespace ui

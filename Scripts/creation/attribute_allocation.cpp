@@ -49,6 +49,7 @@ void Wizard::stepAttribute(int x, std::int32_t by) {
     if (ui::Node* value = ui::labelOf(canvasResume, x))
         tree_.setText(*value, std::to_string(puntAtt[*i]));
     showAttributePoints();
+    showAttributeLimits();
 }
 
 void Wizard::siguienteAtributos() {
@@ -59,6 +60,14 @@ void Wizard::siguienteAtributos() {
     const ui::Node* magicChoice = ui::dropdownOf(canvasResume, 1);
     const std::string* magic = selectedOption(magicChoice);
     if (!metatype || !magic) return;
+    // A choice left at "Select" would reach the sheet as the character's metatype or magic.
+    if (*metatype == "Select" || *magic == "Select") {
+        if (ui::Node* hint = ui::labelOf(canvasResume, creation::kHintLabel))
+            tree_.setText(*hint, *metatype == "Select"
+                                     ? "Choose a metatype to continue"
+                                     : "Choose a magic or resonance type (or none) to continue");
+        return;
+    }
     const auto points = creation::magicPoints(magicChoice->value, *magic);
     if (!points) return;
     // More spells kept than the magic choice gives points for: they go, once the player agreed.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "Scripts/creation/guide_texts.h"
 #include "Scripts/creation/wizard.h"
 #include "Scripts/creation/wizard_steps.h"
 #include "Scripts/handler_registration.h"
@@ -217,9 +218,9 @@ void Wizard::closeGearTab() {
 
 void Wizard::enterGearStep() {
     if (ui::Node* l = ui::labelOf(canvasCrearGear, kCashLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosResources));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosResources));
     if (ui::Node* l = ui::labelOf(canvasCrearGear, kCreditLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosDebito));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosDebito));
     for (const char* refusal : kPayRefusals)
         session_.show(tree_.find(refusal), false);
     for (ListId list : kGearLists)
@@ -262,7 +263,7 @@ void Wizard::comprarGearCash(int x) {
             return;
         }
         if (ui::Node* l = ui::labelOf(canvasCrearGear, x == 0 ? kCashLabel : kCreditLabel))
-            tree_.setText(*l, std::to_string(amount));
+            tree_.setText(*l, creation::moneyText(amount));
     }
     session_.show(refusal, false);
     tree_.setText(*field, "");
@@ -347,6 +348,7 @@ void Wizard::siguienteContactos() {
         session_.messages.show("The character could not be saved");
         return;
     }
+    endDraft();
     shell_.reescribirPersonajes();
     sheet_.iniciarAutoGuardado();
     session_.show(canvasCrearPersonaje2, false);

@@ -3,6 +3,7 @@
 // raises go no lower, what was bought before costs nothing and stays (a negative quality taken
 // before is bought off at twice its bonus), and going back to the qualities step undoes its
 // purchases. Leaving it forwards builds the character's qualities.
+#include "Scripts/creation/guide_texts.h"
 #include "Scripts/creation/karma_prices.h"
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/creation/skill_counters.h"
@@ -130,9 +131,9 @@ void Wizard::abrirAtributos2() {
                                   ? std::to_string(puntAtt[static_cast<std::size_t>(i)])
                                   : std::string());
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosResources));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosResources));
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCreditLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosDebito));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosDebito));
 }
 
 void Wizard::abrirCualidades2() {
@@ -303,9 +304,9 @@ void Wizard::sumarCash(int x) {
         }
     }
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosResources));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosResources));
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCreditLabel))
-        tree_.setText(*l, std::to_string(budgets_.puntosDebito));
+        tree_.setText(*l, creation::moneyText(budgets_.puntosDebito));
     showKarmaPoints();
 }
 

@@ -99,6 +99,7 @@ void Wizard::seleccionarRaza() {
     for (std::size_t i = 0; i < creation::kAttributes; ++i)
         if (ui::Node* limit = ui::labelOf(canvasResume, creation::limitLabel(i)))
             tree_.setText(*limit, creation::limitText((*limits)[i]));
+    showAttributeLimits();
 }
 
 void Wizard::registerPriorityHandlers(HandlerRegistrar<Wizard>& r) {

@@ -119,4 +119,6 @@ void Wizard::leavePriorities(const PriorityChoice& next, const std::vector<std::
         tree_.setText(*hint, "");
     switchStep(canvasPrioridades, canvasResume);
     showAttributePoints();
+    showAttributeLimits();
+    seleccionarMagia();
 }

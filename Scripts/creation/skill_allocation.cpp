@@ -4,6 +4,7 @@
 // (counter_skills.cpp). Also the reset of every spending step for a new character.
 #include <sstream>
 
+#include "Scripts/creation/guide_texts.h"
 #include "Scripts/creation/skill_counters.h"
 #include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
@@ -115,6 +116,12 @@ void Wizard::siguienteSkill() {
     showSpellPoints();
     // The step says at once when the character has no spells to choose.
     sayWhetherSpellsAllowed(false);
+    // What the magic chosen gives, in words.
+    if (ui::Node* l = ui::labelOf(canvasCrearSpell, kSpellsMagicLabel))
+        tree_.setText(
+            *l, character_.personajeLista.size() > 5
+                    ? creation::magicExplained(character_.personajeLista[5], budgets_.puntosSpells)
+                    : std::string());
 }
 
 void Wizard::atrasSkill() {

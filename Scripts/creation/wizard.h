@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -174,6 +176,50 @@ class Wizard : public CreationBudget, private SessionParts {
     // returns false and every list, table and widget is as it was.
     bool buildAndSaveCharacter();
 
+    // --- What the player is asked and told on the way (leaving_questions.cpp, review.cpp) ---
+    // Every step's Next button: asks first when leaving would leave a budget overspent or
+    // unspent or a value above its limit, naming the figure; then the step's next handler.
+    void avanzarPaso();
+    // The role step's Back button and the Back key there: asks before the character is
+    // discarded, then atrasRole.
+    void abandonarCreacion();
+    // The review of the whole character: opened from the header and the contacts step, and
+    // once by the Finish button (terminarCreacion), whose review finishes (confirmarRevision).
+    void abrirRevision();
+    void cerrarRevision();
+    void terminarCreacion();
+    void confirmarRevision();
+    // What the review lists now, one line each (and whether it is a warning).
+    struct ReviewLine {
+        std::string text;
+        bool warning = false;
+        bool heading = false;
+    };
+    std::vector<ReviewLine> reviewLines() const;
+    // The settings opened from the wizard's header, over the step, which they return to.
+    void abrirAjustesCreacion();
+    // The magic or resonance option chosen on the attributes step: what it gives, in words.
+    void seleccionarMagia();
+
+    // --- The draft of the character being made (draft.cpp) ---
+    // The main menu's Continue and Discard of a draft left by an earlier run.
+    void continuarCreacion();
+    void descartarCreacion();
+    // Start-up: offers a draft on the main menu, or says why it cannot be read (leaving it as
+    // it is).
+    void offerDraft();
+    // Writes the draft when what it holds changed since it was last written; runs after every
+    // handler, after typing into a wizard field, and when the app quits or goes to the
+    // background.
+    void keepDraft();
+    // Whether a draft file is there (a character not finished), and asking before it is
+    // discarded; `then` runs once it is.
+    bool draftThere() const;
+    void askToDiscardDraft(std::function<void()> then);
+    // The draft's text as it would be written now: every field of the wizard's state, of the
+    // character being built, and of the wizard's widgets.
+    std::string draftText();
+
     // --- What the item lists ask of the wizard ---
     void spendSkillPoints(std::int64_t points) override;
     void spendKarma(std::int64_t karma) override;
@@ -198,7 +244,8 @@ class Wizard : public CreationBudget, private SessionParts {
     using HandlerGroup = void(HandlerRegistrar<Wizard>&);
     HandlerGroup registerWizardFlowHandlers, registerPriorityHandlers,
         registerAttributeAllocationHandlers, registerSkillAllocationHandlers,
-        registerSpellsQualitiesHandlers, registerKarmaStageHandlers, registerGearContactsHandlers;
+        registerSpellsQualitiesHandlers, registerKarmaStageHandlers, registerGearContactsHandlers,
+        registerGuideHandlers;
 
     // The field a row of the wizard's panel table is bound to; the gear step's six tabs, in the
     // order of their buttons 0 to 5.
@@ -385,4 +432,46 @@ class Wizard : public CreationBudget, private SessionParts {
     // Whether the qualities step was entered since the character was begun: entering it again
     // keeps what was chosen there.
     bool qualitiesEntered_ = false;
+
+    // --- The draft (draft.cpp) ---
+    // Lists every field the draft keeps, once, for writing and for reading alike: `io(key,
+    // field)` for each. A field added to the wizard's state is one line here.
+    template <typename Io> void draftFields(Io& io);
+    // Binds the review, the header and the main menu's draft banner.
+    void bindGuide(std::vector<std::string>& missing);
+    // Reads the draft into the wizard; false (and nothing changed) when it cannot be read.
+    bool restoreDraft(std::string& why);
+    void startDraft();
+    void endDraft();
+    std::filesystem::path draftFile() const;
+    // The draft's banner on the main menu: the character's name and step, or that it cannot be
+    // read.
+    void showDraftBanner();
+    // The row of the step on screen in the panel table, or the table's size.
+    std::size_t currentStepRow() const;
+    // What every wizard widget of the layout shows (text, value, toggle, shown, look, options),
+    // in tree order, as the layout first gave it and as it is now.
+    std::vector<std::string> widgetStates() const;
+    void applyWidgetStates(const std::vector<std::string>& states);
+    // The question the step on screen asks before it is left, or empty.
+    std::string leavingQuestion() const;
+    // Writes the character's name and the step on the wizard's header.
+    void showHeader();
+    // Shows each attribute value above its metatype's limit in the warning look.
+    void showAttributeLimits();
+    // Label 50 of the attributes step and label 3 of the spells step say what the magic gives.
+    static constexpr int kMagicExplainedLabel = 50;
+    static constexpr int kSpellsMagicLabel = 3;
+    // The review's rows written on its panel.
+    void fillReview(bool finishing);
+
+    std::unique_ptr<ui::TreeObserver> draftWatch_;
+    bool drafting_ = false;
+    std::string draftWritten_;
+    std::vector<std::string> layoutStates_;
+    ui::Node* draftBanner_ = nullptr;
+    ui::Node* canvasRevision = nullptr;
+    ui::Node* padreRevision = nullptr;
+    ui::Node* filaRevision = nullptr;
+    ui::Node* header_ = nullptr;
 };

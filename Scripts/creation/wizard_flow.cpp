@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Scripts/creation/attribute_rules.h"
+#include "Scripts/creation/guide_texts.h"
 #include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
@@ -45,8 +46,12 @@ void Wizard::crearPersonaje() {
         file && std::filesystem::exists(std::filesystem::symlink_status(*file, ec));
     const bool unknown =
         ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
-    if (!file || fileThere || unknown || shell_.listed(name)) {
-        session_.messages.show("The name is invalid");
+    // Refused with why: a name of blanks alone would make a blank card on the roster.
+    auto why = creation::nameRefusal(name, fileThere || shell_.listed(name));
+    if (!why && unknown) why = "A file of that name is there but cannot be looked at";
+    if (!why && !file) why = "A name cannot be a file of its own";
+    if (why) {
+        session_.messages.show("The name is invalid", *why);
         return;
     }
     shell_.addToRoster(name);
@@ -68,6 +73,7 @@ void Wizard::crearPersonaje() {
     for (ui::Node* panel : wizardPanels_)
         session_.show(panel, false);
     session_.show(canvasDefineRole2, true);
+    startDraft();
 }
 
 void Wizard::limpiarCrear() {
@@ -119,6 +125,7 @@ void Wizard::atrasRole() {
     // The abandoned name leaves no trace: not in the roster, and no longer the one in hand.
     shell_.removeFromRoster(session_.nombreArchivo);
     session_.nombreArchivo.clear();
+    endDraft();
 }
 
 void Wizard::siguienteDefinirRole() {

@@ -43,7 +43,8 @@ void Wizard::registerHandlers() {
         *this, session_.handlers, &Wizard::registerWizardFlowHandlers,
         &Wizard::registerPriorityHandlers, &Wizard::registerAttributeAllocationHandlers,
         &Wizard::registerSkillAllocationHandlers, &Wizard::registerSpellsQualitiesHandlers,
-        &Wizard::registerKarmaStageHandlers, &Wizard::registerGearContactsHandlers);
+        &Wizard::registerKarmaStageHandlers, &Wizard::registerGearContactsHandlers,
+        &Wizard::registerGuideHandlers);
 }
 
 void Wizard::bind(std::vector<std::string>& missing) {
@@ -65,6 +66,7 @@ void Wizard::bind(std::vector<std::string>& missing) {
     session_.bind(padreCom, "padreCom", missing);
     bindGearSteps(missing);
     bindCounterNames();
+    bindGuide(missing);
 }
 
 bool Wizard::onScreen() const {
@@ -77,7 +79,9 @@ void Wizard::stepBack() {
         for (const creation::WizardPanel& row : creation::kWizardPanels) {
             if ((row.role != creation::PanelRole::Step) != tabs) continue;
             if (!stepShown(tree_.find(row.panel))) continue;
-            if (row.role == creation::PanelRole::Step)
+            if (row.panel == "canvasDefineRole2")
+                abandonarCreacion(); // the character would be discarded: asked first
+            else if (row.role == creation::PanelRole::Step)
                 session_.handlers.deliver(row.back, {});
             else if (row.role == creation::PanelRole::KarmaTab)
                 openKarmaTab(nullptr); // the step with no tab open, as it is entered

@@ -80,18 +80,18 @@ void Ledger::buy() {
         session_.messages.show("Nothing was bought", "It changed while the question was asked.");
         return;
     }
-    storage::LedgerEntry e;
-    e.kind = storage::LedgerKind::Purchase;
-    e.karma = -p.price;
-    e.target = p.target;
-    e.index = p.index;
-    e.before = p.before;
-    e.after = p.after;
-    e.priceByHand = p.price != p.rulesPrice;
-    e.what = p.what;
-    if (e.priceByHand)
-        e.what += " (price set by hand; the rules ask " + std::to_string(p.rulesPrice) + ")";
-    record(std::move(e));
+    const bool byHand = p.price != p.rulesPrice;
+    record({.kind = storage::LedgerKind::Purchase,
+            .karma = -p.price,
+            .target = p.target,
+            .index = p.index,
+            .before = p.before,
+            .after = p.after,
+            .priceByHand = byHand,
+            .what = byHand ? p.what + " (price set by hand; the rules ask " +
+                                 std::to_string(p.rulesPrice) + ")"
+                           : p.what,
+            .reason = {}});
 }
 
 void Ledger::abrirPrecio() {
@@ -508,16 +508,16 @@ void Ledger::deshacerRegistro() {
             case LedgerTarget::Cash:
                 return;
             }
-            storage::LedgerEntry e;
-            e.kind = storage::LedgerKind::Undo;
-            e.karma = -p.karma;
-            e.target = p.target;
-            e.index = p.index;
-            e.before = p.after;
-            e.after = p.before;
-            e.undoes = static_cast<std::int64_t>(at);
-            e.what = "Undone: " + p.what;
-            record(std::move(e));
+            // The reverse of the purchase: its price back, its values swapped.
+            record({.kind = storage::LedgerKind::Undo,
+                    .karma = -p.karma,
+                    .target = p.target,
+                    .index = p.index,
+                    .before = p.after,
+                    .after = p.before,
+                    .undoes = static_cast<std::int64_t>(at),
+                    .what = "Undone: " + p.what,
+                    .reason = {}});
         });
 }
 

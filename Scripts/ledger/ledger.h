@@ -38,8 +38,6 @@ class Ledger : public LedgerServices, private SessionParts {
   public:
     Ledger(Session& session, Sheet& sheet, ItemLists& lists);
     ~Ledger() override;
-    Ledger(const Ledger&) = delete;
-    Ledger& operator=(const Ledger&) = delete;
 
     // Finds the ledger screen, its rows and the price overlay (nothing is required).
     void bind();

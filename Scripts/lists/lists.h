@@ -23,8 +23,6 @@ class ItemLists : private SessionParts {
 
     ItemLists(Session& session, SheetServices& sheet, CreationBudget& budget,
               LedgerServices& ledger);
-    ItemLists(const ItemLists&) = delete;
-    ItemLists& operator=(const ItemLists&) = delete;
 
     // Binds the templates, containers and panels of the ten lists.
     void bind();

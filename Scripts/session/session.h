@@ -58,10 +58,14 @@ struct Session {
 
 // The parts of the session every subsystem works with, named once for all of them: a subsystem
 // derives from this privately and reaches them as its own members.
+// A subsystem holds references into the one session and registers handlers that point at
+// itself, so no subsystem is ever copied: deleting the copy here says so for all of them.
 struct SessionParts {
     explicit SessionParts(Session& session)
         : session_(session), tree_(session.tree), platform_(session.platform),
           character_(session.character) {}
+    SessionParts(const SessionParts&) = delete;
+    SessionParts& operator=(const SessionParts&) = delete;
 
     Session& session_;
     ui::Tree& tree_;

@@ -29,8 +29,6 @@ class Sheet : public SheetServices, private SessionParts {
   public:
     Sheet(Session& session, ItemLists& lists, ShellServices& shell, LedgerServices& ledger);
     ~Sheet() override;
-    Sheet(const Sheet&) = delete;
-    Sheet& operator=(const Sheet&) = delete;
 
     // Binds the sheet's panels, the monitors and the frame around the sections; names the
     // layout lacks go to `missing`.

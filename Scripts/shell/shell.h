@@ -20,8 +20,6 @@ template <typename Owner> class HandlerRegistrar;
 class Shell : public ShellServices, private SessionParts {
   public:
     Shell(Session& session, Sheet& sheet, Wizard& wizard);
-    Shell(const Shell&) = delete;
-    Shell& operator=(const Shell&) = delete;
 
     // Binds the main menu, its overlays and the entry templates; names the layout lacks go to
     // `missing`. Fits the templates to the chosen font.

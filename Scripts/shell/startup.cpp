@@ -1,4 +1,5 @@
 // Start-up, binding to the layout, messages and quitting.
+#include "Scripts/creation/wizard.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/sheet/sheet.h"
 #include "Scripts/shell/refusal_texts.h"
@@ -98,13 +99,15 @@ void Shell::start() {
 
     applyKeptTextSize();
 
-    // Last, so that no refit of the panels hides it.
+    // No character is open: an empty record, its attribute table of zeros.
+    session_.character = {};
+    // A character begun in an earlier run is offered on the main menu; a draft that cannot be
+    // read is said and left as it is. Last, the roster's refusal, which no refit of the panels
+    // may hide and which matters more.
+    wizard_.offerDraft();
     if (!rosterRefusal_.empty())
         session_.messages.show("Your character list could not be read",
                                shell::capitalised(rosterRefusal_));
-
-    // No character is open: an empty record, its attribute table of zeros.
-    session_.character = {};
 }
 
 void Shell::mostrarMensaje(const std::string& cad) {
@@ -124,6 +127,11 @@ void Shell::salir() {
 void Shell::abrirCrearPersonaje() {
     // A character made now could never be listed.
     if (refusedWhileRosterUnread("create a character")) return;
+    // One character in the making at a time: the one begun before is discarded only if asked.
+    if (wizard_.draftThere()) {
+        wizard_.askToDiscardDraft([this] { abrirCrearPersonaje(); });
+        return;
+    }
     session_.show(canvasCrearPersonaje, true);
     if (canvasCrearPersonaje)
         if (ui::Node* name = ui::Tree::widget(*canvasCrearPersonaje, ui::Kind::Input, 0))

@@ -129,13 +129,13 @@ def main():
     press(find(app, "push button", "New character"))
     type_into(find(app, "text", "Choose a name for your character"), "Nyx")
     press(find(app, "push button", "Create"))
-    find(app, "label", "Role \u00b7 1 of 10")
+    find(app, "label", "Nyx \u00b7 Step 1 of 10")
     type_into(find(app, "text", "Concept"), "Night courier")
     press(find(app, "push button", "Next"))
-    find(app, "label", "History \u00b7 2 of 10")
+    find(app, "label", "Nyx \u00b7 Step 2 of 10")
     type_into(find(app, "text", "Real name"), "Nyx Arden")
     press(find(app, "push button", "Next"))
-    find(app, "label", "Priorities \u00b7 3 of 10")
+    find(app, "label", "Nyx \u00b7 Step 3 of 10")
     print("PASSED: menu read, character opened and rolled, wizard at its third step")
 
 

@@ -105,6 +105,19 @@ class WizardWindow : public ::testing::Test {
         ASSERT_EQ(node->value, n) << panel << " dropdown " << k;
     }
     bool shown(const std::string& panel) { return app.tree.find(panel)->shown; }
+    // Back on a step and Next again, as a player checking what came before: the step left
+    // keeps what was chosen on it.
+    void backAndForth(const std::string& step, const std::string& before) {
+        tap(step, "Back");
+        ASSERT_TRUE(shown(before)) << step;
+        tapNext(before);
+        ASSERT_TRUE(shown(step)) << step;
+    }
+    // Next, and the question it asks, if any, answered Go on.
+    void tapNext(const std::string& step) {
+        tap(step, "Next");
+        if (shown("canvasConfirmar")) tap("canvasConfirmar", "Go on");
+    }
     std::vector<std::string> fileLines(const std::string& name) {
         std::ifstream in(dir / name);
         std::vector<std::string> lines;
@@ -127,10 +140,18 @@ TEST_F(WizardWindow, APlayerTapsFromTheMainMenuToTheFinishedSheet) {
 
     typeInto("canvasDefineRole2", 0, "Night courier");
     typeInto("canvasDefineRole2", 1, "Runs sealed parcels");
+    // Back on the role step asks before the character goes; Cancel keeps it.
+    tap("canvasDefineRole2", "Back");
+    ASSERT_TRUE(shown("canvasConfirmar"));
+    EXPECT_EQ(ui::Tree::widget(*app.tree.find("canvasConfirmar"), ui::Kind::Label, 0)->text,
+              "Discard Wren?");
+    tap("canvasConfirmar", "Cancel");
+    ASSERT_TRUE(shown("canvasDefineRole2"));
     tap("canvasDefineRole2", "Next");
     typeInto("canvasCrearHistoria", 0, "Wren Halloway");
     typeInto("canvasCrearHistoria", 1, "27");
     tap("canvasCrearHistoria", "Next");
+    backAndForth("canvasPrioridades", "canvasCrearHistoria");
 
     // Rows A to E: metatype, attributes, magic, skills, resources.
     const int ranks[] = {1, 2, 4, 3, 5};
@@ -138,6 +159,7 @@ TEST_F(WizardWindow, APlayerTapsFromTheMainMenuToTheFinishedSheet) {
         choose("canvasPrioridades", row, ranks[row]);
     tap("canvasPrioridades", "Next");
     ASSERT_TRUE(shown("canvasResume"));
+    backAndForth("canvasResume", "canvasPrioridades");
 
     choose("canvasResume", 0, 1);
     choose("canvasResume", 1, 1);
@@ -147,22 +169,34 @@ TEST_F(WizardWindow, APlayerTapsFromTheMainMenuToTheFinishedSheet) {
             tap("canvasResume", "+", i);
     tap("canvasResume", "Next");
     ASSERT_TRUE(shown("canvasCrearSkill"));
+    backAndForth("canvasCrearSkill", "canvasResume");
 
+    // The skill points are left: Next asks, naming them; Cancel stays.
     tap("canvasCrearSkill", "Next");
+    ASSERT_TRUE(shown("canvasConfirmar"));
+    EXPECT_EQ(ui::Tree::widget(*app.tree.find("canvasConfirmar"), ui::Kind::Label, 0)->text,
+              "22 skill points unspent. Go on anyway?");
+    tap("canvasConfirmar", "Cancel");
+    ASSERT_TRUE(shown("canvasCrearSkill"));
+    tapNext("canvasCrearSkill");
     ASSERT_TRUE(shown("canvasCrearSpell"));
+    backAndForth("canvasCrearSpell", "canvasCrearSkill");
     tap("canvasCrearSpell", "Add spell");
-    tap("canvasCrearSpell", "Next");
+    tapNext("canvasCrearSpell");
     ASSERT_TRUE(shown("canvasCualidades"));
+    backAndForth("canvasCualidades", "canvasCrearSpell");
     tapNode(ui::Tree::widget(*app.tree.find("canvasCualidades"), ui::Kind::Toggle, 0),
             "the first quality");
-    tap("canvasCualidades", "Next");
+    tapNext("canvasCualidades");
     ASSERT_TRUE(shown("canvasCrearCosteAdv"));
+    backAndForth("canvasCrearCosteAdv", "canvasCualidades");
     tap("canvasCrearCosteAdv", "Attributes");
     tap("canvasCrearAtri2", "¥2,000 for 5 karma");
-    tap("canvasCrearCosteAdv", "Next");
+    tapNext("canvasCrearCosteAdv");
     ASSERT_TRUE(shown("canvasCrearGear"));
+    backAndForth("canvasCrearGear", "canvasCrearCosteAdv");
     EXPECT_EQ(ui::Tree::widget(*app.tree.find("canvasCrearGear"), ui::Kind::Label, 10)->text,
-              "8000");
+              "8,000");
 
     // An armor bought, named and paid for.
     tap("canvasCrearGear", "Armor");
@@ -175,18 +209,23 @@ TEST_F(WizardWindow, APlayerTapsFromTheMainMenuToTheFinishedSheet) {
     typeInto("canvasCrearGear", 0, "1500");
     tap("canvasCrearGear", "Pay from cash");
     EXPECT_EQ(ui::Tree::widget(*app.tree.find("canvasCrearGear"), ui::Kind::Label, 10)->text,
-              "6500");
+              "6,500");
     tap("canvasCrearGear", "Vehicle");
     typeInto("canvasCrearGearVehicle", 0, "Mule Van");
-    tap("canvasCrearGear", "Next");
+    tapNext("canvasCrearGear");
 
     ASSERT_TRUE(shown("canvasCrearContacto"));
+    backAndForth("canvasCrearContacto", "canvasCrearGear");
     tap("canvasCrearContacto", "Add contact");
     tapNode(ui::Tree::widget(*app.tree.find("Contacto0"), ui::Kind::Button, 0),
             "the contact's card");
     typeInto("canvasPersonajeContactoMod", 0, "Ines Okafor");
     tap("canvasPersonajeContactoMod", "Done");
+    // Finish shows the whole character first; its own Finish builds it.
     tap("canvasCrearContacto", "Finish");
+    ASSERT_TRUE(shown("canvasRevision"));
+    EXPECT_TRUE(shown("canvasCrearPersonaje2"));
+    tap("canvasRevision", "Finish");
 
     // The finished character on its sheet, as an opened one shows.
     EXPECT_FALSE(shown("canvasCrearPersonaje2"));

@@ -5,10 +5,12 @@
 #include "text/lines.h"
 
 #include "tests/storage/sample_character.h"
+#include "tests/storage/temp_dir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 namespace storage {
@@ -197,6 +199,53 @@ TEST(ReadHostileSheet, AMillionLinesOfGarbageStayBounded) {
         EXPECT_LE(test_support::recordsMade(*binary.file), lineCount(bytes));
     else
         EXPECT_THAT(binary.error, HasSubstr("is not a"));
+}
+
+} // namespace
+} // namespace storage
+
+namespace storage {
+namespace {
+
+// The line limit counts every line of a file, those after the last list too, and wins over
+// any other fault; a file of exactly the limit reads.
+TEST(ReadHostileSheet, TheLineLimitCountsEveryLineOfTheFile) {
+    const std::string sample = formatCharacterFile(test_support::sampleCharacter());
+    const std::size_t sampleLines = plaintext::countLines(sample);
+    const auto padded = [](std::string text, std::size_t lines) {
+        return text + std::string(lines - plaintext::countLines(text), '\n');
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"a sheet padded to the limit", padded(sample, kCharacterFileMaxLines), true},
+        {"a sheet padded past the limit", padded(sample, kCharacterFileMaxLines + 1), false},
+        {"lines after the last list, ended by a carriage return",
+         padded(sample, kCharacterFileMaxLines) + "tail\r", false},
+        {"a count of two billion records over too many lines",
+         padded("1\n0\n0\n0\n0\n0\n0\n0\n0\n2000000000\n", kCharacterFileMaxLines + 1), false},
+        {"a damaged count among too many lines", padded("1\nmany\n", kCharacterFileMaxLines + 1),
+         false},
+    };
+    ASSERT_LT(sampleLines, kCharacterFileMaxLines);
+    test_support::TempDir dir;
+    for (const Case& c : cases) {
+        std::ofstream(dir / "Limit.data", std::ios::binary | std::ios::trunc) << c.text;
+        const ReadResult read = readCharacterFile(dir / "Limit.data");
+        if (c.reads) {
+            ASSERT_TRUE(read.file) << c.name << ": " << read.error;
+            EXPECT_EQ(*read.file, test_support::sampleCharacter()) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(read.file) << c.name;
+        EXPECT_EQ(read.status, ReadStatus::TooManyLines) << c.name;
+        EXPECT_THAT(read.error,
+                    HasSubstr("more than " + std::to_string(kCharacterFileMaxLines) + " lines"))
+            << c.name;
+    }
 }
 
 } // namespace

@@ -65,6 +65,52 @@ TEST(LineScanner, NumbersTheLinesItHandsOut) {
     EXPECT_EQ(scanner.linesTaken(), 2u);
 }
 
+// The lines as a byte-by-byte reading finds them.
+std::vector<std::string> linesByteByByte(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') {
+            line += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The scanner looks for line ends a block of bytes at a time: terminators on either side of
+// every block boundary, a "\r\n" split by one, lines longer than a block and runs of
+// terminators split as a byte-by-byte reading does.
+TEST(LineScanner, SplitsAcrossItsBlocksAsByteByByte) {
+    std::vector<std::string> texts;
+    for (std::size_t at = 60; at <= 130; ++at)
+        for (const char* ending : {"\n", "\r", "\r\n", "\n\r", "\r\r\n"})
+            for (const char* tail : {"", "z", "\n", "after\n\nlast"})
+                texts.push_back(std::string(at, 'x') + ending + tail);
+    texts.push_back(std::string(300, '\n') + std::string(200, '\r') + "\r\n\r\n");
+    std::string mixed;
+    for (int i = 0; i < 500; ++i)
+        mixed += std::string(static_cast<std::size_t>(i % 70), 'a') + (i % 3 ? "\n" : "\r\n");
+    texts.push_back(mixed);
+    for (const std::string& text : texts) {
+        EXPECT_EQ(splitLines(text), linesByteByByte(text)) << text.size();
+        LineScanner scanner(text);
+        std::size_t handed = 0;
+        while (scanner.next())
+            if (++handed == 3) break;
+        // What is left reads as the rest of the lines.
+        const auto all = linesByteByByte(text);
+        EXPECT_EQ(
+            splitLines(scanner.rest()),
+            std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(handed), all.end()))
+            << text.size();
+    }
+}
+
 TEST(JoinLines, EndsEveryLineAndSplitsBack) {
     EXPECT_EQ(joinLines({}), "");
     EXPECT_EQ(joinLines({"", "a", ""}), "\na\n\n");

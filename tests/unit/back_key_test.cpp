@@ -73,6 +73,12 @@ TEST_F(BackKey, AStepOnScreenDeliversItsOwnBackHandler) {
         const std::string step(row.panel);
         showWizard(step.c_str());
         back();
+        if (step == "canvasDefineRole2") {
+            // Leaving the role step discards the character: Back asks first.
+            EXPECT_TRUE(node("canvasConfirmar").shown);
+            EXPECT_TRUE(node(step).shown);
+            call("confirmarBorrado");
+        }
         EXPECT_FALSE(node(step).shown) << step << " stays after Back";
         for (auto& child : node("canvasCrearPersonaje2").children)
             app.tree.setShown(*child, false);

@@ -114,11 +114,17 @@ TEST_F(CreationSteps, BackAndForthKeepsTheGeneralDataInItsLayoutOnce) {
     // Back on the attributes step with the choices still recorded (as the skills step's back
     // leaves them when it does not take them out), leaving again replaces them, never adds.
     gm().wizard().switchStep((&node("canvasCrearSkill")), (&node("canvasResume")));
-    choose("canvasResume", 1, 0); // Select
+    choose("canvasResume", 1, 0); // Select: refused, with why, and nothing recorded
+    next("canvasResume");
+    EXPECT_TRUE(shown("canvasResume"));
+    EXPECT_EQ(labelText("canvasResume", 2),
+              "Choose a magic or resonance type (or none) to continue");
+    EXPECT_EQ(gm().session().character.personajeLista,
+              with(with(role, history), {"Troll", "Mystic Adept: 2 Magic"}));
+    choose("canvasResume", 1, 1);
     next("canvasResume");
     EXPECT_EQ(gm().session().character.personajeLista,
-              with(with(role, history), {"Troll", "Select"}));
-    EXPECT_EQ(gm().wizard().budgets().puntosSpells, 0);
+              with(with(role, history), {"Troll", "Full: 2 Magic"}));
     // Without them, leaving inserts them afresh.
     gm().wizard().switchStep((&node("canvasCrearSkill")), (&node("canvasResume")));
     gm().session().character.personajeLista.erase(
@@ -126,7 +132,7 @@ TEST_F(CreationSteps, BackAndForthKeepsTheGeneralDataInItsLayoutOnce) {
         gm().session().character.personajeLista.begin() + 6);
     next("canvasResume");
     EXPECT_EQ(gm().session().character.personajeLista,
-              with(with(role, history), {"Troll", "Select"}));
+              with(with(role, history), {"Troll", "Full: 2 Magic"}));
 }
 
 TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) {
@@ -149,14 +155,14 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
     back("canvasResume");
     rank({5, 3, 1, 2, 4}); // magic on the poorest row
     // What the new ranking resets of what was done is named first; Cancel keeps it all.
-    next("canvasPrioridades");
+    askedNext("canvasPrioridades");
     ASSERT_TRUE(shown("canvasConfirmar"));
     EXPECT_EQ(labelText("canvasConfirmar", 0),
               "These priorities reset the metatype, the attributes and the skills. Go on?");
     call("cancelarBorrado");
     EXPECT_TRUE(shown("canvasPrioridades"));
     EXPECT_EQ(gm().wizard().attributeValues()[2], 4);
-    next("canvasPrioridades");
+    askedNext("canvasPrioridades");
     call("confirmarBorrado");
     EXPECT_EQ(options("canvasResume", 0),
               Strings({"Select", "Dwarf", "Elf", "Human", "Ork", "Troll"}));
@@ -179,6 +185,7 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
 TEST_F(CreationSteps, TheSkillBudgetAndTheSkillsItBoughtStayTogetherThroughThePriorities) {
     walkToAttributes();
     choose("canvasResume", 0, 1);
+    choose("canvasResume", 1, 1);
     for (std::size_t i = 0; i < 5; ++i)
         plus(i, 4);
     next("canvasResume");
@@ -189,7 +196,7 @@ TEST_F(CreationSteps, TheSkillBudgetAndTheSkillsItBoughtStayTogetherThroughThePr
     EXPECT_EQ(labelText("canvasCrearSkill", 0), "Skill points: 0");
     back("canvasCrearSkill");
     back("canvasResume");
-    next("canvasPrioridades");
+    askedNext("canvasPrioridades");
     EXPECT_FALSE(shown("canvasConfirmar")) << "nothing changed, nothing to ask";
     EXPECT_TRUE(shown("canvasResume"));
     EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 0).value, 1);
@@ -204,7 +211,7 @@ TEST_F(CreationSteps, TheSkillBudgetAndTheSkillsItBoughtStayTogetherThroughThePr
     back("canvasCrearSkill");
     back("canvasResume");
     rank({1, 2, 4, 5, 3});
-    next("canvasPrioridades");
+    askedNext("canvasPrioridades");
     EXPECT_EQ(labelText("canvasConfirmar", 0), "These priorities reset the skills. Go on?");
     call("confirmarBorrado");
     EXPECT_EQ(gm().wizard().budgets().puntosSkill, 18);
@@ -293,6 +300,8 @@ TEST_F(CreationSteps, AttributePointsMoveNoLowerThanOneAndHoldTheStepWhileAnyIsL
     EXPECT_EQ(labelText("canvasResume", 44), "3");
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: -2");
     EXPECT_EQ(labelText("canvasResume", 2), "Over budget by 2");
+    choose("canvasResume", 0, 1);
+    choose("canvasResume", 1, 1);
     next("canvasResume");
     EXPECT_TRUE(gm().wizard().stepShown((&node("canvasCrearSkill"))))
         << "overspent points may leave";
@@ -311,7 +320,7 @@ TEST_F(CreationSteps, TheMetatypeChosenShowsItsLimits) {
     EXPECT_EQ(limits(), Strings({"- 9", "- 5", "- 6", "- 9", "- 6", "- 6", "- 6", "- 5", "- 6"}));
     back("canvasResume");
     rank({3, 2, 4, 1, 5}); // metatype on D offers all five
-    next("canvasPrioridades");
+    askedNext("canvasPrioridades");
     EXPECT_EQ(labelText("canvasConfirmar", 0), "These priorities reset the metatype. Go on?");
     call("confirmarBorrado");
     EXPECT_EQ(limits(), Strings(9, "- 6"));
@@ -464,10 +473,10 @@ TEST_F(CreationLayout, TheFirstStepsHoldThePositionsTheirHandlersUse) {
     const struct {
         const char* step;
         const char* header;
-    } steps[] = {{"canvasDefineRole2", "Role \u00b7 1 of 10"},
-                 {"canvasCrearHistoria", "History \u00b7 2 of 10"},
-                 {"canvasPrioridades", "Priorities \u00b7 3 of 10"},
-                 {"canvasResume", "Attributes \u00b7 4 of 10"}};
+    } steps[] = {{"canvasDefineRole2", "Role"},
+                 {"canvasCrearHistoria", "History"},
+                 {"canvasPrioridades", "Priorities"},
+                 {"canvasResume", "Attributes"}};
     for (const auto& s : steps) {
         ui::Node& step = node(s.step);
         EXPECT_EQ(step.traits().rect.w, 540);
@@ -485,8 +494,11 @@ TEST_F(CreationLayout, TheFirstStepsHoldThePositionsTheirHandlersUse) {
         for (const auto& p : creation::kWizardPanels)
             if (p.panel == s.step) row = &p;
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(nextButton.traits().binding.method, row->next) << s.step;
-        EXPECT_EQ(backButton.traits().binding.method, row->back) << s.step;
+        // Next asks before leaving what is left; the role step's Back asks before discarding.
+        EXPECT_EQ(nextButton.traits().binding.method, "avanzarPaso") << s.step;
+        EXPECT_EQ(backButton.traits().binding.method,
+                  row->back == "atrasRole" ? "abandonarCreacion" : row->back)
+            << s.step;
     }
     EXPECT_FALSE(widget("canvasDefineRole2", ui::Kind::Input, 0).traits().multiline);
     EXPECT_TRUE(widget("canvasDefineRole2", ui::Kind::Input, 1).traits().multiline);
@@ -509,10 +521,19 @@ TEST_F(CreationLayout, PriorityRowsReadAsTheirAmountsAndSayWhatEachGives) {
         rows[static_cast<std::size_t>(r)] = row.traits().options;
         ASSERT_EQ(row.traits().options.size(), 6u);
         EXPECT_EQ(row.traits().options[0], "Choose");
-        EXPECT_EQ(row.traits().options[1], "Metatype");
-        EXPECT_EQ(row.traits().options[4], "Magic or resonance");
+        // What the row gives of the metatype: the metatypes the rules offer there, named.
+        std::string metatypes;
+        const auto offered = creation::metatypeOptions(static_cast<std::size_t>(r));
+        for (std::size_t m = 1; m < offered.size(); ++m)
+            metatypes += (m == 1 ? "" : m + 1 == offered.size() ? " or " : ", ") + offered[m];
+        EXPECT_EQ(row.traits().options[1], metatypes);
+        // And of the magic: the rating of its full option first.
+        const auto magic = creation::magicOptions(static_cast<std::size_t>(r));
+        const std::string rating =
+            magic.size() > 1 ? magic[1].substr(magic[1].find(": ") + 2, 1) : "none";
+        EXPECT_EQ(row.traits().options[4].substr(0, rating.size()), rating) << r;
         EXPECT_THAT(row.traits().captions,
-                    ElementsAre("", "", "Attributes", "Skills", "", "Resources"));
+                    ElementsAre("", "Metatype", "Attributes", "Skills", "Magic", "Resources"));
         EXPECT_EQ(row.traits().binding.method, "comprobarPrioridades");
     }
     const struct {
@@ -533,7 +554,8 @@ TEST_F(CreationLayout, TheAttributesStepHasItsValueLimitAndButtonPositions) {
     EXPECT_EQ(labelText("canvasResume", 1).rfind("Attributes: ", 0), 0u);
     EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 0).traits().binding.method,
               "seleccionarRaza");
-    EXPECT_TRUE(widget("canvasResume", ui::Kind::Dropdown, 1).traits().binding.empty());
+    EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 1).traits().binding.method,
+              "seleccionarMagia");
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(labelText("canvasResume", 4 + 5 * i), "1") << i;
         EXPECT_EQ(labelText("canvasResume", 5 + 5 * i), "- 6") << i;

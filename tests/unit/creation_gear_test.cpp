@@ -3,6 +3,7 @@
 // fails, and the handlers doing nothing while their step is not on screen.
 #include <climits>
 
+#include "Scripts/creation/guide_texts.h"
 #include "storage/character_file.h"
 #include "tests/unit/creation_wizard_fixture.h"
 #include "tests/unit/lists_fixture.h"
@@ -97,8 +98,8 @@ TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
         press("canvasCrearGear", 6 + c.field); // the pay buttons follow the six tabs
         EXPECT_EQ(gm().wizard().budgets().puntosResources, c.cashAfter) << what;
         EXPECT_EQ(gm().wizard().budgets().puntosDebito, c.creditAfter) << what;
-        EXPECT_EQ(labelText("canvasCrearGear", 10), std::to_string(c.cashAfter)) << what;
-        EXPECT_EQ(labelText("canvasCrearGear", 15), std::to_string(c.creditAfter)) << what;
+        EXPECT_EQ(labelText("canvasCrearGear", 10), creation::moneyText(c.cashAfter)) << what;
+        EXPECT_EQ(labelText("canvasCrearGear", 15), creation::moneyText(c.creditAfter)) << what;
         EXPECT_EQ(field("canvasCrearGear", c.field), c.fieldAfter) << what;
         ui::Node& refusal = node(refusals[c.field]);
         EXPECT_EQ(refusal.shown, c.refusal != nullptr) << what;
@@ -198,7 +199,7 @@ TEST_F(GearSteps, GearVehicleAndContactsSurviveGoingBackAndForwardAndEntriesMatc
     for (int round = 0; round < 2; ++round) {
         call("atrasContacto");
         ASSERT_TRUE(shown("canvasCrearGear"));
-        EXPECT_EQ(labelText("canvasCrearGear", 10), "8000");
+        EXPECT_EQ(labelText("canvasCrearGear", 10), "8,000");
         expectEntriesMatchRecords(ListId::Ranged, "padreRanged");
         expectEntriesMatchRecords(ListId::Armor, "padreArmor");
         EXPECT_EQ(field("canvasCrearGearVehicle", 0), "Mule Van");
@@ -258,7 +259,8 @@ TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLin
     std::vector<std::string> logged;
     app.platform.log.setSink([&logged](std::string_view line) { logged.emplace_back(line); });
 
-    press("canvasCrearContacto", 2); // Finish
+    press("canvasCrearContacto", 2); // Finish, then Finish on the review it shows
+    press("canvasRevision", 1);
     EXPECT_TRUE(shown("canvasCrearContacto"));
     EXPECT_TRUE(shown("canvasCrearPersonaje2"));
     EXPECT_FALSE(shown("canvasPersonaje"));
@@ -373,8 +375,11 @@ class GearWizard : public WizardFixture {
             next(step);
         ASSERT_TRUE(shown("canvasCrearGear"));
     }
+    // A step's Next answers its question Go on; Finish goes through the review.
     void tap(const std::string& panel, const std::string& caption) {
+        if (caption == "Finish") return finish();
         ui::input::press(*app.dispatcher, buttonCalled(panel, caption));
+        if (caption == "Next") goOn();
     }
 };
 
@@ -421,16 +426,18 @@ TEST_F(GearWizard, TheCashAndTheGearItPaidForGoTogetherThroughThePriorities) {
     tap("canvasCrearGearArmor", "Add armor");
     type("canvasCrearGear", 0, "1000");
     tap("canvasCrearGear", "Pay from cash");
-    ASSERT_EQ(labelText("canvasCrearGear", 10), "5000");
+    ASSERT_EQ(labelText("canvasCrearGear", 10), "5,000");
     // The same ranking again: nothing asked, everything kept, the cash spent still spent.
     for (const char* step : kBackToPriorities)
         back(step);
     for (const char* step : kForwardToGear) {
-        next(step);
-        EXPECT_FALSE(shown("canvasConfirmar")) << step;
+        askedNext(step);
+        // A budget left over may be asked of; nothing is reset.
+        EXPECT_EQ(question().find("reset"), std::string::npos) << step << ": " << question();
+        goOn();
     }
     ASSERT_TRUE(shown("canvasCrearGear"));
-    EXPECT_EQ(labelText("canvasCrearGear", 10), "5000");
+    EXPECT_EQ(labelText("canvasCrearGear", 10), "5,000");
     EXPECT_EQ(gm().session().character.listaArmor.size(), 1u);
     EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 0).value, 1) << "the metatype kept";
     EXPECT_EQ(gm().wizard().attributeValues()[0], 4) << "the attributes kept";
@@ -438,7 +445,7 @@ TEST_F(GearWizard, TheCashAndTheGearItPaidForGoTogetherThroughThePriorities) {
     for (const char* step : kBackToPriorities)
         back(step);
     rank({1, 2, 4, 5, 3});
-    next("canvasPrioridades");
+    askedNext("canvasPrioridades");
     ASSERT_TRUE(shown("canvasConfirmar"));
     EXPECT_EQ(labelText("canvasConfirmar", 0),
               "These priorities reset the gear and what it cost. Go on?");
@@ -451,7 +458,7 @@ TEST_F(GearWizard, TheCashAndTheGearItPaidForGoTogetherThroughThePriorities) {
     for (const char* step : {"canvasResume", "canvasCrearSkill", "canvasCrearSpell",
                              "canvasCualidades", "canvasCrearCosteAdv"})
         next(step);
-    EXPECT_EQ(labelText("canvasCrearGear", 10), "50000");
+    EXPECT_EQ(labelText("canvasCrearGear", 10), "50,000");
     EXPECT_TRUE(node("padreArmor").children.empty());
 }
 
@@ -465,15 +472,15 @@ TEST_F(GearWizard, CashBoughtWithKarmaThatPaidForGearTakesTheGearWithItGoingBack
     tap("canvasCrearGearArmor", "Add armor");
     type("canvasCrearGear", 1, "1500");
     tap("canvasCrearGear", "Pay from credit");
-    ASSERT_EQ(labelText("canvasCrearGear", 15), "3500");
+    ASSERT_EQ(labelText("canvasCrearGear", 15), "3,500");
     back("canvasCrearGear");
     // Undoing the stage would leave the credit it bought short of what it paid: asked first.
-    back("canvasCrearCosteAdv");
-    ASSERT_TRUE(shown("canvasConfirmar"));
+    askedBack("canvasCrearCosteAdv");
+    ASSERT_NE(question().find("the gear goes too"), std::string::npos) << question();
     call("cancelarBorrado");
     EXPECT_TRUE(shown("canvasCrearCosteAdv"));
     EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 45);
-    back("canvasCrearCosteAdv");
+    askedBack("canvasCrearCosteAdv");
     call("confirmarBorrado");
     EXPECT_TRUE(shown("canvasCualidades"));
     EXPECT_TRUE(gm().session().character.listaArmor.empty());
@@ -489,13 +496,22 @@ TEST_F(GearWizard, FinishKeepsTheCashInHandAndTheWholeCreditOwed) {
     tap("canvasCrearCosteAdv", "Attributes");
     call("sumarCash", 1);
     next("canvasCrearCosteAdv");
-    EXPECT_EQ(labelText("canvasCrearGear", 15), "5000");
+    EXPECT_EQ(labelText("canvasCrearGear", 15), "5,000");
     type("canvasCrearGear", 1, "1500");
     tap("canvasCrearGear", "Pay from credit");
     type("canvasCrearGear", 0, "1000");
     tap("canvasCrearGear", "Pay from cash");
-    tap("canvasCrearGear", "Next");
+    next("canvasCrearGear");
+    // The review before Finish names the credit as the sheet will: what is left and what is owed.
     tap("canvasCrearContacto", "Finish");
+    ASSERT_TRUE(shown("canvasRevision")) << question() << shown("canvasCrearContacto") << shown("canvasCrearGear");
+    bool named = false;
+    for (const auto& row : node("padreRevision").children)
+        named = named || ui::textOf(ui::labelOf(row.get(), 0)) ==
+                             "Cash left: \u00a55,000 \u00b7 Credit left: \u00a53,500 \u00b7 Debt: "
+                             "\u00a55,000";
+    EXPECT_TRUE(named);
+    press("canvasRevision", 1);
     // ¥5,000 of credit taken, ¥1,500 of it spent: ¥3,500 more in hand, and ¥5,000 owed.
     const auto read = storage::readCharacterFile(dir / "Wren.data");
     ASSERT_TRUE(read.file) << read.error;

@@ -130,8 +130,16 @@ class Spending : public ListsFixture {
         EXPECT_NE(it, controls.end()) << handler << " " << arg;
         return *it->second.front();
     }
-    // Presses the button bound to `handler` (with `arg`) on `panel`: the one on that panel.
+    // Presses the button bound to `handler` (with `arg`) on `panel`: the one on that panel. A
+    // step's next handler is its Next button, whose question about what is left is answered
+    // Go on.
     void tap(const std::string& panel, const std::string& handler, int arg = -1) {
+        if (const creation::WizardPanel* step = creation::findPanel(panel);
+            step && step->next == handler) {
+            tap(panel, "avanzarPaso");
+            if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
+            return;
+        }
         auto it = controls.find({handler, arg});
         ASSERT_NE(it, controls.end()) << handler << " " << arg;
         for (ui::Node* b : it->second)
@@ -461,8 +469,8 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
     EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 3).on);
     tap(kKarmaStep, "abrirAtributos2");
     EXPECT_EQ(label(kAttributesTab, 2), "3");
-    EXPECT_EQ(label(kAttributesTab, 37), "8000");
-    EXPECT_EQ(label(kAttributesTab, 40), "5000");
+    EXPECT_EQ(label(kAttributesTab, 37), "8,000");
+    EXPECT_EQ(label(kAttributesTab, 40), "5,000");
     tap(kKarmaStep, "abrirCualidades2");
     EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 45).on) << "a tab in between keeps it";
     EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 64);
@@ -613,8 +621,11 @@ TEST_F(Spending, HandlersOffTheirStepChangeNothing) {
     EXPECT_EQ(gm().wizard().attributeValues(), std::vector<std::int32_t>(9, 3));
     EXPECT_EQ(gm().wizard().skillCounters()[0], 0);
     EXPECT_EQ(gm().wizard().budgets().puntosResources, 0);
+    // Every step hidden; the header stays over whichever is shown.
     for (auto& top : node("canvasCrearPersonaje2").children)
-        EXPECT_FALSE(top->shown) << top->name;
+        if (top->name != "cabeceraCreacion") {
+            EXPECT_FALSE(top->shown) << top->name;
+        }
 }
 
 TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {

@@ -37,11 +37,34 @@ class WizardFixture : public AppFixture {
         EXPECT_NE(found, nullptr) << step << " has no button " << text;
         return *found;
     }
+    // Next and Back as a player who answers the step's question (a budget left over, the
+    // character discarded) with its confirming choice; askedNext and askedBack leave it open.
     void next(const std::string& step) {
-        ui::input::press(*app.dispatcher, buttonCalled(step, "Next"));
+        askedNext(step);
+        goOn();
     }
     void back(const std::string& step) {
+        askedBack(step);
+        goOn();
+    }
+    void askedNext(const std::string& step) {
+        ui::input::press(*app.dispatcher, buttonCalled(step, "Next"));
+    }
+    void askedBack(const std::string& step) {
         ui::input::press(*app.dispatcher, buttonCalled(step, "Back"));
+    }
+    // The question on screen, or empty; and its confirming choice pressed when one is asked.
+    std::string question() {
+        return node("canvasConfirmar").shown ? labelText("canvasConfirmar", 0) : std::string();
+    }
+    void goOn() {
+        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
+    }
+    // The contacts step's Finish, through the review it shows first.
+    void finish() {
+        ui::input::press(*app.dispatcher, buttonCalled("canvasCrearContacto", "Finish"));
+        ASSERT_TRUE(node("canvasRevision").shown);
+        press("canvasRevision", 1);
     }
     // Attribute i's plus (or minus) button, pressed `times` times.
     void plus(std::size_t i, int times = 1) {

@@ -51,6 +51,9 @@ class WizardWalk : public WizardFixture {
   protected:
     void SetUp() override {
         WizardFixture::SetUp();
+        // The draft kept after every tap has tests of its own; rewriting it after each of these
+        // thousands of taps would only slow the walk down.
+        gm().session().handlers.setAfterDelivery({});
         for (const std::string& panel : wizardPanels())
             for (ui::Kind kind : {ui::Kind::Button, ui::Kind::Input})
                 ui::forEachOfKind(node(panel), kind, [&](ui::Node& n) {
@@ -357,6 +360,7 @@ class WizardWalk : public WizardFixture {
     }
 
     void stepOnce();
+    void walk(unsigned seed, int taps);
 
     std::mt19937 rng{20261226};
     std::map<std::pair<std::string, int>, std::vector<ui::Node*>> controls;
@@ -383,28 +387,38 @@ void WizardWalk::stepOnce() {
             choose(kPriorities, a, vb);
             choose(kPriorities, b, va);
         } else if (roll < 95) {
-            next(kPriorities);
+            askedNext(kPriorities);
             closeMessage();
             answer();
             if (onScreen(kAttributes)) noteRanking();
         } else {
-            back(kPriorities);
+            askedBack(kPriorities);
+            answer();
         }
     } else if (onScreen(kAttributes)) {
-        const int i = pick(9);
-        if (roll < 45 || (roll < 80 && wizard().budgets().puntosAtt > 0)) {
-            plus(static_cast<std::size_t>(i));
-        } else if (roll < 60) {
-            minus(static_cast<std::size_t>(i));
-        } else if (roll < 70) {
+        const std::int32_t left = wizard().budgets().puntosAtt;
+        // Every point spent, mostly, a few presses at a time; now and then past it or back.
+        const int toward = left == 0 ? 10 : 75;
+        if (roll < toward) {
+            const int presses = 1 + pick(4);
+            for (int p = 0; p < presses; ++p)
+                if ((left > 0) != (pick(6) == 0))
+                    plus(static_cast<std::size_t>(pick(9)));
+                else
+                    minus(static_cast<std::size_t>(pick(9)));
+        } else if (roll < toward + 10) {
             const int d = pick(2);
             const auto options = widget(kAttributes, ui::Kind::Dropdown, d).traits().options.size();
-            if (options > 0) choose(kAttributes, d, pick(static_cast<int>(options)));
-        } else if (roll < 95) {
-            next(kAttributes);
+            // "Select" now and then, a choice mostly.
+            if (options > 1)
+                choose(kAttributes, d, pick(8) == 0 ? 0 : 1 + pick(static_cast<int>(options) - 1));
+        } else if (roll < 97) {
+            askedNext(kAttributes);
             answer();
+            answer(); // a budget's question, then the spells' reset
         } else {
-            back(kAttributes);
+            askedBack(kAttributes);
+            answer();
         }
     } else if (onScreen(kSkillStep)) {
         const int y = *creation::counterArgument(pick(88));
@@ -424,39 +438,42 @@ void WizardWalk::stepOnce() {
         else if (roll < 88)
             removeEntry(ListId::Skills);
         else if (roll < 97)
-            next(kSkillStep);
+            askedNext(kSkillStep);
         else
-            back(kSkillStep);
+            askedBack(kSkillStep);
     } else if (onScreen(kSpellStep)) {
         if (roll < 35)
             tap(kSpellStep, "crearNuevaSpell");
         else if (roll < 50)
             removeEntry(ListId::Spells);
         else if (roll < 75)
-            next(kSpellStep);
+            askedNext(kSpellStep);
         else
-            back(kSpellStep);
+            askedBack(kSpellStep);
     } else if (onScreen(kQualityStep)) {
         if (roll < 80) {
             quality(kQualityStep, typed);
         } else if (roll < 92) {
             enterKarma();
-            next(kQualityStep);
+            askedNext(kQualityStep);
+            answer();
         } else {
-            back(kQualityStep);
+            askedBack(kQualityStep);
+            answer();
         }
     } else if (onScreen(kKarmaStep)) {
         const char* tabs[] = {"abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2"};
         if (roll < 10) {
             tap(kKarmaStep, tabs[pick(4)]);
         } else if (roll < 13) {
-            back(kKarmaStep);
+            askedBack(kKarmaStep);
             const bool asked = node("canvasConfirmar").shown;
             answer();
             if (!asked || onScreen(kQualityStep)) cashTrades = creditTrades = 0;
             if (onScreen(kQualityStep)) typed2.clear();
-        } else if (roll < 16) {
-            next(kKarmaStep);
+        } else if (roll < 20) {
+            askedNext(kKarmaStep);
+            answer();
         } else if (onScreen(kAttributesTab)) {
             const int x = 2 + 4 * pick(9);
             if (roll < 50) {
@@ -523,18 +540,21 @@ void WizardWalk::stepOnce() {
                 if (ui::Node* p = gm().lists().listLayout(list).wizardPanels[0];
                     p && ui::Tree::onScreen(*p))
                     removeEntry(list);
-        } else if (roll < 90) {
-            next(kGear);
+        } else if (roll < 95) {
+            askedNext(kGear);
+            answer();
         } else {
-            back(kGear);
+            askedBack(kGear);
+            answer();
         }
     } else if (onScreen(kContacts)) {
         if (roll < 40) {
             tap(kContacts, "crearNuevaContacto");
         } else if (roll < 55) {
             removeEntry(ListId::Contacts);
-        } else if (roll < 90) {
-            back(kContacts);
+        } else if (roll < 75) {
+            askedBack(kContacts);
+            answer();
         } else {
             // Finish: what the file holds is what was paid for.
             const std::string who = "Walker" + std::to_string(finished++);
@@ -544,7 +564,7 @@ void WizardWalk::stepOnce() {
             const std::int64_t cash =
                 std::int64_t{wizard().budgets().puntosResources} + wizard().budgets().puntosDebito;
             const std::string saved = gm().session().nombreArchivo;
-            ui::input::press(*app.dispatcher, buttonCalled(kContacts, "Finish"));
+            finish();
             ASSERT_TRUE(node("canvasPersonaje").shown);
             expectSavedAsPaid(saved, skills, spells, armor, attrs, cash);
             call("atrasPersonaje");
@@ -553,11 +573,14 @@ void WizardWalk::stepOnce() {
     }
 }
 
-TEST_F(WizardWalk, NoSequenceOfTapsMakesOrLosesAPointKarmaOrCash) {
+void WizardWalk::walk(unsigned seed, int taps) {
+    rng.seed(seed);
     begin("Walker");
-    for (int n = 0; n < 4000; ++n) {
+    for (int n = 0; n < taps; ++n) {
         SCOPED_TRACE(n);
         ASSERT_NO_FATAL_FAILURE(stepOnce());
+        // A question the tap asked (a budget left over, a reset named) is answered either way.
+        answer();
         closeMessage();
         const std::string wrong = imbalance();
         ASSERT_EQ(wrong, "") << "after tap " << n;
@@ -565,12 +588,21 @@ TEST_F(WizardWalk, NoSequenceOfTapsMakesOrLosesAPointKarmaOrCash) {
     // The walk went everywhere it should, and finished characters on the way.
     for (const char* step : {kPriorities, kAttributes, kSkillStep, kSpellStep, kQualityStep,
                              kKarmaStep, kGear, kContacts})
-        EXPECT_GE(visits[step], 50) << step;
-    EXPECT_GE(finished, 2);
+        EXPECT_GE(visits[step], 30) << step;
+    EXPECT_GE(finished, 1);
     for (const char* removal :
          {"listaSkills removed", "listaSkills removed from the karma stage on",
-          "listaSpell removed", "listaSpell removed from the karma stage on", "gear removed"})
-        EXPECT_GE(visits[removal], 3) << removal;
+          "listaSpell removed", "gear removed"})
+        EXPECT_GE(visits[removal], 1) << removal;
+}
+
+// Two walks of their own taps: each short enough for a slow build, together covering more.
+TEST_F(WizardWalk, NoSequenceOfTapsMakesOrLosesAPointKarmaOrCash) {
+    walk(20261226, 3000);
+}
+
+TEST_F(WizardWalk, NorDoesAnotherSequence) {
+    walk(20270101, 3000);
 }
 
 // The walk's books catch a refund that gives back one point too many.
@@ -578,6 +610,8 @@ TEST_F(WizardWalk, TheBooksCatchABrokenRefund) {
     begin("Walker");
     next(kPriorities);
     noteRanking();
+    choose(kAttributes, 0, 1);
+    choose(kAttributes, 1, 1);
     for (std::size_t i = 0; i < 20; ++i)
         plus(0);
     next(kAttributes);

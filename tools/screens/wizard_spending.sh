@@ -34,7 +34,7 @@ press canvasPrioridades button 1
 choose canvasResume dropdown 0 3
 choose canvasResume dropdown 1 4
 $(for b in 3 3 3 5 5 7 7 9 9 11 11 13 13 15 15 17 17 17 1 1 1; do echo "press canvasResume button $b"; done)
-press canvasResume button 19
+call siguienteAtributos
 press canvasCrearSkill button 2
 press canvasCrearSkill button 2
 press canvasCrearSkill button 6
@@ -46,7 +46,7 @@ type canvasPersonajeSkillMod input 1 "4"
 type canvasPersonajeSkillMod input 2 "9"
 press canvasPersonajeSkillMod button 0
 shot $out/wizard_skills_$name.png
-press canvasCrearSkill button 178
+call siguienteSkill
 press canvasCrearSpell button 0
 relay Spell0 modificarSpell
 type canvasPersonajeSpellMod input 0 "Tide Ward"
@@ -54,7 +54,7 @@ type canvasPersonajeSpellMod input 1 "Shields a boat's crew"
 type canvasPersonajeSpellMod input 2 "6"
 press canvasPersonajeSpellMod button 0
 shot $out/wizard_spells_$name.png
-press canvasCrearSpell button 2
+call siguienteSpell
 switch canvasCualidades toggle 3 on
 switch canvasCualidades toggle 2 on
 switch canvasCualidades toggle 17 on
@@ -67,7 +67,7 @@ submit canvasCualidades input 0
 shot $out/wizard_qualities_refused_$name.png
 type canvasCualidades input 0 "4"
 submit canvasCualidades input 0
-press canvasCualidades button 1
+call siguienteCualidades
 shot $out/wizard_karma_$name.png
 press canvasCrearCosteAdv button 0
 press canvasCrearAtri2 button 3

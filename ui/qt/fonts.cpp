@@ -16,6 +16,9 @@ struct FontFace {
     // The family the file declares, so that a name maps to a family even before the fonts are
     // registered (or when the database refuses one, on a system that has the same family).
     QString family;
+    // Whether its files were given to the font database yet, and whether it took them both.
+    bool registered = false;
+    bool loaded = false;
 };
 
 std::array<FontFace, 3>& faces() {
@@ -29,32 +32,47 @@ std::array<FontFace, 3>& faces() {
 
 constexpr std::size_t kDefault = 1; // fuente2
 
+FontFace& faceNamed(std::string_view fontName) {
+    auto& table = faces();
+    auto it = std::find_if(table.begin(), table.end(),
+                           [&](const FontFace& f) { return f.name == fontName; });
+    return it != table.end() ? *it : table[kDefault];
+}
+
+// Each file costs the font database a parse, so a face is registered when it is first used.
+bool registerFace(FontFace& face) {
+    if (face.registered) return face.loaded;
+    face.registered = true;
+    face.loaded = true;
+    for (const char* file : {face.regular, face.bold}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id < 0) {
+            face.loaded = false;
+            continue;
+        }
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (file == face.regular && !families.isEmpty()) face.family = families.front();
+    }
+    return face.loaded;
+}
+
 } // namespace
 
 bool registerFonts() {
-    static bool done = false;
-    static bool ok = true;
-    if (done) return ok;
-    done = true;
-    for (FontFace& face : faces()) {
-        for (const char* file : {face.regular, face.bold}) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-            if (id < 0) {
-                ok = false;
-                continue;
-            }
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (file == face.regular && !families.isEmpty()) face.family = families.front();
-        }
-    }
+    bool ok = true;
+    for (FontFace& face : faces())
+        ok = registerFace(face) && ok;
     return ok;
 }
 
+bool registerFont(std::string_view fontName) {
+    return registerFace(faceNamed(fontName));
+}
+
 QString fontFamily(std::string_view fontName) {
-    const auto& table = faces();
-    auto it = std::find_if(table.begin(), table.end(),
-                           [&](const FontFace& f) { return f.name == fontName; });
-    return it != table.end() ? it->family : table[kDefault].family;
+    FontFace& face = faceNamed(fontName);
+    registerFace(face);
+    return face.family;
 }
 
 QFont makeFont(std::string_view fontName, int pixelSize, bool bold) {

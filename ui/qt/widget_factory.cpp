@@ -210,7 +210,7 @@ void applyProperties(const NodeView& view, const Node& node, double unit, double
         break;
     case Kind::Label:
         if (auto* label = dynamic_cast<LabelView*>(w)) {
-            label->setText(qs(node.text));
+            label->setText(qs(std::string(shownText(node))));
             label->setFontName(node.font);
             label->setRole(textRole(node));
             label->setCentered(hasStyle(node, "center"));

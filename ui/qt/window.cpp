@@ -58,7 +58,6 @@ class CanvasScroll : public QScrollArea {
 Window::Window(Tree& tree, Dispatcher& dispatcher, Platform& platform, QWidget* parent)
     : QWidget(parent), platform_(platform), scroll_(new CanvasScroll(this)), canvas_(new QWidget) {
     installAccessibleWidgets();
-    registerFonts();
     setWindowTitle(QStringLiteral("Pocketsheet"));
     setMinimumSize(kDefaultWidth / 2, kDefaultHeight / 2);
     resize(kDefaultWidth, kDefaultHeight);

@@ -192,7 +192,7 @@ std::string firstText(const Node& node) {
 std::string nameOf(const Node& node) {
     switch (node.kind) {
     case Kind::Label:
-        return node.text;
+        return std::string(shownText(node));
     case Kind::Button:
         if (isMonitorBox(node)) return monitorBoxName(node);
         if (!node.text.empty()) return node.text;
