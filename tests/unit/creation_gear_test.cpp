@@ -1,7 +1,10 @@
 // The wizard's gear and contacts steps on the real layout: paying from the two amounts, the six
 // gear tabs, gear, vehicle and contacts kept across going back and forward, a finish whose save
 // fails, and the handlers doing nothing while their step is not on screen.
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "Scripts/creation/guide_texts.h"
 #include "storage/character_file.h"
@@ -504,13 +507,13 @@ TEST_F(GearWizard, FinishKeepsTheCashInHandAndTheWholeCreditOwed) {
     next("canvasCrearGear");
     // The review before Finish names the credit as the sheet will: what is left and what is owed.
     ui::input::press(*app.dispatcher, buttonCalled("canvasCrearContacto", "Finish"));
-    ASSERT_TRUE(shown("canvasRevision"));
-    bool named = false;
+    ASSERT_TRUE(shown("canvasRevision")) << question();
+    std::vector<std::string> rows;
     for (const auto& row : node("padreRevision").children)
-        named = named || ui::textOf(ui::labelOf(row.get(), 0)) ==
-                             "Cash left: \u00a55,000 \u00b7 Credit left: \u00a53,500 \u00b7 Debt: "
-                             "\u00a55,000";
-    EXPECT_TRUE(named);
+        rows.push_back(ui::textOf(ui::labelOf(row.get(), 0)));
+    for (const char* expected :
+         {"Cash left: \u00a55,000", "Credit left: \u00a53,500", "Debt: \u00a55,000"})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), expected), rows.end()) << expected;
     press("canvasRevision", 1);
     // ¥5,000 of credit taken, ¥1,500 of it spent: ¥3,500 more in hand, and ¥5,000 owed.
     const auto read = storage::readCharacterFile(dir / "Wren.data");
