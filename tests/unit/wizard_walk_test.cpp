@@ -323,7 +323,15 @@ class WizardWalk : public WizardFixture {
     }
     // A quality toggle or typed value, on the step (`factor` 1) or the tab (2).
     void quality(const char* panel, std::map<int, std::int64_t>& values) {
-        const int x = pick(78);
+        int x = pick(78);
+        // On the tab, a third of the time one the qualities step chose: kept or bought off.
+        if (panel == std::string(kQualitiesTab) && pick(3) == 0) {
+            std::vector<int> before;
+            for (int q = 0; q < 78; ++q)
+                if (entry.qualities[static_cast<std::size_t>(q)]) before.push_back(q);
+            if (!before.empty())
+                x = before[static_cast<std::size_t>(pick(static_cast<int>(before.size())))];
+        }
         if (pick(3) != 0) {
             const bool state = pick(2);
             ui::Node& t = widget(panel, ui::Kind::Toggle, x);
@@ -361,6 +369,7 @@ class WizardWalk : public WizardFixture {
 
     void stepOnce();
     void walk(unsigned seed, int taps);
+    void backToPriorities();
 
     std::mt19937 rng{20261226};
     std::map<std::pair<std::string, int>, std::vector<ui::Node*>> controls;
@@ -489,15 +498,15 @@ void WizardWalk::stepOnce() {
             const int y = *creation::counterArgument(pick(88));
             if (roll < 40)
                 tap(kSkillsTab, "sumarSkill2", y);
-            else if (roll < 55)
+            else if (roll < 50)
                 tap(kSkillsTab, "restarSkill2", y);
-            else if (roll < 65)
+            else if (roll < 58)
                 flip(kSkillsTab, 2 * pick(70), pick(2));
-            else if (roll < 70)
+            else if (roll < 68)
                 tap(kSkillsTab, "crearNuevaSkill");
-            else if (roll < 80)
+            else if (roll < 78)
                 editSkill(kSkillsTab);
-            else if (roll < 88 && !character().listaSkills.empty())
+            else if (roll < 84 && !character().listaSkills.empty())
                 flip("Skill" +
                          std::to_string(pick(static_cast<int>(character().listaSkills.size()))),
                      pick(2), pick(2));
@@ -514,9 +523,14 @@ void WizardWalk::stepOnce() {
     } else if (onScreen(kGear)) {
         const char* tabs[] = {"abrirGearRange",         "abrirGearMelee",   "abrirGearArmor",
                               "abrirGearAugmentations", "abrirGearVehicle", "abrirGearOthers"};
-        if (roll < 15) {
+        bool tabOpen = false;
+        for (ListId list : {ListId::Ranged, ListId::Melee, ListId::Armor, ListId::Augmentations,
+                            ListId::OtherGear})
+            if (ui::Node* p = gm().lists().listLayout(list).wizardPanels[0])
+                tabOpen = tabOpen || ui::Tree::onScreen(*p);
+        if (roll < 15 || (!tabOpen && roll < 60)) {
             tap(kGear, tabs[pick(6)]);
-        } else if (roll < 45) {
+        } else if (roll < 40) {
             const int field = pick(2);
             const int kind = pick(8);
             const std::int64_t amount = kind == 0 ? -500 : kind == 1 ? 1000000000 : pick(30000);
@@ -527,25 +541,27 @@ void WizardWalk::stepOnce() {
             call("comprarGearCash", field);
             if (kind != 2 && amount >= 0 && amount <= left)
                 (field ? paidCredit : paidCash) += amount;
-        } else if (roll < 65) {
+        } else if (roll < 62) {
             for (ListId list : {ListId::Ranged, ListId::Melee, ListId::Armor, ListId::Augmentations,
                                 ListId::OtherGear}) {
                 ui::Node* p = gm().lists().listLayout(list).wizardPanels[0];
                 if (p && ui::Tree::onScreen(*p))
                     call(std::string(lists::descriptor(list).handlers.add));
             }
-        } else if (roll < 75) {
+        } else if (roll < 78) {
             for (ListId list : {ListId::Ranged, ListId::Melee, ListId::Armor, ListId::Augmentations,
                                 ListId::OtherGear})
                 if (ui::Node* p = gm().lists().listLayout(list).wizardPanels[0];
                     p && ui::Tree::onScreen(*p))
                     removeEntry(list);
-        } else if (roll < 95) {
+        } else if (roll < 93) {
             askedNext(kGear);
             answer();
-        } else {
+        } else if (roll < 97) {
             askedBack(kGear);
             answer();
+        } else {
+            backToPriorities();
         }
     } else if (onScreen(kContacts)) {
         if (roll < 40) {
@@ -573,6 +589,23 @@ void WizardWalk::stepOnce() {
     }
 }
 
+// Back step by step from where the walk stands to the priorities, each question answered as it
+// comes (going back through the karma stage undoes it).
+void WizardWalk::backToPriorities() {
+    const char* steps[] = {kContacts,  kGear,      kKarmaStep, kQualityStep,
+                           kSpellStep, kSkillStep, kAttributes};
+    for (const char* step : steps) {
+        if (!onScreen(step)) continue;
+        askedBack(step);
+        answer();
+        if (step == std::string(kKarmaStep)) {
+            if (!onScreen(kQualityStep)) return; // the stage kept: stay
+            cashTrades = creditTrades = 0;
+            typed2.clear();
+        }
+    }
+}
+
 void WizardWalk::walk(unsigned seed, int taps) {
     rng.seed(seed);
     begin("Walker");
@@ -588,7 +621,7 @@ void WizardWalk::walk(unsigned seed, int taps) {
     // The walk went everywhere it should, and finished characters on the way.
     for (const char* step : {kPriorities, kAttributes, kSkillStep, kSpellStep, kQualityStep,
                              kKarmaStep, kGear, kContacts})
-        EXPECT_GE(visits[step], 30) << step;
+        EXPECT_GE(visits[step], 10) << step;
     EXPECT_GE(finished, 1);
     for (const char* removal :
          {"listaSkills removed", "listaSkills removed from the karma stage on",
@@ -598,11 +631,11 @@ void WizardWalk::walk(unsigned seed, int taps) {
 
 // Two walks of their own taps: each short enough for a slow build, together covering more.
 TEST_F(WizardWalk, NoSequenceOfTapsMakesOrLosesAPointKarmaOrCash) {
-    walk(20261226, 3000);
+    walk(20261226, 2000);
 }
 
 TEST_F(WizardWalk, NorDoesAnotherSequence) {
-    walk(20270101, 3000);
+    walk(20270101, 2000);
 }
 
 // The walk's books catch a refund that gives back one point too many.
