@@ -493,6 +493,7 @@ void Wizard::bindGuide(std::vector<std::string>& missing) {
     session_.bind(canvasRevision, "canvasRevision", missing);
     session_.bind(padreRevision, "padreRevision", missing);
     session_.bind(filaRevision, "filaRevision", missing);
+    session_.bind(tituloRevision, "tituloRevision", missing);
     session_.bind(header_, "cabeceraCreacion", missing);
 }
 

@@ -86,7 +86,7 @@ void Wizard::avanzarPaso() {
         session_.handlers.deliver(next, {});
         return;
     }
-    session_.confirmation.ask(question, "Go on", [this, next] {
+    session_.confirmation.askOnward(question, "Go on", [this, next] {
         session_.handlers.deliver(next, {});
         showHeader();
     });

@@ -15,15 +15,17 @@
 
 namespace {
 
-// Each row takes a list slot of 100 layout units.
-constexpr double kRowHeight = 100;
-
 std::string selectedOption(const ui::Node* dropdown) {
     if (!dropdown || dropdown->value < 0 ||
         static_cast<std::size_t>(dropdown->value) >= dropdown->traits().options.size())
         return {};
     return dropdown->traits().options[static_cast<std::size_t>(dropdown->value)];
 }
+
+constexpr const char* kReviewToLook =
+    "Everything your character will be. What is left over or overspent is marked.";
+constexpr const char* kReviewBeforeFinish =
+    "Check your character: Finish saves it and opens its sheet. Back returns to the contacts.";
 
 } // namespace
 
@@ -53,8 +55,7 @@ std::vector<Wizard::ReviewLine> Wizard::reviewLines() const {
     if (reached(canvasResume)) {
         line("Metatype: " + (metatype.empty() ? std::string("not chosen") : metatype),
              metatype.empty() || metatype == "Select");
-        line("Magic or resonance: " + (magic.empty() ? std::string("not chosen") : magic),
-             magic == "Select");
+        line("Magic: " + (magic.empty() ? std::string("not chosen") : magic), magic == "Select");
         // The points the option gives, before the step has set them.
         const std::int32_t points =
             creation::magicPoints(magic == "Select" ? 0 : 1, magic).value_or(0);
@@ -138,33 +139,37 @@ std::vector<Wizard::ReviewLine> Wizard::reviewLines() const {
         line("Karma left: " + std::to_string(budgets_.puntosKarma2) +
                  (budgets_.puntosKarma2 > 0 ? " (karma left over is not kept)" : ""),
              budgets_.puntosKarma2 != 0);
-    if (reached(canvasPrioridades) && row > 2)
-        line("Cash left: \u00a5" + creation::moneyText(budgets_.puntosResources) +
-                 " \u00b7 Credit left: \u00a5" + creation::moneyText(budgets_.puntosDebito),
-             reached(canvasCrearGear) &&
-                 (budgets_.puntosResources != 0 || budgets_.puntosDebito != 0));
+    if (reached(canvasPrioridades) && row > 2) {
+        // Marked, both, once the gear step spends them and either is left.
+        const bool unspent = reached(canvasCrearGear) &&
+                             (budgets_.puntosResources != 0 || budgets_.puntosDebito != 0);
+        line("Cash left: \u00a5" + creation::moneyText(budgets_.puntosResources), unspent);
+        line("Credit left: \u00a5" + creation::moneyText(budgets_.puntosDebito), unspent);
+    }
     return lines;
 }
 
 void Wizard::fillReview(bool finishing) {
-    if (!canvasRevision || !padreRevision || !filaRevision) return;
+    if (!canvasRevision || !padreRevision || !filaRevision || !tituloRevision) return;
     while (!padreRevision->children.empty())
         tree_.remove(*padreRevision->children.back());
     double height = 0;
     int n = 0;
     for (const ReviewLine& l : reviewLines()) {
-        ui::Node& row = tree_.clone(*filaRevision, *padreRevision, "Revision" + std::to_string(n++),
-                                    "Revision", 1.0);
+        const ui::Node& templ = l.heading ? *tituloRevision : *filaRevision;
+        ui::Node& row =
+            tree_.clone(templ, *padreRevision, "Revision" + std::to_string(n++), "Revision", 1.0);
         if (ui::Node* text = ui::labelOf(&row, 0)) {
             tree_.setText(*text, l.text);
-            std::string style = l.heading ? "heading" : "";
-            if (l.warning) style += style.empty() ? "warn" : " warn";
-            tree_.setStyle(*text, style);
+            if (l.warning) tree_.setStyle(*text, text->traits().style + " warn");
         }
-        height += kRowHeight;
+        height += templ.traits().rect.h;
     }
     tree_.setHeight(*padreRevision, height);
+    // Opened by Finish, it says that Finish saves the character; opened to look, only Back.
     if (ui::Node* finish = ui::buttonOf(canvasRevision, 1)) tree_.setShown(*finish, finishing);
+    if (ui::Node* what = ui::labelOf(canvasRevision, 1))
+        tree_.setText(*what, finishing ? kReviewBeforeFinish : kReviewToLook);
     session_.show(canvasRevision, true);
 }
 

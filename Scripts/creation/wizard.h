@@ -379,5 +379,6 @@ class Wizard : public CreationBudget, private SessionParts {
     ui::Node* canvasRevision = nullptr;
     ui::Node* padreRevision = nullptr;
     ui::Node* filaRevision = nullptr;
+    ui::Node* tituloRevision = nullptr;
     ui::Node* header_ = nullptr;
 };

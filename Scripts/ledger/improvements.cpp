@@ -61,7 +61,7 @@ void Ledger::ask() {
     std::string price = priceWords(p.price);
     if (p.price != p.rulesPrice)
         price += " (set by hand; the rules ask " + std::to_string(p.rulesPrice) + ")";
-    session_.confirmation.ask(
+    session_.confirmation.askOnward(
         p.question + "\n" + price + ", " + std::to_string(karmaBalance() - p.price) + " left after",
         p.price == 0 ? "Take it" : "Buy for " + std::to_string(p.price), [this] { buy(); },
         priceButton_);
@@ -444,7 +444,7 @@ void Ledger::deshacerRegistro() {
         return;
     }
     const std::int64_t refund = -p.karma;
-    session_.confirmation.ask(
+    session_.confirmation.askOnward(
         "Undo \"" + p.what + "\"?\n" + std::to_string(refund) + " karma back, " +
             std::to_string(karmaBalance() + refund) + " karma after",
         "Undo", [this, at = *newest, caption] {

@@ -8,7 +8,7 @@ bool Confirmation::bind() {
 }
 
 bool Confirmation::ask(const std::string& question, const std::string& choice,
-                       std::function<void()> onConfirm, ui::Node* extra) {
+                       std::function<void()> onConfirm, ui::Node* extra, Look look) {
     if (!panel_) return false;
     hideExtra();
     extra_ = extra;
@@ -20,8 +20,14 @@ bool Confirmation::ask(const std::string& question, const std::string& choice,
         if (ui::Node* text = ui::labelOf(extra_, 0)) tree_.setText(*text, question);
         tree_.setShown(*extra_, true);
     }
-    if (ui::Node* button = ui::Tree::widget(*panel_, ui::Kind::Button, 1))
+    if (ui::Node* button = ui::Tree::widget(*panel_, ui::Kind::Button, 1)) {
         if (button->text != choice) tree_.setText(*button, choice);
+        setStyle(*button, look == Look::Danger ? "danger" : "primary");
+    }
+    // Cancel is the easy choice beside a danger; beside an onward choice it stays plain, so
+    // that the one coloured button is the one that goes on.
+    if (ui::Node* cancel = ui::Tree::widget(*panel_, ui::Kind::Button, 0))
+        setStyle(*cancel, look == Look::Danger ? "primary" : "");
     onConfirm_ = std::move(onConfirm);
     tree_.setShown(*panel_, true);
     return true;
@@ -44,6 +50,10 @@ void Confirmation::cancel() {
 
 bool Confirmation::asking() const {
     return panel_ && panel_->shown && onConfirm_ != nullptr;
+}
+
+void Confirmation::setStyle(ui::Node& node, const char* style) {
+    if (node.traits().style != style) tree_.setStyle(node, style);
 }
 
 void Confirmation::hideExtra() {

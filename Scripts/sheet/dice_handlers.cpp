@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
 #include "Scripts/rules/dice_pool.h"
 #include "Scripts/rules/roll_summary.h"
@@ -77,6 +78,11 @@ void Sheet::lanzarDados(int tipo, int tiradas, const std::string& nam) {
     setCellFor(tree_, second, roll.rerolls);
     addDieImages(tree_, first, roll.firstFaces);
     addDieImages(tree_, second, roll.rerollFaces);
+    // A box holding no die is not drawn: a plain roll, or no six to re-roll, leaves no empty
+    // card under the dice.
+    for (auto [grid, dice] :
+         {std::pair{first, roll.firstFaces.size()}, std::pair{second, roll.rerollFaces.size()}})
+        if (grid && grid->shown != (dice > 0)) tree_.setShown(*grid, dice > 0);
     // Emptied first, so that a roll with the same figures as the last one is spoken too.
     write(kSpokenSummary, "");
     write(kSpokenSummary, dice::rollSummary(kind, tiradas, roll));

@@ -112,7 +112,7 @@ void Shell::cambiarTextoFuente(int x) {
     for (ui::Node* panel :
          {canvasMenuPrincipal, canvasCrearPersonaje, session_.messages.panel(), canvasMenuPersonaje,
           tree_.find("canvasConfirmar"), tree_.find("canvasConfirmarCopia"),
-          tree_.find("canvasImprimirVarios")}) {
+          tree_.find("canvasImprimirVarios"), tree_.find("canvasRevision")}) {
         if (!panel) continue;
         refitFonts(*panel, fuenteFin);
         session_.show(panel, panel == canvasMenuPrincipal);
@@ -122,7 +122,11 @@ void Shell::cambiarTextoFuente(int x) {
             refitFonts(*panel, fuenteFin);
             session_.show(panel, false);
         }
-    session_.show(tree_.find("canvasCrearPersonaje2"), false);
+    // The wizard's own header, around its steps.
+    if (ui::Node* wizard = tree_.find("canvasCrearPersonaje2")) {
+        refitFonts(*wizard, fuenteFin);
+        session_.show(wizard, false);
+    }
     ui::Node* sheetFrame = tree_.find("canvasPersonaje");
     if (sheetFrame) refitFonts(*sheetFrame, fuenteFin);
     for (const sheet::SheetPanel& row : sheet::kSheetPanels)

@@ -235,6 +235,65 @@ TEST(Theme, DarkExactlyWhenTheBackgroundIsDarkerThanHalf) {
     }
 }
 
+TEST(StyleWords, ALimitAndACountOfOnesAreShownAsTheyRead) {
+    const struct {
+        Kind kind;
+        const char* style;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {Kind::Label, "center limit", "- 6", "6"},
+        {Kind::Label, "value center ones", "Glitch: 2", "Ones: 2"},
+        {Kind::Label, "value center ones", "Glitch: 0", "Ones: 0"},
+        {Kind::Label, "value center", "Glitch: 2", "Glitch: 2"}, // only with the word
+        {Kind::Label, "ones", "Hits: 2", "Hits: 2"},             // only a count of ones
+        {Kind::Button, "ones", "Glitch: 2", "Glitch: 2"},        // only a label
+    };
+    for (const auto& c : cases) {
+        Node node;
+        node.kind = c.kind;
+        node.ownTraits().style = c.style;
+        node.text = c.text;
+        EXPECT_EQ(shownText(node), c.shown) << c.style << " / " << c.text;
+    }
+}
+
+TEST(ListSlots, RowsTakeTheirOwnHeightAndACardOverTheBottomMakesRoomBelow) {
+    Node parent;
+    auto list = std::make_unique<Node>();
+    list->kind = Kind::Container;
+    list->ownTraits().rect = {20, 164, 500, 600};
+    for (const double h : {52.0, 76.0, 52.0}) {
+        auto child = std::make_unique<Node>();
+        child->ownTraits().rect = {0, 0, 492, h};
+        list->children.push_back(std::move(child));
+    }
+    Node* rows = list.get();
+    parent.children.push_back(std::move(list));
+    rows->parent = &parent;
+    // Without "rows" each entry takes at least a slot.
+    EXPECT_EQ(listSlots(*rows).tops, (std::vector<double>{0, 100, 200, 300}));
+    rows->ownTraits().style = "rows";
+    EXPECT_EQ(listSlots(*rows).tops, (std::vector<double>{0, 52, 128, 180}));
+    EXPECT_DOUBLE_EQ(listContentHeight(*rows, listSlots(*rows)), 180);
+
+    // A card drawn after the list over its last 144 units: as much room below the entries.
+    auto card = std::make_unique<Node>();
+    card->ownTraits().rect = {20, 620, 500, 152};
+    Node* banner = card.get();
+    parent.children.push_back(std::move(card));
+    banner->parent = &parent;
+    EXPECT_DOUBLE_EQ(coveredBelow(*rows), 144);
+    EXPECT_DOUBLE_EQ(listContentHeight(*rows, listSlots(*rows)), 180 + 144);
+    banner->shown = false;
+    EXPECT_DOUBLE_EQ(coveredBelow(*rows), 0) << "a hidden card covers nothing";
+    banner->shown = true;
+    banner->ownTraits().rect = {20, 300, 500, 100}; // in the middle, not over the bottom
+    EXPECT_DOUBLE_EQ(coveredBelow(*rows), 0);
+    banner->ownTraits().rect = {20, 100, 500, 700}; // over the whole list, from above it
+    EXPECT_DOUBLE_EQ(coveredBelow(*rows), 0);
+}
+
 TEST(StyleWords, MatchWholeWordsOnly) {
     const struct {
         const char* style;
@@ -299,6 +358,7 @@ TEST(Looks, StyleWordsChooseTheTextRoleAndPanelLook) {
         {"card", TextRole::Body, PanelLook::Card},
         {"tabbar", TextRole::Body, PanelLook::TabBar},
         {"dim", TextRole::Body, PanelLook::Dim},
+        {"heading", TextRole::Heading, PanelLook::Heading}, // a review heading, a section band
     };
     for (const auto& c : cases) {
         Node node;

@@ -267,6 +267,9 @@ TEST_F(Guide, NextAsksNamingTheFigureAndTheNextHandlerByNameLeadsOn) {
     EXPECT_EQ(labelText("canvasCrearGear", 10), "6,000");
     askedNext("canvasCrearGear");
     EXPECT_EQ(question(), "\u00a56,000 cash unspent. Go on anyway?");
+    // Going on is no danger: the accent look, with Cancel plain beside it.
+    EXPECT_EQ(widget("canvasConfirmar", ui::Kind::Button, 1).traits().style, "primary");
+    EXPECT_EQ(widget("canvasConfirmar", ui::Kind::Button, 0).traits().style, "");
     goOn();
     ASSERT_TRUE(shown("canvasCrearContacto"));
 
@@ -274,6 +277,7 @@ TEST_F(Guide, NextAsksNamingTheFigureAndTheNextHandlerByNameLeadsOn) {
     ui::input::press(*app.dispatcher, buttonCalled("canvasCrearContacto", "Finish"));
     EXPECT_TRUE(shown("canvasRevision"));
     EXPECT_TRUE(widget("canvasRevision", ui::Kind::Button, 1).shown);
+    EXPECT_THAT(labelText("canvasRevision", 1), ::testing::HasSubstr("Finish saves it"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren.data"));
     press("canvasRevision", 0);
     EXPECT_FALSE(shown("canvasRevision"));
@@ -286,6 +290,9 @@ TEST_F(Guide, BackOnTheRoleStepAndTheBackKeyThereAskBeforeTheCharacterGoes) {
     EXPECT_TRUE(draftThere());
     call("pulsarAtras");
     EXPECT_EQ(question(), "Discard Wren?");
+    // What cannot be undone is in the danger look, Cancel the easy choice beside it.
+    EXPECT_EQ(widget("canvasConfirmar", ui::Kind::Button, 1).traits().style, "danger");
+    EXPECT_EQ(widget("canvasConfirmar", ui::Kind::Button, 0).traits().style, "primary");
     call("pulsarAtras"); // Back answers the question as Cancel does
     EXPECT_FALSE(shown("canvasConfirmar"));
     EXPECT_TRUE(shown("canvasDefineRole2"));
@@ -317,21 +324,35 @@ TEST_F(Guide, TheReviewListsTheWholeCharacterAndMarksWhatIsLeftOver) {
     }
     for (const char* expected :
          {"Wren", "Role: Night courier: Runs sealed parcels across the river", "Metatype: Dwarf",
-          "Magic or resonance: Adept: 2 Magic", "Magic 2 gives 4 spell points",
-          "Body 11, above its limit of 7", "Agility 11, above its limit of 6", "Reaction 1",
-          "Skills", "Spells", "Qualities", "Gear", "Vehicle: Mule Van", "Contacts",
-          "21 skill points unspent.", "16 quality karma unspent.",
-          "Karma left: 45 (karma left over is not kept)",
-          "Cash left: \u00a56,500 \u00b7 Credit left: \u00a50"})
+          "Magic: Adept: 2 Magic", "Magic 2 gives 4 spell points", "Body 11, above its limit of 7",
+          "Agility 11, above its limit of 6", "Reaction 1", "Skills", "Spells", "Qualities", "Gear",
+          "Vehicle: Mule Van", "Contacts", "21 skill points unspent.", "16 quality karma unspent.",
+          "Karma left: 45 (karma left over is not kept)", "Cash left: \u00a56,500",
+          "Credit left: \u00a50"})
         EXPECT_THAT(lines, Contains(expected));
     EXPECT_THAT(warnings,
                 ElementsAre("Body 11, above its limit of 7", "Agility 11, above its limit of 6",
                             "21 skill points unspent.", "16 quality karma unspent.",
                             "Karma left: 45 (karma left over is not kept)",
-                            "Cash left: \u00a56,500 \u00b7 Credit left: \u00a50"));
+                            "Cash left: \u00a56,500", "Credit left: \u00a50"));
     // The rows shown are the lines.
     EXPECT_EQ(node("padreRevision").children.size(), lines.size());
     EXPECT_EQ(labelText("Revision0", 0), "Wren");
+    // Headings are drawn as headings, lines as lines, each row only as tall as it needs.
+    std::size_t row = 0;
+    double height = 0;
+    for (const auto& line : gm().wizard().reviewLines()) {
+        const ui::Node& entry = *node("padreRevision").children[row++];
+        const ui::Node& label = *entry.children[0];
+        EXPECT_EQ(label.traits().style.find("heading") != std::string::npos, line.heading)
+            << line.text;
+        EXPECT_EQ(label.traits().style.find("warn") != std::string::npos, line.warning)
+            << line.text;
+        EXPECT_LT(entry.traits().rect.h, 100) << line.text;
+        height += entry.traits().rect.h;
+    }
+    EXPECT_DOUBLE_EQ(node("padreRevision").height, height);
+    EXPECT_THAT(labelText("canvasRevision", 1), ::testing::Not(::testing::HasSubstr("Finish")));
     call("cerrarRevision");
     EXPECT_FALSE(shown("canvasRevision"));
     EXPECT_TRUE(shown("canvasCrearContacto"));

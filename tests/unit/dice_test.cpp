@@ -40,6 +40,7 @@ TEST_F(DiceRoller, APlainRollCountsHitsAndOnesAndGrantsNothingForASix) {
     EXPECT_EQ(labels(), (Texts{"Agility", "Rolled 3 dice. Result:", "Hits: 2", "Glitch: 1", ""}));
     EXPECT_EQ(faces("Dados"), (Texts{"d5", "d1", "d6"}));
     EXPECT_TRUE(faces("Dados2").empty());
+    EXPECT_FALSE(node("Dados2").shown) << "no empty re-roll box under the dice";
     EXPECT_EQ(unused(), 1u) << "the 6 of a plain roll drew a re-roll";
     EXPECT_EQ(node("Dados").traits().cell, 100) << "every roll sizes its cells";
 }
@@ -66,6 +67,9 @@ TEST_F(DiceRoller, SixesGrantRerollsOnceOrInAChainByRollKind) {
                   (Texts{"Pistols", "Rolled 3 dice. Result:", "Hits: 3", "Glitch: 1", c.rerolls}));
         EXPECT_EQ(faces("Dados"), (Texts{"d6", "d6", "d2"}));
         EXPECT_EQ(faces("Dados2"), c.rerollFaces);
+        // The re-roll box is drawn exactly while it holds dice.
+        EXPECT_EQ(node("Dados2").shown, !c.rerollFaces.empty());
+        EXPECT_TRUE(node("Dados").shown);
         EXPECT_EQ(unused(), 1u);
         app.platform.random.uniform(1, 6); // drop the left-over die
     }
@@ -82,6 +86,8 @@ TEST_F(DiceRoller, APoolOfZeroOrLessThrowsNothingAndShowsThePoolAsPassed) {
                                        "Hits: 0", "Glitch: 0", tipo == 0 ? "" : "Re-Rolls: 0"}));
             EXPECT_TRUE(faces("Dados").empty());
             EXPECT_TRUE(faces("Dados2").empty());
+            EXPECT_FALSE(node("Dados").shown) << "no empty box";
+            EXPECT_FALSE(node("Dados2").shown) << "no empty box";
             EXPECT_EQ(unused(), 1u);
             app.platform.random.uniform(1, 6);
         }

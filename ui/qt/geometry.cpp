@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt/style_words.h"
+
 namespace ui::qt {
 
 double pixelsPerUnit(QSize window) {
@@ -71,9 +73,10 @@ std::vector<QRectF> gridCells(int count, int cell, double width, double height) 
 ListSlots listSlots(const Node& container) {
     ListSlots placed;
     placed.tops.reserve(container.children.size() + 1);
+    const double least = hasStyleWord(container.traits().style, "rows") ? 0 : kListSlot;
     double y = 0;
     for (const auto& child : container.children) {
-        y += std::max(kListSlot, child->traits().rect.h * child->scale);
+        y += std::max(least, child->traits().rect.h * child->scale);
         placed.tops.push_back(y);
     }
     return placed;
@@ -95,7 +98,34 @@ QRectF listSlot(const Node& child, const ListSlots& placed, int index) {
 }
 
 double listContentHeight(const Node& container, const ListSlots& placed) {
-    return std::max(container.height, placed.end());
+    const double covered = coveredBelow(container);
+    const double scale = container.scale > 0 ? container.scale : 1;
+    return std::max(container.height, placed.end()) + covered / scale;
+}
+
+double coveredBelow(const Node& container) {
+    if (!container.parent) return 0;
+    const Rect& own = container.traits().rect;
+    const double scale = container.scale;
+    const double left = own.x, right = own.x + own.w * scale;
+    const double top = own.y, bottom = own.y + own.h * scale;
+    double covered = 0;
+    bool after = false;
+    for (const auto& sibling : container.parent->children) {
+        if (sibling.get() == &container) {
+            after = true;
+            continue;
+        }
+        if (!after || !sibling->shown) continue;
+        const Rect& r = sibling->traits().rect;
+        const double sTop = r.y, sBottom = r.y + r.h * sibling->scale;
+        const double sLeft = r.x, sRight = r.x + r.w * sibling->scale;
+        // Only what lies over its lower part and across it: a card beside it covers nothing.
+        if (sLeft >= right || sRight <= left || sTop <= top || sTop >= bottom) continue;
+        if (sBottom < bottom) continue;
+        covered = std::max(covered, bottom - sTop);
+    }
+    return covered;
 }
 
 IndexRange listWindow(const ListSlots& placed, double offset, double viewHeight, double margin) {

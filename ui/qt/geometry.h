@@ -43,8 +43,9 @@ std::vector<QRectF> gridCells(int count, int cell, double width, double height);
 
 // Where the entries of a list container sit, one under another: each takes a slot of kListSlot
 // layout units, or its own height (times its scale) when it is taller, so that a child taller
-// than a slot (the attribute table) is placed and scrolled to by its real height. tops[i] is
-// the top of entry i; tops.back() the end of the last one.
+// than a slot (the attribute table) is placed and scrolled to by its real height. A container
+// styled "rows" (the review's lines and headings) places every entry at its own height, however
+// short. tops[i] is the top of entry i; tops.back() the end of the last one.
 struct ListSlots {
     std::vector<double> tops{0};
     int count() const { return static_cast<int>(tops.size()) - 1; }
@@ -58,8 +59,13 @@ ListSlots uniformSlots(int n);
 // x, width and height (times its own scale), at the top of its slot.
 QRectF listSlot(const Node& child, const ListSlots& placed, int index);
 
-// The height of a list container's content: its height, but never less than its entries need.
+// The height of a list container's content: its height, but never less than its entries need,
+// and below them as much room as shown siblings drawn after it cover of its lower part (a card
+// laid over the roster's bottom), so that every entry scrolls up above such a card.
 double listContentHeight(const Node& container, const ListSlots& placed);
+// How far up from the container's bottom edge its shown later siblings reach, in its parent's
+// layout units: 0 when none overlaps it.
+double coveredBelow(const Node& container);
 
 // Entries of a list by index, first included, last not.
 struct IndexRange {

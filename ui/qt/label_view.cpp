@@ -17,6 +17,7 @@ double roleSize(TextRole role) {
     case TextRole::Body:
         return 27;
     case TextRole::Value:
+    case TextRole::Heading:
         return 32;
     case TextRole::Title:
         return 38;
@@ -130,7 +131,7 @@ void LabelView::paintEvent(QPaintEvent*) {
     const Theme& t = context_.theme;
     QColor colour = t.text;
     if (role_ == TextRole::Caption) colour = t.mutedText;
-    if (role_ == TextRole::Value) colour = t.strongText;
+    if (role_ == TextRole::Value || role_ == TextRole::Heading) colour = t.strongText;
     if (role_ == TextRole::Refusal) colour = t.refusalText;
     if (warning_) colour = t.warningText;
     QPainter p(this);

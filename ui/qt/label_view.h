@@ -10,8 +10,9 @@
 
 namespace ui::qt {
 
-// Refusal: the line under a field that says why its value is not taken.
-enum class TextRole { Body, Caption, Title, Big, Value, Refusal };
+// Refusal: the line under a field that says why its value is not taken. Heading: a section's
+// name in a list of rows (the review), drawn as the panels' section headings are.
+enum class TextRole { Body, Caption, Title, Big, Value, Refusal, Heading };
 
 // The size of each role's text in layout units, and whether it is bold.
 double roleSize(TextRole role);

@@ -17,6 +17,7 @@ TextRole textRole(const Node& node) {
     if (hasStyle(node, "title")) return TextRole::Title;
     if (hasStyle(node, "value")) return TextRole::Value;
     if (hasStyle(node, "refusal")) return TextRole::Refusal;
+    if (hasStyle(node, "heading")) return TextRole::Heading;
     if (hasStyle(node, "caption")) return TextRole::Caption;
     return TextRole::Body;
 }

@@ -11,7 +11,8 @@ namespace ui::qt {
 // "card", "tabbar", "dim", "heading" (the group's text as a section heading); anything else
 // draws nothing.
 PanelLook panelLook(const Node& node);
-// "big", "title", "value", "caption" (the first that is present, in that order), else body.
+// "big", "title", "value", "refusal", "heading", "caption" (the first that is present, in that
+// order), else body.
 TextRole textRole(const Node& node);
 // "swatch", "primary", "danger", "tab" or a parent with "tabbar", "card"; then a button with
 // neither caption nor picture is a bare press area, "flat" is flat, and the rest are plain.

@@ -173,6 +173,14 @@ void Renderer::sync() {
         }
         if (node->parent && node->parent->kind == Kind::Grid && views_.count(node->parent))
             toLayout_.insert(node->parent); // a grid gives cells to its shown children only
+        // A list below a card shown or hidden over it makes room under its entries, or stops.
+        // (Not among a list's own entries, which are many and hold no list beside them.)
+        if (node->parent && node->parent->kind != Kind::Container && node->kind != Kind::Container)
+            for (const auto& sibling : node->parent->children) {
+                if (sibling.get() == node) break;
+                if (sibling->kind == Kind::Container && views_.count(sibling.get()))
+                    toLayout_.insert(sibling.get());
+            }
     }
 
     std::unordered_set<const Node*> layouts;

@@ -255,6 +255,18 @@ void TouchButton::paintContent(QPainter& p, const QRectF& r) {
     }
     if (!hasPicture || picture_ == kChosenPicture) {
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        // The tabs of one bar read as one row: each takes the size the tightest of them fits.
+        if (tab && parentWidget())
+            for (QObject* o : parentWidget()->children()) {
+                auto* other = qobject_cast<TouchButton*>(o);
+                if (!other || other == this || other->look_ != ButtonLook::Tab ||
+                    other->isHidden() || other->text().isEmpty() ||
+                    context_.pictures.exists(other->picture_))
+                    continue;
+                const QRectF theirs = QRectF(other->rect()).adjusted(pad, pad / 2, -pad, -pad / 2);
+                font.setPixelSize(
+                    fittingPixelSize(font, other->text(), theirs.size().toSize(), flags, 0));
+            }
         const FittedText fitted = fitText(font, caption, inner.size().toSize(), flags, 0);
         font.setPixelSize(fitted.pixelSize);
         shown_ = fitted;
