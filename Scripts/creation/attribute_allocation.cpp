@@ -44,8 +44,8 @@ void Wizard::stepAttribute(int x, std::int32_t by) {
     const auto i = creation::attributeOfValueLabel(x);
     if (!i || *i >= puntAtt.size()) return;
     if (by < 0 && puntAtt[*i] <= kLowestAttribute) return;
-    budgets_.puntosAtt = plaintext::wrappingSubtract(budgets_.puntosAtt, by);
-    puntAtt[*i] = plaintext::wrappingAdd(puntAtt[*i], by);
+    if (!charge(budgets_.puntosAtt, by)) return;
+    puntAtt[*i] += by;
     if (ui::Node* value = ui::labelOf(canvasResume, x))
         tree_.setText(*value, std::to_string(puntAtt[*i]));
     showAttributePoints();
@@ -70,6 +70,23 @@ void Wizard::siguienteAtributos() {
     }
     const auto points = creation::magicPoints(magicChoice->value, *magic);
     if (!points) return;
+    // More spells kept than the magic choice gives points for: they go, once the player agreed.
+    if (static_cast<std::int64_t>(character_.listaSpell.size()) > *points) {
+        session_.confirmation.ask("This magic choice gives " + std::to_string(*points) +
+                                      " points: it resets the spells. Go on?",
+                                  "Reset", [this] {
+                                      if (!stepShown(canvasResume)) return;
+                                      character_.listaSpell = {};
+                                      clearWizardEntries(lists::ListId::Spells);
+                                      siguienteAtributos();
+                                  });
+        return;
+    }
+    leaveAttributes(*metatype, *magic, *points);
+}
+
+void Wizard::leaveAttributes(const std::string& metatype, const std::string& magic,
+                             std::int32_t magicPoints) {
     // The two choices go at indices 4 and 5, after the role and the first two history texts.
     // Coming back from the skills step finds them there already: they are replaced, never
     // inserted twice.
@@ -77,15 +94,18 @@ void Wizard::siguienteAtributos() {
         static_cast<std::size_t>(ui::countOf(canvasCrearHistoria, ui::Kind::Input));
     const std::size_t n = character_.personajeLista.size();
     if (n >= 4 && n == 2 + history) {
-        character_.personajeLista.insert(character_.personajeLista.begin() + 4,
-                                         {*metatype, *magic});
+        character_.personajeLista.insert(character_.personajeLista.begin() + 4, {metatype, magic});
     } else if (n >= 6 && n == 4 + history) {
-        character_.personajeLista[4] = *metatype;
-        character_.personajeLista[5] = *magic;
+        character_.personajeLista[4] = metatype;
+        character_.personajeLista[5] = magic;
     } else {
         return;
     }
-    budgets_.puntosSpells = *points;
+    // The spells kept take their points from the magic choice.
+    budgets_.puntosSpells = magicPoints;
+    budgets_.puntosSpellsLeft = static_cast<std::int32_t>(
+        magicPoints - static_cast<std::int64_t>(character_.listaSpell.size()));
+    refreshCounterPools();
 
     switchStep(canvasResume, canvasCrearSkill);
     showSkillPoints();

@@ -1,6 +1,7 @@
 #include "Scripts/creation/character_tables.h"
 
 #include "Scripts/rules/attribute_codes.h"
+#include "Scripts/rules/derived_rows.h"
 #include "text/numbers.h"
 
 namespace creation {
@@ -15,7 +16,11 @@ std::string fieldOf(const std::vector<std::string>& record, std::size_t k) {
 }
 
 void addBonus(AttributeTable& table, std::size_t row, const std::string& value) {
-    if (const auto bonus = plaintext::parseWholeNumber(value)) table[row][1] += *bonus;
+    if (const auto bonus = plaintext::parseWholeNumber(value)) {
+        table[row][1] += *bonus;
+        // The sums of the attribute follow its effective value.
+        if (row != kArmorRow) attributes::followEffective(table, row, *bonus);
+    }
 }
 
 } // namespace

@@ -171,6 +171,28 @@ template <typename Io> void Wizard::draftFields(Io& io) {
     io("karmaEntry.specialties", karmaEntry.specialties);
     io("karmaEntry.cashBought", karmaEntry.cashBought);
     io("karmaEntry.creditBought", karmaEntry.creditBought);
+    io("puntosSpellsLeft", budgets_.puntosSpellsLeft);
+    io("paidCash", paidCash_);
+    io("paidCredit", paidCredit_);
+    io("qualitiesEntered", qualitiesEntered_);
+    // What the priorities were last left with: none, or the five rows and the three budgets.
+    std::vector<std::int64_t> left;
+    if (prioritiesLeftWith_) {
+        left.assign(prioritiesLeftWith_->ranking.begin(), prioritiesLeftWith_->ranking.end());
+        left.insert(left.end(), {prioritiesLeftWith_->attributes, prioritiesLeftWith_->skills,
+                                 prioritiesLeftWith_->resources});
+    }
+    io("prioritiesLeftWith", left);
+    prioritiesLeftWith_.reset();
+    if (left.size() == 8) {
+        PriorityChoice choice;
+        for (std::size_t r = 0; r < choice.ranking.size(); ++r)
+            choice.ranking[r] = static_cast<int>(left[r]);
+        choice.attributes = static_cast<std::int32_t>(left[5]);
+        choice.skills = static_cast<std::int32_t>(left[6]);
+        choice.resources = static_cast<std::int32_t>(left[7]);
+        prioritiesLeftWith_ = choice;
+    }
     // The character record being built.
     storage::CharacterFile& c = character_;
     io("character.personajeLista", c.personajeLista);

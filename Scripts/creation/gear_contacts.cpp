@@ -182,6 +182,8 @@ void Wizard::rebuildStepEntries(ListId list) {
 }
 
 void Wizard::resetGearSteps() {
+    paidCash_ = 0;
+    paidCredit_ = 0;
     for (ListId list : kStepLists) {
         removeStepEntries(list);
         character_.*lists::descriptor(list).records = {};
@@ -250,6 +252,7 @@ void Wizard::comprarGearCash(int x) {
             why = PayRefusal::MoreThanLeft;
         } else {
             amount -= *paid; // 0 <= paid <= amount: the amount stays between 0 and itself
+            (x == 0 ? paidCash_ : paidCredit_) += *paid;
         }
         if (why != PayRefusal::None) {
             // The price stays in its field for the player to correct.
@@ -322,9 +325,12 @@ void Wizard::siguienteContactos() {
         session_.messages.show("The character could not be saved");
         return;
     }
+    // The sheet's Cash is the money in hand: the cash left and the credit not yet spent; its
+    // Debt is what is owed, the whole credit taken.
     const auto cashAt = character_.personajeLista.begin() + static_cast<std::ptrdiff_t>(kCashEntry);
     character_.personajeLista.insert(
-        cashAt, {std::to_string(budgets_.puntosResources), std::to_string(budgets_.puntosDebito)});
+        cashAt, {std::to_string(std::int64_t{budgets_.puntosResources} + budgets_.puntosDebito),
+                 std::to_string(creditTaken())});
     // The sheet's entries of these lists are built next under the same names: the wizard's go
     // first, so that every name stands for one entry.
     for (ListId list : kStepLists)

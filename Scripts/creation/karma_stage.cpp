@@ -1,7 +1,8 @@
 // The karma stage: 50 karma spent over four tabs (attributes and cash, qualities at twice their
 // price, spells, skills and their counters). What the stage was entered with is kept: its
-// raises go no lower, what was chosen before costs and returns nothing, and going back to the
-// qualities step undoes its purchases. Leaving it forwards builds the character's qualities.
+// raises go no lower, what was bought before costs nothing and stays (a negative quality taken
+// before is bought off at twice its bonus), and going back to the qualities step undoes its
+// purchases. Leaving it forwards builds the character's qualities.
 #include "Scripts/creation/guide_texts.h"
 #include "Scripts/creation/karma_prices.h"
 #include "Scripts/creation/quality_prices.h"
@@ -10,6 +11,7 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
+#include "Scripts/lists/number_fields.h"
 #include "Scripts/sheet/sheet.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
@@ -17,7 +19,7 @@
 namespace {
 
 constexpr std::int32_t kKarmaStageBudget = 50;
-constexpr std::int32_t kSkillToggleKarma = creation::kSpecialtyKarma;
+constexpr std::int64_t kSkillToggleKarma = creation::kSpecialtyKarma;
 constexpr std::int32_t kTradeKarma = 5;
 constexpr std::int32_t kCashPerTrade = 2000;
 constexpr std::int32_t kCreditPerTrade = 5000;
@@ -59,12 +61,13 @@ void Wizard::enterKarmaStage() {
     karmaEntry.creditBought = 0;
     karmaQualityCharge.fill(0);
     karmaToggleCharged.fill(false);
-    // The tab's toggles show what the skill allocation step chose, which costs nothing here.
+    // The tab's toggles show the specialties the skill allocation step bought with its skills,
+    // which cost nothing here: toggle 2k is counter k's.
     karmaEntry.specialties.assign(kRowToggles, false);
-    for (int x = 0; x < kRowToggles; ++x) {
-        const ui::Node* chosen = ui::toggleOf(canvasCrearSkill, x);
-        karmaEntry.specialties[static_cast<std::size_t>(x)] = chosen && chosen->on;
-    }
+    for (const auto& record : character_.listaSkills)
+        if (const auto k = record.size() > 3 ? counterNamed(record[0]) : std::nullopt;
+            k && 2 * *k < karmaEntry.specialties.size())
+            karmaEntry.specialties[2 * *k] = record[3] == "True";
     showSpecialties();
     openKarmaTab(nullptr);
 }
@@ -75,10 +78,9 @@ void Wizard::undoKarmaStage() {
     showCounters();
     character_.listaSkills = karmaEntry.skills;
     character_.listaSpell = karmaEntry.spells;
-    budgets_.puntosResources =
-        plaintext::wrappingSubtract(budgets_.puntosResources, karmaEntry.cashBought);
-    budgets_.puntosDebito =
-        plaintext::wrappingSubtract(budgets_.puntosDebito, karmaEntry.creditBought);
+    // What the cash bought paid for went first (atrasKarma): the figures never go below 0.
+    charge(budgets_.puntosResources, karmaEntry.cashBought);
+    charge(budgets_.puntosDebito, karmaEntry.creditBought);
     karmaEntry.cashBought = 0;
     karmaEntry.creditBought = 0;
     karmaQualityCharge.fill(0);
@@ -91,10 +93,12 @@ void Wizard::undoKarmaStage() {
 
 void Wizard::showSpecialties() {
     const std::vector<bool>& chosen = karmaEntry.specialties;
-    for (int x = 0; x < kRowToggles; ++x)
-        if (ui::Node* t = ui::toggleOf(canvasCrearSkill2, x))
-            tree_.setOn(*t, static_cast<std::size_t>(x) < chosen.size() &&
-                                chosen[static_cast<std::size_t>(x)]);
+    for (std::size_t k = 0; k < specialtyToggles_[1].size(); ++k) {
+        // Found once: layout widgets live as long as the app.
+        ui::Node*& t = specialtyToggles_[1][k];
+        if (!t) t = ui::toggleOf(canvasCrearSkill2, static_cast<int>(2 * k));
+        if (t) tree_.setOn(*t, 2 * k < chosen.size() && chosen[2 * k]);
+    }
 }
 
 void Wizard::removeBlankCards() {
@@ -144,6 +148,7 @@ void Wizard::abrirCualidades2() {
 void Wizard::abrirSpells2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCrearSpell2);
+    sayWhetherSpellsAllowed(true);
     // Built from the list each time, so that the tab shows it however the step was reached
     // (from the qualities step, or back from the gear step).
     lists_.rebuildEntries(lists::ListId::Spells,
@@ -163,12 +168,13 @@ void Wizard::sumarAtributo2(int x) {
     const int i = attributeOf(x);
     if (i >= 0 && static_cast<std::size_t>(i) < puntAtt.size()) {
         std::int32_t& value = puntAtt[static_cast<std::size_t>(i)];
-        const std::int32_t raised = plaintext::wrappingAdd(value, 1);
-        budgets_.puntosKarma2 = plaintext::wrappingSubtract(
-            budgets_.puntosKarma2, creation::karmaForChange(value, raised));
-        value = raised;
-        if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
-            tree_.setText(*l, std::to_string(value));
+        const auto price = creation::exactKarmaForChange(value, std::int64_t{value} + 1);
+        if (price && charge(budgets_.puntosKarma2, *price)) {
+            ++value;
+            if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
+                tree_.setText(*l, std::to_string(value));
+            refreshCounterPools();
+        }
     }
     showKarmaPoints();
 }
@@ -180,12 +186,14 @@ void Wizard::restarAtributo2(int x) {
     // No lower than the attributes step left it: this stage gives back only what it charged.
     if (i >= 0 && at < puntAtt.size() && at < karmaEntry.attributes.size() &&
         puntAtt[at] > karmaEntry.attributes[at]) {
-        const std::int32_t lowered = plaintext::wrappingSubtract(puntAtt[at], 1);
-        budgets_.puntosKarma2 = plaintext::wrappingSubtract(
-            budgets_.puntosKarma2, creation::karmaForChange(puntAtt[at], lowered));
-        puntAtt[at] = lowered;
-        if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
-            tree_.setText(*l, std::to_string(puntAtt[at]));
+        const auto price =
+            creation::exactKarmaForChange(puntAtt[at], std::int64_t{puntAtt[at]} - 1);
+        if (price && charge(budgets_.puntosKarma2, *price)) {
+            --puntAtt[at];
+            if (ui::Node* l = ui::labelOf(canvasCrearAtri2, x))
+                tree_.setText(*l, std::to_string(puntAtt[at]));
+            refreshCounterPools();
+        }
     }
     showKarmaPoints();
 }
@@ -196,12 +204,14 @@ void Wizard::stepSkillForKarma(int y, std::int32_t by) {
         const auto at = static_cast<std::size_t>(*k);
         // A counter never goes below what the stage was entered with: the stage gives back only
         // what it charged.
-        if (by > 0 || puntSkill[at] > karmaEntry.counters[at]) {
-            const std::int32_t changed = plaintext::wrappingAdd(puntSkill[at], by);
-            budgets_.puntosKarma2 = plaintext::wrappingSubtract(
-                budgets_.puntosKarma2, creation::karmaForChange(puntSkill[at], changed));
-            puntSkill[at] = changed;
+        // Nor above the highest rating of a new character's skill.
+        const std::int64_t changed = std::int64_t{puntSkill[at]} + by;
+        const auto price = creation::exactKarmaForChange(puntSkill[at], changed);
+        if ((by > 0 ? changed <= lists::kWizardRating : puntSkill[at] > karmaEntry.counters[at]) &&
+            price && charge(budgets_.puntosKarma2, *price)) {
+            puntSkill[at] = static_cast<std::int32_t>(changed);
             showCounter(at);
+            counterChanged(at);
         }
     }
     showKarmaPoints();
@@ -209,36 +219,51 @@ void Wizard::stepSkillForKarma(int y, std::int32_t by) {
 
 void Wizard::seleccionarAtributoSepecial2(int x) {
     if (!stepShown(canvasCrearSkill2)) return;
-    const ui::Node* toggle = x >= 0 && static_cast<std::size_t>(x) < karmaToggleCharged.size()
-                                 ? ui::toggleOf(canvasCrearSkill2, x)
-                                 : nullptr;
+    // Toggle 2k is counter k's specialty; the odd ones are never shown.
+    ui::Node* toggle =
+        x >= 0 && x % 2 == 0 && x < kRowToggles ? ui::toggleOf(canvasCrearSkill2, x) : nullptr;
     const auto at = static_cast<std::size_t>(x);
-    // Chosen on the skill allocation step: it costs and returns nothing here.
-    const bool chosenBefore = at < karmaEntry.specialties.size() && karmaEntry.specialties[at];
-    if (toggle && !chosenBefore && toggle->on != karmaToggleCharged[at]) {
-        karmaToggleCharged[static_cast<std::size_t>(x)] = toggle->on;
-        budgets_.puntosKarma2 =
-            toggle->on ? plaintext::wrappingSubtract(budgets_.puntosKarma2, kSkillToggleKarma)
-                       : plaintext::wrappingAdd(budgets_.puntosKarma2, kSkillToggleKarma);
+    const std::size_t k = at / 2;
+    // Chosen on the skill allocation step: it costs nothing here, and stays, since switching it
+    // off would lose the point it was bought with. A specialty of no skill buys nothing.
+    const bool chosenBefore =
+        toggle && at < karmaEntry.specialties.size() && karmaEntry.specialties[at];
+    if (toggle && ((chosenBefore && !toggle->on) || (toggle->on && puntSkill[k] <= 0))) {
+        tree_.setOn(*toggle, !toggle->on);
+    } else if (toggle && !chosenBefore && toggle->on != karmaToggleCharged[at] &&
+               charge(budgets_.puntosKarma2, toggle->on ? kSkillToggleKarma : -kSkillToggleKarma)) {
+        karmaToggleCharged[at] = toggle->on;
+        counterSpecialtyChanged(k, toggle->on);
     }
     showKarmaPoints();
 }
 
 void Wizard::seleccionarCualidad2(int x) {
     if (escritura || !stepShown(canvasCualidades2)) return;
-    const ui::Node* toggle = creation::isQuality(x) ? ui::toggleOf(canvasCualidades2, x) : nullptr;
+    ui::Node* toggle = creation::isQuality(x) ? ui::toggleOf(canvasCualidades2, x) : nullptr;
     const auto at = static_cast<std::size_t>(x);
-    // A quality chosen before the stage is the qualities step's: it costs and returns nothing.
     const bool chosenBefore =
         toggle && at < karmaEntry.qualities.size() && karmaEntry.qualities[at];
-    if (toggle && !chosenBefore)
+    if (toggle && chosenBefore && creation::isPositiveQuality(x)) {
+        // A positive quality bought on the qualities step stays: dropping it here would lose
+        // what it cost there.
+        if (!toggle->on) tree_.setOn(*toggle, true);
+    } else if (toggle && chosenBefore) {
+        // A negative quality taken on the qualities step gave its bonus there: buying it off
+        // here costs twice that bonus, as the tab's prices say, and taking it again gives it
+        // back.
+        const std::int64_t bonus = qualityCharge[at];
+        settleCharge(budgets_.puntosKarma2, karmaQualityCharge[at], toggle->on ? 0 : -2 * bonus);
+    } else if (toggle) {
         settleQuality(budgets_.puntosKarma2, karmaQualityCharge[at], *toggle, canvasCualidades2, x,
                       2);
+    }
     showKarmaPoints();
 }
 
 void Wizard::inputCualidad2(int x) {
     if (!stepShown(canvasCualidades2)) return;
+    sayTypedQualityRefusal(canvasCualidades2, x);
     const ui::Node* toggle = ui::toggleOf(canvasCualidades2, x);
     const auto at = static_cast<std::size_t>(x);
     const bool chosenBefore =
@@ -270,9 +295,13 @@ void Wizard::sumarCash(int x) {
         std::int32_t& figure = x == 1 ? budgets_.puntosDebito : budgets_.puntosResources;
         std::int32_t& bought = x == 1 ? karmaEntry.creditBought : karmaEntry.cashBought;
         const std::int32_t amount = x == 1 ? kCreditPerTrade : kCashPerTrade;
-        figure = plaintext::wrappingAdd(figure, amount);
-        bought = plaintext::wrappingAdd(bought, amount);
-        budgets_.puntosKarma2 = plaintext::wrappingSubtract(budgets_.puntosKarma2, kTradeKarma);
+        std::int32_t newFigure = figure, newBought = bought, newKarma = budgets_.puntosKarma2;
+        if (charge(newFigure, -amount) && charge(newBought, -amount) &&
+            charge(newKarma, kTradeKarma)) {
+            figure = newFigure;
+            bought = newBought;
+            budgets_.puntosKarma2 = newKarma;
+        }
     }
     if (ui::Node* l = ui::labelOf(canvasCrearAtri2, kCashLabel))
         tree_.setText(*l, creation::moneyText(budgets_.puntosResources));
@@ -281,22 +310,25 @@ void Wizard::sumarCash(int x) {
     showKarmaPoints();
 }
 
-std::int32_t Wizard::karmaTogglePrice(int entry, int t) const {
+std::optional<std::int32_t> Wizard::karmaTogglePrice(int entry, int t, bool on) const {
     const auto at = static_cast<std::size_t>(entry);
     if (entry >= 0 && at < karmaEntry.skills.size() && karmaEntry.skills[at].size() > 4 &&
-        karmaEntry.skills[at][3 + static_cast<std::size_t>(t)] == "True")
+        karmaEntry.skills[at][3 + static_cast<std::size_t>(t)] == "True") {
+        // Bought on the skill allocation step: it costs nothing here and is not dropped here.
+        if (!on) return std::nullopt;
         return 0;
-    return kSkillToggleKarma;
+    }
+    return static_cast<std::int32_t>(kSkillToggleKarma);
 }
 
-std::optional<std::int32_t> Wizard::karmaRatingCharge(int entry, std::int32_t from,
+std::optional<std::int64_t> Wizard::karmaRatingCharge(int entry, std::int32_t from,
                                                       std::int32_t to) const {
     std::int32_t floor = 0;
     const auto at = static_cast<std::size_t>(entry);
     if (entry >= 0 && at < karmaEntry.skills.size() && karmaEntry.skills[at].size() > 1)
         floor = plaintext::parseWholeNumber(karmaEntry.skills[at][1]).value_or(from);
     if (to < floor) return std::nullopt;
-    return creation::karmaForChange(from, to);
+    return creation::exactKarmaForChange(from, to);
 }
 
 void Wizard::siguienteKarma() {
@@ -322,10 +354,25 @@ void Wizard::siguienteKarma() {
 
 void Wizard::atrasKarma() {
     if (!stepShown(canvasCrearCosteAdv)) return;
-    for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
-        lists_.clearEntries(list, lists_.listLayout(list).wizardContainers[1]);
-    undoKarmaStage();
-    switchStep(canvasCrearCosteAdv, canvasCualidades);
+    auto goBack = [this] {
+        if (!stepShown(canvasCrearCosteAdv)) return;
+        // Cash this stage bought that paid for gear takes the gear with it.
+        if (karmaEntry.cashBought > budgets_.puntosResources ||
+            karmaEntry.creditBought > budgets_.puntosDebito)
+            resetGearAndPayments();
+        for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
+            lists_.clearEntries(list, lists_.listLayout(list).wizardContainers[1]);
+        undoKarmaStage();
+        switchStep(canvasCrearCosteAdv, canvasCualidades);
+    };
+    if (karmaEntry.cashBought > budgets_.puntosResources ||
+        karmaEntry.creditBought > budgets_.puntosDebito) {
+        session_.confirmation.ask("Going back gives up what this stage bought, and the cash it "
+                                  "bought has paid for gear: the gear goes too. Go back?",
+                                  "Go back", goBack);
+        return;
+    }
+    goBack();
 }
 
 void Wizard::registerKarmaStageHandlers(HandlerRegistrar<Wizard>& r) {

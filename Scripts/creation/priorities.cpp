@@ -57,33 +57,18 @@ void Wizard::siguienteSeleccionarPrioridades() {
     ui::Node* magic = ui::dropdownOf(canvasResume, 1);
     if (!budgets || !metatype || !magic) return;
 
-    tree_.setOptions(*metatype,
-                     creation::metatypeOptions(creation::rowHolding(ranking, Category::Metatype)));
-    tree_.setOptions(*magic,
-                     creation::magicOptions(creation::rowHolding(ranking, Category::Magic)));
-    budgets_.puntosAtt = budgets->attributes;
-    budgets_.puntosSkill = budgets->skills;
-    budgets_.puntosResources = budgets->resources;
-    budgets_.puntosDebito = 0;
-    puntAtt.assign(creation::kAttributes, 1);
-    // The skill budget is set afresh, so the skills bought with the old one go.
-    character_.listaSkills = {};
-    clearWizardEntries(lists::ListId::Skills);
-    if (ui::Node* hint = ui::labelOf(canvasPrioridades, creation::kHintLabel))
-        tree_.setText(*hint, "");
-
-    switchStep(canvasPrioridades, canvasResume);
-    tree_.setValue(*metatype, 0);
-    tree_.setValue(*magic, 0);
-    for (std::size_t i = 0; i < creation::kAttributes; ++i) {
-        if (ui::Node* value = ui::labelOf(canvasResume, creation::valueLabel(i)))
-            tree_.setText(*value, "1");
-        if (ui::Node* limit = ui::labelOf(canvasResume, creation::limitLabel(i)))
-            tree_.setText(*limit, creation::limitText(6));
-    }
-    showAttributePoints();
-    showAttributeLimits();
-    seleccionarMagia();
+    const PriorityChoice next{ranking, budgets->attributes, budgets->skills, budgets->resources};
+    auto metatypes = creation::metatypeOptions(creation::rowHolding(ranking, Category::Metatype));
+    auto magics = creation::magicOptions(creation::rowHolding(ranking, Category::Magic));
+    const std::vector<std::string> lost = resetsOf(next);
+    if (lost.empty()) return leavePriorities(next, metatypes, magics);
+    // A change that undoes what the player did later is asked first, naming what goes.
+    std::string named;
+    for (std::size_t i = 0; i < lost.size(); ++i)
+        named += (i == 0 ? "" : i + 1 == lost.size() ? " and " : ", ") + lost[i];
+    session_.confirmation.ask(
+        "These priorities reset " + named + ". Go on?", "Reset",
+        [this, next, metatypes, magics] { leavePriorities(next, metatypes, magics); });
 }
 
 void Wizard::comprobarPrioridades() {

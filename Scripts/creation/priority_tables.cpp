@@ -1,5 +1,7 @@
 #include "Scripts/creation/priority_tables.h"
 
+#include <cstdint>
+
 #include "text/numbers.h"
 
 namespace creation {
@@ -106,8 +108,9 @@ std::optional<std::int32_t> magicPoints(int value, std::string_view text) {
             rest = without(rest, word);
     }
     const auto n = plaintext::parseWholeNumber(without(rest, " "));
-    if (!n) return std::nullopt;
-    return plaintext::wrappingAdd(*n, *n);
+    // Twice the number, when it is one the points can hold.
+    if (!n || *n > INT32_MAX / 2 || *n < INT32_MIN / 2) return std::nullopt;
+    return 2 * *n;
 }
 
 } // namespace creation

@@ -145,6 +145,8 @@ std::vector<Wizard::ReviewLine> Wizard::reviewLines() const {
                              (budgets_.puntosResources != 0 || budgets_.puntosDebito != 0);
         line("Cash left: \u00a5" + creation::moneyText(budgets_.puntosResources), unspent);
         line("Credit left: \u00a5" + creation::moneyText(budgets_.puntosDebito), unspent);
+        // What the sheet's Debt will hold: the whole credit taken.
+        if (creditTaken() != 0) line("Debt: \u00a5" + creation::moneyText(creditTaken()), false);
     }
     return lines;
 }

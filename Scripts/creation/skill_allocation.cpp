@@ -1,7 +1,7 @@
 // The skill allocation step: 88 counters that move one skill point each way, the priced
-// toggles beside them, and the step's next and back buttons. The counters are a worksheet kept
-// for the karma step; the skill list's entries are what the character keeps. Also the reset of
-// every spending step for a new character.
+// toggles beside them, and the step's next and back buttons. Each counter above 0 is one of
+// the character's skills, kept in the skill list beside the skills typed by hand
+// (counter_skills.cpp). Also the reset of every spending step for a new character.
 #include <sstream>
 
 #include "Scripts/creation/guide_texts.h"
@@ -10,6 +10,7 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
+#include "Scripts/lists/number_fields.h"
 #include "Scripts/sheet/sheet.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
@@ -43,24 +44,13 @@ void Wizard::showKarmaPoints() {
     showBudget(ui::labelOf(canvasCrearCosteAdv, 0), "Karma Points: ", budgets_.puntosKarma2);
 }
 
-namespace {
-
-// A budget less what was spent: the change may be as large as the difference of two 32-bit
-// values, so it is taken in 64 bits, then wrapped into 32 bits like every budget (the 64-bit
-// difference cannot overflow; narrowing it to 32 bits is modular).
-std::int32_t afterSpending(std::int32_t budget, std::int64_t spent) {
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(budget) - spent);
-}
-
-} // namespace
-
 void Wizard::spendSkillPoints(std::int64_t points) {
-    budgets_.puntosSkill = afterSpending(budgets_.puntosSkill, points);
+    charge(budgets_.puntosSkill, points);
     showSkillPoints();
 }
 
 void Wizard::spendKarma(std::int64_t karma) {
-    budgets_.puntosKarma2 = afterSpending(budgets_.puntosKarma2, karma);
+    charge(budgets_.puntosKarma2, karma);
     showKarmaPoints();
 }
 
@@ -84,26 +74,33 @@ void Wizard::showCounters() {
 
 void Wizard::stepSkill(int y, std::int32_t by) {
     if (!stepShown(canvasCrearSkill)) return;
-    budgets_.puntosSkill = plaintext::wrappingSubtract(budgets_.puntosSkill, by);
+    // A point moves only between the budget and a counter, which keeps to a skill's ratings:
+    // minus at 0 and plus at the highest rating do nothing.
+    const auto k = creation::counterOfArgument(y);
+    if (!k) return;
+    const auto at = static_cast<std::size_t>(*k);
+    const std::int32_t value = puntSkill[at] + by;
+    if (value < 0 || value > lists::kWizardRating || !charge(budgets_.puntosSkill, by)) return;
+    puntSkill[at] = value;
     showSkillPoints();
-    if (const auto k = creation::counterOfArgument(y)) {
-        const auto at = static_cast<std::size_t>(*k);
-        puntSkill[at] = plaintext::wrappingAdd(puntSkill[at], by);
-        showCounter(at);
-    }
+    showCounter(at);
+    counterChanged(at);
 }
 
 void Wizard::seleccionarAtributoSepecial(int x) {
     if (!stepShown(canvasCrearSkill)) return;
-    const ui::Node* toggle = x >= 0 && x < static_cast<int>(kSkillCounterCount)
-                                 ? ui::toggleOf(canvasCrearSkill, 2 * x)
-                                 : nullptr;
-    if (toggle && toggle->on != specialtyCharged[static_cast<std::size_t>(x)]) {
+    ui::Node* toggle = x >= 0 && x < static_cast<int>(kSkillCounterCount)
+                           ? ui::toggleOf(canvasCrearSkill, 2 * x)
+                           : nullptr;
+    const auto at = static_cast<std::size_t>(x);
+    if (toggle && toggle->on && puntSkill[at] <= 0) {
+        // A specialty of a skill the character does not have buys nothing.
+        tree_.setOn(*toggle, false);
+    } else if (toggle && toggle->on != specialtyCharged[at] &&
+               charge(budgets_.puntosSkill, toggle->on ? kTogglePoints : -kTogglePoints)) {
         // Charged when it turns on, refunded when it turns off: a repeated call changes nothing.
-        specialtyCharged[static_cast<std::size_t>(x)] = toggle->on;
-        budgets_.puntosSkill =
-            toggle->on ? plaintext::wrappingSubtract(budgets_.puntosSkill, kTogglePoints)
-                       : plaintext::wrappingAdd(budgets_.puntosSkill, kTogglePoints);
+        specialtyCharged[at] = toggle->on;
+        counterSpecialtyChanged(at, toggle->on);
     }
     showSkillPoints();
 }
@@ -116,8 +113,9 @@ void Wizard::siguienteSkill() {
     switchStep(canvasCrearSkill, canvasCrearSpell);
     lists_.rebuildEntries(lists::ListId::Spells,
                           lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
-    if (ui::Node* l = ui::labelOf(canvasCrearSpell, 0))
-        tree_.setText(*l, "Magic/Resonance Points: " + std::to_string(budgets_.puntosSpells));
+    showSpellPoints();
+    // The step says at once when the character has no spells to choose.
+    sayWhetherSpellsAllowed(false);
     // What the magic chosen gives, in words.
     if (ui::Node* l = ui::labelOf(canvasCrearSpell, kSpellsMagicLabel))
         tree_.setText(
@@ -137,6 +135,10 @@ void Wizard::atrasSkill() {
 }
 
 void Wizard::resetSpendingSteps() {
+    qualitiesEntered_ = false;
+    prioritiesLeftWith_.reset();
+    saySpellRefused(false, "");
+    saySpellRefused(true, "");
     puntSkill.fill(0);
     showCounters();
     specialtyCharged.fill(false);

@@ -6,6 +6,7 @@
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
+#include "Scripts/rules/field_refusals.h"
 #include "Scripts/sheet/sheet.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
@@ -13,15 +14,15 @@
 namespace {
 
 constexpr std::int32_t kQualityBudget = 20;
+constexpr refusals::Rule kTypedValue{false, creation::kLeastTypedValue,
+                                     creation::kGreatestTypedValue};
 constexpr std::int32_t kKarmaStageBudget = 50;
 
 } // namespace
 
 void Wizard::settleCharge(std::int32_t& budget, std::int64_t& charged, std::int64_t target) {
-    // The 64-bit difference narrowed to 32 bits is modular: budgets wrap, never overflow.
-    budget = static_cast<std::int32_t>(static_cast<std::uint32_t>(budget) +
-                                       static_cast<std::uint32_t>(target - charged));
-    charged = target;
+    // Taken exactly: a change the budget cannot hold leaves both as they were.
+    if (charge(budget, charged - target)) charged = target;
 }
 
 void Wizard::settleQuality(std::int32_t& budget, std::int64_t& charged, const ui::Node& toggle,
@@ -43,7 +44,23 @@ std::optional<std::int32_t> Wizard::typedQualityValue(ui::Node* panel, int x) co
     if (!field) return std::nullopt;
     const ui::Node* input = ui::inputOf(panel, *field);
     if (!input || input->text.empty()) return std::nullopt;
+    // A value outside the quality's range is no value: it is refused under its field.
+    if (refusals::refusal(input->text, kTypedValue)) return std::nullopt;
     return plaintext::parseWholeNumber(input->text);
+}
+
+void Wizard::sayTypedQualityRefusal(ui::Node* panel, int x) {
+    const auto field = creation::typedValueField(x);
+    if (!field || !panel) return;
+    const ui::Node* input = ui::inputOf(panel, *field);
+    ui::Node* line = refusals::refusalLine(tree_, *panel, *field);
+    if (!input || !line) return;
+    const auto why =
+        input->text.empty() ? std::nullopt : refusals::refusal(input->text, kTypedValue);
+    tree_.setText(*line, why.value_or(""));
+    tree_.setShown(*line, why.has_value());
+    // The reason stays in sight under its field, wherever the list was scrolled.
+    if (why) tree_.reveal(*line);
 }
 
 void Wizard::showQualityKarma() {
@@ -52,16 +69,20 @@ void Wizard::showQualityKarma() {
 
 void Wizard::siguienteSpell() {
     if (!stepShown(canvasCrearSpell)) return;
-    boolCualidades.assign(kQualityCount, false);
     lists_.clearEntries(lists::ListId::Spells,
                         lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
-    budgets_.puntosKarma = kQualityBudget;
     switchStep(canvasCrearSpell, canvasCualidades);
-    // The step starts afresh: nothing chosen, nothing charged.
-    if (canvasCualidades)
-        ui::forEachOfKind(*canvasCualidades, ui::Kind::Toggle,
-                          [this](ui::Node& t) { tree_.setOn(t, false); });
-    qualityCharge.fill(0);
+    // Entered the first time, the step starts afresh: nothing chosen, nothing charged. Coming
+    // back it keeps what was chosen, and the karma left with it.
+    if (!qualitiesEntered_) {
+        qualitiesEntered_ = true;
+        boolCualidades.assign(kQualityCount, false);
+        budgets_.puntosKarma = kQualityBudget;
+        if (canvasCualidades)
+            ui::forEachOfKind(*canvasCualidades, ui::Kind::Toggle,
+                              [this](ui::Node& t) { tree_.setOn(t, false); });
+        qualityCharge.fill(0);
+    }
     showQualityKarma();
 }
 
@@ -84,6 +105,7 @@ void Wizard::seleccionarCualidad(int x) {
 
 void Wizard::inputCualidad(int x) {
     if (!stepShown(canvasCualidades)) return;
+    sayTypedQualityRefusal(canvasCualidades, x);
     const ui::Node* toggle = ui::toggleOf(canvasCualidades, x);
     if (toggle && toggle->on)
         if (const auto typed = typedQualityValue(canvasCualidades, x))

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Scripts/creation/quality_prices.h"
@@ -37,11 +39,15 @@ class Wizard : public CreationBudget, private SessionParts {
     void bind(std::vector<std::string>& missing);
     void registerHandlers();
 
-    // The wizard's budgets. None is bounded; arithmetic on them wraps, never overflows.
+    // The wizard's budgets. Every change is taken exactly: one that would carry a budget past
+    // the 32-bit range is refused, so nothing wraps.
     struct Budgets {
         std::int32_t puntosAtt = 0;
         std::int32_t puntosSkill = 0;
+        // The magic or resonance points (the attribute table's row 10), and what is left of
+        // them for spells on the spells step: one a spell.
         std::int32_t puntosSpells = 0;
+        std::int32_t puntosSpellsLeft = 0;
         std::int32_t puntosKarma = 0;
         std::int32_t puntosKarma2 = 0;
         std::int32_t puntosResources = 0;
@@ -52,7 +58,7 @@ class Wizard : public CreationBudget, private SessionParts {
     const Budgets& budgets() const { return budgets_; }
     Budgets& budgets() { return budgets_; }
     // The nine attribute values (created when the priorities step is left) and the 88 skill
-    // counters of the worksheet.
+    // counters, each above 0 one of the character's skills.
     const std::vector<std::int32_t>& attributeValues() const { return puntAtt; }
     std::vector<std::int32_t>& attributeValues() { return puntAtt; }
     const std::array<std::int32_t, creation::kSkillCounterCount>& skillCounters() const {
@@ -65,8 +71,9 @@ class Wizard : public CreationBudget, private SessionParts {
     // The qualities chosen on the qualities step, one flag per quality of the price table.
     const std::vector<bool>& chosenQualities() const { return boolCualidades; }
     // What the karma stage was entered with. Its raises go no lower than these values, what
-    // was chosen before costs and returns nothing there, and going back to the qualities step
-    // undoes the stage's purchases, so that entering it again with a fresh 50 hands out nothing.
+    // was bought before costs nothing there and stays (a negative quality taken before is bought
+    // off at twice its bonus), and going back to the qualities step undoes the stage's
+    // purchases, so that entering it again with a fresh 50 hands out nothing.
     struct KarmaEntry {
         std::vector<std::int32_t> attributes;
         std::array<std::int32_t, creation::kSkillCounterCount> counters{};
@@ -80,6 +87,13 @@ class Wizard : public CreationBudget, private SessionParts {
         std::int32_t creditBought = 0;
     };
     const KarmaEntry& karmaStageEntry() const { return karmaEntry; }
+    // What the gear step's two pay fields took from the cash and from the credit.
+    std::int64_t paidFromCash() const { return paidCash_; }
+    std::int64_t paidFromCredit() const { return paidCredit_; }
+    // The credit the character took (bought with karma) and owes, whatever is left of it.
+    std::int32_t creditTaken() const { return karmaEntry.creditBought; }
+    // The skill counter `k` stands for: its name and the attribute row its pool adds (or -1).
+    const std::string& counterName(std::size_t k) const { return counterNames_[k]; }
 
     // --- Entrance, role and history (wizard_flow.cpp) ---
     void crearPersonaje();
@@ -99,6 +113,9 @@ class Wizard : public CreationBudget, private SessionParts {
     // sumarAtributo and restarAtributo: stepAttribute by 1 and -1.
     void siguienteAtributos();
     void atrasAtributos();
+    // Records the choices and goes to the skill allocation step with `magicPoints`.
+    void leaveAttributes(const std::string& metatype, const std::string& magic,
+                         std::int32_t magicPoints);
     // --- Skill allocation (skill_allocation.cpp) ---
     // sumarSkill and restarSkill: stepSkill by 1 and -1.
     void seleccionarAtributoSepecial(int x);
@@ -206,9 +223,18 @@ class Wizard : public CreationBudget, private SessionParts {
     // --- What the item lists ask of the wizard ---
     void spendSkillPoints(std::int64_t points) override;
     void spendKarma(std::int64_t karma) override;
-    std::optional<std::int32_t> karmaRatingCharge(int entry, std::int32_t from,
+    void spendSpellPoints(std::int64_t points) override;
+    std::optional<std::int64_t> karmaRatingCharge(int entry, std::int32_t from,
                                                   std::int32_t to) const override;
-    std::int32_t karmaTogglePrice(int entry, int toggle) const override;
+    std::optional<std::int32_t> karmaTogglePrice(int entry, int toggle, bool on) const override;
+    std::optional<Refusal> skillEditRefusal(int entry, const std::string& name,
+                                            const std::string& rating,
+                                            bool karmaTab) const override;
+    void skillEntryChanged(int entry) override;
+    bool admitNewSpell(bool karmaTab) override;
+    std::optional<std::string> removalRefusal(std::string_view field, bool karmaTab,
+                                              int entry) const override;
+    void removeWizardEntry(std::string_view field, bool karmaTab, int entry) override;
 
   private:
     static constexpr std::size_t kSkillCounterCount = creation::kSkillCounterCount;
@@ -254,6 +280,8 @@ class Wizard : public CreationBudget, private SessionParts {
     // for it; unchanged while neither is there.
     void settleQuality(std::int32_t& budget, std::int64_t& charged, const ui::Node& toggle,
                        ui::Node* panel, int x, int factor) const;
+    // Shows under quality x's field of `panel` why its typed value is refused, or nothing.
+    void sayTypedQualityRefusal(ui::Node* panel, int x);
     void showQualityKarma();
     void enterKarmaStage();
     void undoKarmaStage();
@@ -274,6 +302,59 @@ class Wizard : public CreationBudget, private SessionParts {
     // list's records.
     void removeStepEntries(lists::ListId list);
     void rebuildStepEntries(lists::ListId list);
+
+    // --- The books (wizard_books.cpp): every budget change taken exactly ---
+    // Takes `amount` from `budget` (a negative amount gives back); false, and nothing changes,
+    // when the result would not be a 32-bit number.
+    static bool charge(std::int32_t& budget, std::int64_t amount);
+
+    // --- The counters' skills (counter_skills.cpp) ---
+    // Reads each counter's skill name and hint attribute from the skill step's rows.
+    void bindCounterNames();
+    // The counter whose skill is called `name` (letter case and blanks around aside).
+    std::optional<std::size_t> counterNamed(const std::string& name) const;
+    // The skill record of counter k in the skill list, or nullopt.
+    std::optional<std::size_t> counterRecord(std::size_t k) const;
+    // The dice pool of counter k's skill at `rating`: the rating plus its hint attribute.
+    std::string counterPool(std::size_t k, std::int32_t rating) const;
+    // Counter k moved (a plus or minus, on the step or the karma tab): its skill follows, made,
+    // rated or removed with what its toggles cost given back.
+    void counterChanged(std::size_t k);
+    // Counter k's specialty switched on the skill step or the karma tab: its skill follows.
+    void counterSpecialtyChanged(std::size_t k, bool on);
+    // The pools of the counters' skills after an attribute changed.
+    void refreshCounterPools();
+    // The skill entries of the skill panel on screen, rebuilt from the list, or one entry shown
+    // again from its record.
+    void showSkillEntries();
+    void showSkillEntry(std::size_t i);
+    // The skills step's specialty toggles and the karma tab's as the records hold them.
+    void showCounterSpecialties();
+
+    // --- The spells (spells_qualities.cpp) ---
+    void showSpellPoints();
+    // Says why a spell cannot be added, under the spells step's or tab's button.
+    void saySpellRefused(bool karmaTab, const std::string& why);
+    // Says on the spells step or tab whether the character has a magic or resonance option.
+    void sayWhetherSpellsAllowed(bool karmaTab);
+
+    // --- Going back through the priorities (priority_change.cpp) ---
+    // What the priorities step was last left with, forwards.
+    struct PriorityChoice {
+        std::array<int, 5> ranking{};
+        std::int32_t attributes = 0, skills = 0, resources = 0;
+    };
+    // What leaving the priorities step with `next` resets of what the player did since, named
+    // for the question; empty when nothing is lost.
+    std::vector<std::string> resetsOf(const PriorityChoice& next) const;
+    // Leaves the priorities step with `next`: what it changes is reset, the rest kept.
+    void leavePriorities(const PriorityChoice& next, const std::vector<std::string>& metatypes,
+                         const std::vector<std::string>& magics);
+    // Empties the gear lists and gives back what the pay fields took.
+    void resetGearAndPayments();
+    // Empties the skill list and the counters, giving the points back to the budget.
+    void resetSkills(std::int32_t budget);
+    std::optional<PriorityChoice> prioritiesLeftWith_;
 
     ItemLists& lists_;
     Sheet& sheet_;
@@ -314,7 +395,7 @@ class Wizard : public CreationBudget, private SessionParts {
     Budgets budgets_;
     // The nine attribute values; created when the priorities step is left.
     std::vector<std::int32_t> puntAtt;
-    // The 88 skill counters: a worksheet that lasts the whole run, never created anew.
+    // The 88 skill counters, each above 0 a skill of the list; put back to 0 for a new character.
     std::array<std::int32_t, kSkillCounterCount> puntSkill{};
     // The chosen qualities; created all false when the qualities step is entered.
     std::vector<bool> boolCualidades;
@@ -338,6 +419,19 @@ class Wizard : public CreationBudget, private SessionParts {
     // Shows the empty-list hints of the gear and contacts steps while their containers are
     // empty.
     std::unique_ptr<ui::TreeObserver> gearHints_;
+    // The counters' skill names and hint attribute rows (-1 none), read from the layout.
+    std::array<std::string, kSkillCounterCount> counterNames_;
+    std::array<int, kSkillCounterCount> counterHints_{};
+    // The priced toggles of counters 0 to 69 on the two skill panels, found once.
+    std::array<std::array<ui::Node*, 70>, 2> specialtyToggles_{};
+    // The counters by their names, in lower case.
+    std::unordered_map<std::string, std::size_t> counterByName_;
+    // What the pay fields took from the cash and the credit since the gear was last reset.
+    std::int64_t paidCash_ = 0;
+    std::int64_t paidCredit_ = 0;
+    // Whether the qualities step was entered since the character was begun: entering it again
+    // keeps what was chosen there.
+    bool qualitiesEntered_ = false;
 
     // --- The draft (draft.cpp) ---
     // Lists every field the draft keeps, once, for writing and for reading alike: `io(key,

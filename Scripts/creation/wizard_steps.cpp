@@ -65,6 +65,7 @@ void Wizard::bind(std::vector<std::string>& missing) {
     session_.bind(padreSpell2, "padreSpell2", missing);
     session_.bind(padreCom, "padreCom", missing);
     bindGearSteps(missing);
+    bindCounterNames();
     bindGuide(missing);
 }
 

@@ -12,6 +12,7 @@
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/number_fields.h"
 #include "Scripts/rules/attribute_codes.h"
+#include "Scripts/rules/derived_rows.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -138,7 +139,13 @@ void ItemLists::applyBonus(ui::Node& entry, int attributeLabel, const std::strin
     if (const auto name = attributes::nameOfCode(code))
         if (ui::Node* l = ui::Tree::widget(entry, ui::Kind::Label, attributeLabel))
             tree_.setText(*l, std::string(*name));
-    if (const auto row = attributes::rowOfCode(code)) character_.puntosAtributos[*row][1] += change;
+    if (const auto row = attributes::rowOfCode(code)) {
+        character_.puntosAtributos[*row][1] += change;
+        // The initiatives and the other sums of the attribute follow its effective value.
+        attributes::followEffective(
+            character_.puntosAtributos, *row, change,
+            [this](std::size_t derived) { sheet_.showEffectiveValue(derived); });
+    }
     for (std::size_t row = 0; row < kBonusAttributes; ++row)
         sheet_.showEffectiveValue(row);
 }

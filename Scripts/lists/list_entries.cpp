@@ -259,7 +259,9 @@ void ItemLists::rollEntry(lists::ListId list, ui::Node& entry, int kindDropdown,
 }
 
 bool ItemLists::fieldsAccepted(lists::ListId list) {
-    return refusals::checkFields(tree_, listLayout(list).editorPanel, lists::numberFields(list));
+    const bool wizard = destinationOf(list).place != ListPlace::Sheet;
+    return refusals::checkFields(tree_, listLayout(list).editorPanel,
+                                 lists::numberFields(list, wizard));
 }
 
 void ItemLists::applyCheckedEditor(lists::ListId list, int fields) {

@@ -75,14 +75,25 @@ void ItemLists::eliminarElemento() {
     for (const lists::ListDescriptor& d : lists::kLists) {
         ui::Node* editor = listLayout(d.id).editorPanel;
         if (!editor || !ui::Tree::onScreen(*editor)) continue;
-        // Entries of a wizard step are bought with the step's budget: they leave there, not here.
-        if (destinationOf(d.id).place != ListPlace::Sheet) {
-            session_.messages.show("Items are removed on the sheet, once the character is made");
-            return;
-        }
         const Record* record = listRecord(d.id, numAux);
         if (!record || !listEntry(d.id, numAux)) return;
         const std::string& name = (*record)[0];
+        // An entry of a wizard step leaves there, giving back what it was bought with.
+        if (const ListPlace place = destinationOf(d.id).place; place != ListPlace::Sheet) {
+            const bool karmaTab = place == ListPlace::KarmaTab;
+            if (const auto why = budget_.removalRefusal(d.field, karmaTab, numAux)) {
+                session_.messages.show(*why);
+                return;
+            }
+            session_.confirmation.ask(
+                (name.empty() ? std::string("Delete this entry") : "Delete " + name) +
+                    "? What it cost is given back.",
+                "Delete", [this, list = d.id, field = d.field, karmaTab, index = numAux] {
+                    session_.show(listLayout(list).editorPanel, false);
+                    budget_.removeWizardEntry(field, karmaTab, index);
+                });
+            return;
+        }
         session_.confirmation.ask(
             (name.empty() ? std::string("Delete this entry") : "Delete " + name) +
                 "? It is removed from the list.",

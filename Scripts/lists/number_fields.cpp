@@ -13,10 +13,18 @@ constexpr Field kRanged[] = {{3, kPool}, {4, kPool}, {5, kPool}, {6, kPool}};
 constexpr Field kMelee[] = {{2, kPool}, {3, kPool}};
 constexpr Field kBonus[] = {{1, kWhole}};
 constexpr Field kSpell[] = {{2, kPool}, {3, kPool}, {4, kPool}, {5, kPool}};
+constexpr refusals::Rule kRating{false, 0, kWizardRating};
+constexpr Field kWizardSkill[] = {{1, kRating}, {2, kPool}};
+constexpr Field kWizardArmorValue[] = {{1, {false, 0, kWizardArmor}}};
+constexpr Field kWizardBonusValue[] = {{1, {false, -kWizardBonus, kWizardBonus}}};
 constexpr Field kQuickRoll[] = {{1, kWhole}, {2, kWhole}, {3, kWhole}, {4, kWhole}};
 } // namespace
 
-std::span<const Field> numberFields(ListId id) {
+std::span<const Field> numberFields(ListId id, bool wizard) {
+    if (wizard && id == ListId::Skills) return kWizardSkill;
+    if (wizard && id == ListId::Armor) return kWizardArmorValue;
+    if (wizard && (id == ListId::Augmentations || id == ListId::OtherGear))
+        return kWizardBonusValue;
     switch (id) {
     case ListId::Skills:
         return kSkill;

@@ -14,6 +14,13 @@ namespace lists {
 
 inline constexpr refusals::Rule kPool{false, {}, dice::kMaxPool};
 
-std::span<const refusals::Field> numberFields(ListId id);
+// The number fields of a list's editor on the sheet, or (`wizard`) while the entry is shown on a
+// wizard step, where a new character's numbers keep to what creation allows: a skill rating
+// from 0 to kWizardRating, an armor value from 0 to kWizardArmor, an attribute bonus within
+// kWizardBonus either way.
+inline constexpr std::int64_t kWizardRating = 12;
+inline constexpr std::int64_t kWizardArmor = 24;
+inline constexpr std::int64_t kWizardBonus = 6;
+std::span<const refusals::Field> numberFields(ListId id, bool wizard = false);
 
 } // namespace lists

@@ -7,6 +7,7 @@
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
 #include "Scripts/rules/dice_pool.h"
+#include "Scripts/rules/field_refusals.h"
 #include "text/numbers.h"
 #include "ui/widgets.h"
 
@@ -34,9 +35,21 @@ void ItemLists::modificarSkill() {
     ui::Node* editor = listLayout(ListId::Skills).editorPanel;
     const Record* record = listRecord(ListId::Skills, numAux);
     if (!editor || !record || !listEntry(ListId::Skills, numAux)) return;
+    const ui::Node* nameInput = ui::Tree::widget(*editor, ui::Kind::Input, 0);
     const ui::Node* ratingInput = ui::Tree::widget(*editor, ui::Kind::Input, 1);
-    if (!ratingInput) return;
+    if (!nameInput || !ratingInput) return;
     const ListPlace step = destinationOf(ListId::Skills).place;
+    if (step != ListPlace::Sheet) {
+        // What the wizard does not take of this edit is said under its field.
+        if (const auto refused = budget_.skillEditRefusal(
+                numAux, nameInput->text, ratingInput->text, step == ListPlace::KarmaTab)) {
+            if (ui::Node* line = refusals::refusalLine(tree_, *editor, refused->field)) {
+                tree_.setText(*line, refused->why);
+                tree_.setShown(*line, true);
+            }
+            return;
+        }
+    }
     if (step == ListPlace::WizardStep) {
         // An apply charges the change of the rating, one skill point per point: applying the
         // same rating again costs nothing.
@@ -45,6 +58,7 @@ void ItemLists::modificarSkill() {
         if (!before || !after) return;
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
         budget_.spendSkillPoints(std::int64_t{*after} - *before);
+        budget_.skillEntryChanged(numAux);
     } else if (step == ListPlace::KarmaTab) {
         const auto before = plaintext::parseWholeNumber((*record)[kRating]);
         const auto after = plaintext::parseWholeNumber(ratingInput->text);
@@ -52,9 +66,16 @@ void ItemLists::modificarSkill() {
         // Priced point by point as the counters are; never below the rating the karma stage
         // was entered with, so that it gives back only what it charged.
         const auto charge = budget_.karmaRatingCharge(numAux, *before, *after);
-        if (!charge) return;
+        if (!charge) {
+            if (ui::Node* line = refusals::refusalLine(tree_, *editor, 1)) {
+                tree_.setText(*line, "Not below " + (*record)[kRating] + " here");
+                tree_.setShown(*line, true);
+            }
+            return;
+        }
         if (!applyPlainEditor(ListId::Skills, kEditorFields)) return;
         budget_.spendKarma(*charge);
+        budget_.skillEntryChanged(numAux);
     } else {
         // On the sheet a rating is the ledger's to price: a change by hand is recorded.
         const std::string before = (*record)[kRating];
@@ -97,13 +118,19 @@ void ItemLists::abrirActivarEspeSkill(int x) {
     if (step != ListPlace::Sheet) {
         std::int64_t spent = 0;
         for (int t = 0; t < 2; ++t) {
-            // On the karma tab a toggle that was on when the stage began costs nothing.
-            const std::int32_t price =
-                step == ListPlace::WizardStep ? 1 : budget_.karmaTogglePrice(x, t);
             const std::string& was = (*record)[kFirstToggleField + static_cast<std::size_t>(t)];
-            if (was == toggleText(toggles[t]->on)) continue;
+            const bool on = toggles[t]->on;
+            if (was == toggleText(on)) continue;
+            // On the karma tab a toggle that was on when the stage began costs nothing, and it
+            // stays on: switching it off there would lose what bought it.
+            const auto price = step == ListPlace::WizardStep ? std::optional<std::int32_t>(1)
+                                                             : budget_.karmaTogglePrice(x, t, on);
+            if (!price) {
+                tree_.setOn(*ui::Tree::widget(*entry, ui::Kind::Toggle, t), !on);
+                continue;
+            }
             // Switching off gives the price back; switching on charges it.
-            spent += was == "True" ? -std::int64_t{price} : std::int64_t{price};
+            spent += on ? std::int64_t{*price} : -std::int64_t{*price};
         }
         if (step == ListPlace::WizardStep)
             budget_.spendSkillPoints(spent);
@@ -113,6 +140,7 @@ void ItemLists::abrirActivarEspeSkill(int x) {
     const std::string specialty = (*record)[kFirstToggleField];
     for (int t = 0; t < 2; ++t)
         (*record)[kFirstToggleField + static_cast<std::size_t>(t)] = toggleText(toggles[t]->on);
+    if (step != ListPlace::Sheet) budget_.skillEntryChanged(x);
     // The specialty is the ledger's to price: switched by hand on the sheet, it is recorded.
     if (step == ListPlace::Sheet)
         ledger_.changedByHand(LedgerServices::ByHand::Specialty, x, specialty,

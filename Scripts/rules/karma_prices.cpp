@@ -18,4 +18,12 @@ std::int32_t karmaForChange(std::int32_t from, std::int32_t to) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(points * kKarmaPerPoint));
 }
 
+std::optional<std::int64_t> exactKarmaForChange(std::int64_t from, std::int64_t to) {
+    constexpr std::int64_t kLargest = 1'000'000'000;
+    if (from < -kLargest || from > kLargest || to < -kLargest || to > kLargest) return std::nullopt;
+    // Each triangle is below 2^59 here, so five times the difference fits in 64 bits.
+    return (static_cast<std::int64_t>(triangle(to)) - static_cast<std::int64_t>(triangle(from))) *
+           kKarmaPerPoint;
+}
+
 } // namespace creation

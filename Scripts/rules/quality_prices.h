@@ -16,6 +16,9 @@ bool isPositiveQuality(int x);
 // The input field (0, 1, 2) holding the value of a typed quality (46, 57, 60); nullopt for
 // every other position.
 std::optional<int> typedValueField(int x);
+// The values a typed quality takes: a small positive number of karma.
+inline constexpr std::int32_t kLeastTypedValue = 1;
+inline constexpr std::int32_t kGreatestTypedValue = 20;
 // The fixed price of quality x; nullopt for a typed quality and for any x that is no quality.
 std::optional<std::int32_t> fixedQualityPrice(int x);
 // What choosing quality x at price `price` does to the karma left: a positive quality lowers

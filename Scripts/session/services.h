@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "storage/whole_file.h"
 
@@ -32,12 +33,38 @@ class CreationBudget {
     virtual ~CreationBudget() = default;
     virtual void spendSkillPoints(std::int64_t points) = 0;
     virtual void spendKarma(std::int64_t karma) = 0;
+    // One magic or resonance point per spell added on the spells step.
+    virtual void spendSpellPoints(std::int64_t points) = 0;
     // The karma of taking skill entry `entry`'s rating from `from` to `to` on the karma step;
     // nothing when `to` is below the rating it had when the stage was entered.
-    virtual std::optional<std::int32_t> karmaRatingCharge(int entry, std::int32_t from,
+    virtual std::optional<std::int64_t> karmaRatingCharge(int entry, std::int32_t from,
                                                           std::int32_t to) const = 0;
-    // The karma of switching toggle `toggle` of skill entry `entry` on the karma step.
-    virtual std::int32_t karmaTogglePrice(int entry, int toggle) const = 0;
+    // The karma of switching toggle `toggle` of skill entry `entry` on the karma step; nothing
+    // when it may not be switched off there (it was bought before the stage, which would lose it
+    // for nothing).
+    virtual std::optional<std::int32_t> karmaTogglePrice(int entry, int toggle, bool on) const = 0;
+    // Why an edit of skill entry `entry` to `name` and `rating` is refused on a wizard step
+    // (`karmaTab`: on the karma step's skills tab), for the field it concerns (0 the name, 1 the
+    // rating); nothing when it is taken.
+    struct Refusal {
+        int field;
+        std::string why;
+    };
+    virtual std::optional<Refusal> skillEditRefusal(int entry, const std::string& name,
+                                                    const std::string& rating,
+                                                    bool karmaTab) const = 0;
+    // Skill entry `entry` shown on a wizard step was added, edited or had a toggle switched: the
+    // wizard keeps the skills of its counters and their entries as one.
+    virtual void skillEntryChanged(int entry) = 0;
+    // Whether a new spell may be added on the spells step, or on the karma step's spells tab;
+    // the wizard says why not on the step.
+    virtual bool admitNewSpell(bool karmaTab) = 0;
+    // Removing entry `entry` of the list kept in `field` ("listaSkills") from a wizard step:
+    // why it is refused there, or nothing; and removing it, giving back what adding and editing
+    // it charged.
+    virtual std::optional<std::string> removalRefusal(std::string_view field, bool karmaTab,
+                                                      int entry) const = 0;
+    virtual void removeWizardEntry(std::string_view field, bool karmaTab, int entry) = 0;
 };
 
 // What the sheet and the wizard ask of the shell: the roster and its buttons, the main menu, and

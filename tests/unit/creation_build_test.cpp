@@ -66,10 +66,10 @@ TEST_F(CreationBuild, TheFileHoldsTheCharacterTheWizardCollected) {
                 ElementsAre("Wren Halloway", "27", "Troll", "Adept: 2 Magic", "6000", "0", "",
                             "Night courier: Runs parcels", "", "", ""));
     // Base and effective values; the gear raised Strength by 2, Intuition by 1 and the armor
-    // row by 5.
+    // row by 5, and the sums of Strength and Intuition (the initiatives among them) with them.
     const std::array<double, 2> rows[21] = {
-        {3, 3}, {2, 2}, {4, 4}, {5, 7}, {4, 4}, {3, 3}, {2, 3}, {1, 1},   {6, 6}, {0, 0}, {4, 4},
-        {6, 6}, {6, 6}, {4, 4}, {5, 5}, {6, 6}, {5, 5}, {7, 7}, {10, 10}, {9, 9}, {3, 8}};
+        {3, 3}, {2, 2}, {4, 4}, {5, 7}, {4, 4}, {3, 3}, {2, 3}, {1, 1},   {6, 6},  {0, 0}, {4, 4},
+        {6, 7}, {6, 7}, {4, 6}, {5, 5}, {6, 7}, {5, 6}, {7, 7}, {10, 10}, {9, 11}, {3, 8}};
     ASSERT_EQ(file.puntosAtributos.size(), 21u);
     for (std::size_t r = 0; r < 21; ++r)
         EXPECT_EQ(file.puntosAtributos[r], rows[r]) << r;

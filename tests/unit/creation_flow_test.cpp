@@ -154,7 +154,16 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
     gm().session().character.listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
     back("canvasResume");
     rank({5, 3, 1, 2, 4}); // magic on the poorest row
-    next("canvasPrioridades");
+    // What the new ranking resets of what was done is named first; Cancel keeps it all.
+    askedNext("canvasPrioridades");
+    ASSERT_TRUE(shown("canvasConfirmar"));
+    EXPECT_EQ(labelText("canvasConfirmar", 0),
+              "These priorities reset the metatype, the attributes and the skills. Go on?");
+    call("cancelarBorrado");
+    EXPECT_TRUE(shown("canvasPrioridades"));
+    EXPECT_EQ(gm().wizard().attributeValues()[2], 4);
+    askedNext("canvasPrioridades");
+    call("confirmarBorrado");
     EXPECT_EQ(options("canvasResume", 0),
               Strings({"Select", "Dwarf", "Elf", "Human", "Ork", "Troll"}));
     EXPECT_EQ(options("canvasResume", 1), Strings({"Mundane"}));
@@ -169,6 +178,47 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
         EXPECT_EQ(labelText("canvasResume", 4 + 5 * i), "1");
         EXPECT_EQ(labelText("canvasResume", 5 + 5 * i), "- 6");
     }
+}
+
+// A new skill budget and the skills it bought agree: kept together while the ranking keeps the
+// budget, reset together (asked first) when it does not. No point comes from going back.
+TEST_F(CreationSteps, TheSkillBudgetAndTheSkillsItBoughtStayTogetherThroughThePriorities) {
+    walkToAttributes();
+    choose("canvasResume", 0, 1);
+    choose("canvasResume", 1, 1);
+    for (std::size_t i = 0; i < 5; ++i)
+        plus(i, 4);
+    next("canvasResume");
+    ASSERT_TRUE(shown("canvasCrearSkill"));
+    // Every one of the 22 points on two counters: Bows at 12, Rifles at 10.
+    for (int p = 0; p < 22; ++p)
+        ui::input::press(*app.dispatcher, buttonCalled("canvasCrearSkill", "+", p < 12 ? 0 : 1));
+    EXPECT_EQ(labelText("canvasCrearSkill", 0), "Skill points: 0");
+    back("canvasCrearSkill");
+    back("canvasResume");
+    askedNext("canvasPrioridades");
+    EXPECT_FALSE(shown("canvasConfirmar")) << "nothing changed, nothing to ask";
+    EXPECT_TRUE(shown("canvasResume"));
+    EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 0).value, 1);
+    EXPECT_EQ(labelText("canvasResume", 4), "5");
+    next("canvasResume");
+    // The budget kept, and the points the counters hold kept spent: lowering one gives one back.
+    EXPECT_EQ(labelText("canvasCrearSkill", 0), "Skill points: 0");
+    ui::input::press(*app.dispatcher, buttonCalled("canvasCrearSkill", "\u2212", 0));
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 1);
+    EXPECT_EQ(gm().session().character.listaSkills.size(), 2u);
+    // Skills on another row: the new budget comes with the counters and the skills at 0.
+    back("canvasCrearSkill");
+    back("canvasResume");
+    rank({1, 2, 4, 5, 3});
+    askedNext("canvasPrioridades");
+    EXPECT_EQ(labelText("canvasConfirmar", 0), "These priorities reset the skills. Go on?");
+    call("confirmarBorrado");
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 18);
+    EXPECT_TRUE(gm().session().character.listaSkills.empty());
+    EXPECT_EQ(gm().wizard().skillCounters()[0], 0);
+    EXPECT_EQ(labelText("canvasCrearSkill", 13), "0");
+    EXPECT_EQ(labelText("canvasResume", 4), "5") << "the attributes' budget did not change";
 }
 
 TEST_F(CreationSteps, RowsHoldingOneValueAreRefusedAndNothingChanges) {
@@ -270,7 +320,10 @@ TEST_F(CreationSteps, TheMetatypeChosenShowsItsLimits) {
     EXPECT_EQ(limits(), Strings({"- 9", "- 5", "- 6", "- 9", "- 6", "- 6", "- 6", "- 5", "- 6"}));
     back("canvasResume");
     rank({3, 2, 4, 1, 5}); // metatype on D offers all five
-    next("canvasPrioridades");
+    askedNext("canvasPrioridades");
+    EXPECT_EQ(labelText("canvasConfirmar", 0), "These priorities reset the metatype. Go on?");
+    call("confirmarBorrado");
+    EXPECT_EQ(limits(), Strings(9, "- 6"));
     choose("canvasResume", 0, 1); // Dwarf
     choose("canvasResume", 0, 2); // Elf
     EXPECT_EQ(limits(), Strings({"- 6", "- 7", "- 6", "- 6", "- 6", "- 6", "- 6", "- 8", "- 6"}));

@@ -1,9 +1,13 @@
 // The wizard's gear and contacts steps on the real layout: paying from the two amounts, the six
 // gear tabs, gear, vehicle and contacts kept across going back and forward, a finish whose save
 // fails, and the handlers doing nothing while their step is not on screen.
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "Scripts/creation/guide_texts.h"
+#include "storage/character_file.h"
 #include "tests/unit/creation_wizard_fixture.h"
 #include "tests/unit/lists_fixture.h"
 
@@ -409,6 +413,115 @@ TEST_F(GearWizard, FinishingSavesListsTheCharacterStartsTheTimedSaveAndOpensTheS
     // The timed save runs.
     app.platform.scheduler.advance(60);
     EXPECT_EQ(app.platform.log.count("Guardando"), 1);
+}
+
+// Back from the gear step to the priorities: every step on the way, in order.
+constexpr const char* kBackToPriorities[] = {"canvasCrearGear",  "canvasCrearCosteAdv",
+                                             "canvasCualidades", "canvasCrearSpell",
+                                             "canvasCrearSkill", "canvasResume"};
+constexpr const char* kForwardToGear[] = {"canvasPrioridades", "canvasResume",
+                                          "canvasCrearSkill",  "canvasCrearSpell",
+                                          "canvasCualidades",  "canvasCrearCosteAdv"};
+
+TEST_F(GearWizard, TheCashAndTheGearItPaidForGoTogetherThroughThePriorities) {
+    walkToGear("Wren");
+    tap("canvasCrearGear", "Armor");
+    tap("canvasCrearGearArmor", "Add armor");
+    type("canvasCrearGear", 0, "1000");
+    tap("canvasCrearGear", "Pay from cash");
+    ASSERT_EQ(labelText("canvasCrearGear", 10), "5,000");
+    // The same ranking again: nothing asked, everything kept, the cash spent still spent.
+    for (const char* step : kBackToPriorities)
+        back(step);
+    for (const char* step : kForwardToGear) {
+        askedNext(step);
+        // A budget left over may be asked of; nothing is reset.
+        EXPECT_EQ(question().find("reset"), std::string::npos) << step << ": " << question();
+        goOn();
+    }
+    ASSERT_TRUE(shown("canvasCrearGear"));
+    EXPECT_EQ(labelText("canvasCrearGear", 10), "5,000");
+    EXPECT_EQ(gm().session().character.listaArmor.size(), 1u);
+    EXPECT_EQ(widget("canvasResume", ui::Kind::Dropdown, 0).value, 1) << "the metatype kept";
+    EXPECT_EQ(gm().wizard().attributeValues()[0], 4) << "the attributes kept";
+    // Resources on another row: the new cash comes with the gear it paid for gone, once asked.
+    for (const char* step : kBackToPriorities)
+        back(step);
+    rank({1, 2, 4, 5, 3});
+    askedNext("canvasPrioridades");
+    ASSERT_TRUE(shown("canvasConfirmar"));
+    EXPECT_EQ(labelText("canvasConfirmar", 0),
+              "These priorities reset the gear and what it cost. Go on?");
+    call("confirmarBorrado");
+    EXPECT_TRUE(shown("canvasResume"));
+    EXPECT_TRUE(gm().session().character.listaArmor.empty());
+    EXPECT_EQ(gm().wizard().budgets().puntosResources, 50000);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 18);
+    EXPECT_EQ(gm().wizard().attributeValues()[0], 4) << "the attribute budget did not change";
+    for (const char* step : {"canvasResume", "canvasCrearSkill", "canvasCrearSpell",
+                             "canvasCualidades", "canvasCrearCosteAdv"})
+        next(step);
+    EXPECT_EQ(labelText("canvasCrearGear", 10), "50,000");
+    EXPECT_TRUE(node("padreArmor").children.empty());
+}
+
+TEST_F(GearWizard, CashBoughtWithKarmaThatPaidForGearTakesTheGearWithItGoingBack) {
+    walkToGear("Wren");
+    back("canvasCrearGear");
+    tap("canvasCrearCosteAdv", "Attributes");
+    call("sumarCash", 1);
+    next("canvasCrearCosteAdv");
+    tap("canvasCrearGear", "Armor");
+    tap("canvasCrearGearArmor", "Add armor");
+    type("canvasCrearGear", 1, "1500");
+    tap("canvasCrearGear", "Pay from credit");
+    ASSERT_EQ(labelText("canvasCrearGear", 15), "3,500");
+    back("canvasCrearGear");
+    // Undoing the stage would leave the credit it bought short of what it paid: asked first.
+    askedBack("canvasCrearCosteAdv");
+    ASSERT_NE(question().find("the gear goes too"), std::string::npos) << question();
+    call("cancelarBorrado");
+    EXPECT_TRUE(shown("canvasCrearCosteAdv"));
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 45);
+    askedBack("canvasCrearCosteAdv");
+    call("confirmarBorrado");
+    EXPECT_TRUE(shown("canvasCualidades"));
+    EXPECT_TRUE(gm().session().character.listaArmor.empty());
+    EXPECT_EQ(gm().wizard().budgets().puntosDebito, 0);
+    EXPECT_EQ(gm().wizard().budgets().puntosResources, 6000);
+    next("canvasCualidades");
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 50);
+}
+
+TEST_F(GearWizard, FinishKeepsTheCashInHandAndTheWholeCreditOwed) {
+    walkToGear("Wren");
+    back("canvasCrearGear");
+    tap("canvasCrearCosteAdv", "Attributes");
+    call("sumarCash", 1);
+    next("canvasCrearCosteAdv");
+    EXPECT_EQ(labelText("canvasCrearGear", 15), "5,000");
+    type("canvasCrearGear", 1, "1500");
+    tap("canvasCrearGear", "Pay from credit");
+    type("canvasCrearGear", 0, "1000");
+    tap("canvasCrearGear", "Pay from cash");
+    next("canvasCrearGear");
+    // The review before Finish names the credit as the sheet will: what is left and what is owed.
+    ui::input::press(*app.dispatcher, buttonCalled("canvasCrearContacto", "Finish"));
+    ASSERT_TRUE(shown("canvasRevision")) << question();
+    std::vector<std::string> rows;
+    for (const auto& row : node("padreRevision").children)
+        rows.push_back(ui::textOf(ui::labelOf(row.get(), 0)));
+    for (const char* expected :
+         {"Cash left: \u00a55,000", "Credit left: \u00a53,500", "Debt: \u00a55,000"})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), expected), rows.end()) << expected;
+    press("canvasRevision", 1);
+    // ¥5,000 of credit taken, ¥1,500 of it spent: ¥3,500 more in hand, and ¥5,000 owed.
+    const auto read = storage::readCharacterFile(dir / "Wren.data");
+    ASSERT_TRUE(read.file) << read.error;
+    EXPECT_EQ(read.file->personajeLista[4], "8500");
+    EXPECT_EQ(read.file->personajeLista[5], "5000");
+    EXPECT_EQ(widget("canvasPersonajePerData", ui::Kind::Input, 5).text, "5000");
+    EXPECT_EQ(labelText("canvasPersonajePerData", 5), "Debt");
 }
 
 TEST_F(GearWizard, ASecondCharacterStartsTheGearAndContactsStepsClean) {

@@ -176,8 +176,9 @@ TEST(MagicPoints, AreTwiceTheNumberTheChosenOptionNames) {
         {5, "Tecnomancer: 4 Resonance", 8},
         {1, "Adept: some Magic", std::nullopt},
         {1, "Select", std::nullopt},
-        // Past the 32-bit range the points wrap instead of overflowing.
-        {1, "Full: 1073741824 Magic", INT32_MIN},
+        // Points the 32-bit budget cannot hold are no points: nothing wraps.
+        {1, "Full: 1073741823 Magic", 2147483646},
+        {1, "Full: 1073741824 Magic", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(magicPoints(c.value, c.text), c.points) << c.text;
@@ -239,18 +240,25 @@ TEST(FinishedCharacter, GearRaisesTheEffectiveColumnOfTheAttributeItNames) {
     } cases[] = {
         {"two armors", {{"Vest", "3", ""}, {"Helmet", "2", ""}}, {}, {}, {{20, 5}}},
         {"armor not a number", {{"Vest", "heavy", ""}}, {}, {}, {}},
-        {"augmentation on Strength", {}, {{"Arm", "2", "", "", "4"}}, {}, {{3, 2}}},
+        // Every sum holding the attribute follows it: Reaction + Strength.
+        {"augmentation on Strength", {}, {{"Arm", "2", "", "", "4"}}, {}, {{3, 2}, {19, 2}}},
+        // Body + Willpower and the armor row; Willpower + Charisma.
         {"augmentation codes 1 and 8",
          {},
          {{"a", "1", "", "", "1"}, {"b", "-1", "", "", "8"}},
          {},
-         {{0, 1}, {7, -1}}},
+         {{0, 1}, {17, 1}, {20, 1}, {7, -1}, {14, -1}}},
         {"augmentation without an attribute",
          {},
          {{"a", "1", "", "", "0"}, {"b", "1", "", "", "9"}, {"c", "x", "", "", "2"}},
          {},
          {}},
-        {"other gear on Intuition", {}, {}, {{"Charm", "1", "7"}, {"Lamp", "3", "0"}}, {{6, 1}}},
+        // Both initiatives of Reaction + Intuition, twice Intuition, and two limits.
+        {"other gear on Intuition",
+         {},
+         {},
+         {{"Charm", "1", "7"}, {"Lamp", "3", "0"}},
+         {{6, 1}, {11, 1}, {12, 1}, {13, 2}, {15, 1}, {16, 1}}},
         {"records too short", {{"Vest"}}, {{"a", "1"}}, {{"x"}}, {}},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,8 @@
 // The spending steps of the wizard: the skill counters and their toggles, the spells step, the
 // qualities and the karma stage's four tabs, driven through the real layout's buttons, toggles
-// and fields. Budgets are checked against tables of cases and, over a long random walk of
-// taps, against what each step was entered with.
+// and fields. Budgets are checked against tables of cases; the long random walk over the whole
+// wizard is wizard_walk_test.cpp.
 #include <map>
-#include <random>
 #include <set>
 
 #include "Scripts/creation/karma_prices.h"
@@ -91,16 +90,6 @@ TEST(KarmaPrices, RaisingToRCostsFiveTimesREachPointAndLoweringGivesItBack) {
 
 // ---- The steps on the real layout ----
 
-// The exact sum of the karma prices of the points from `from` up to `to` (or given back down).
-std::int64_t pointsPrice(std::int64_t from, std::int64_t to) {
-    std::int64_t sum = 0;
-    for (std::int64_t r = from + 1; r <= to; ++r)
-        sum += 5 * std::max<std::int64_t>(r, 0);
-    for (std::int64_t r = from; r > to; --r)
-        sum -= 5 * std::max<std::int64_t>(r, 0);
-    return sum;
-}
-
 class Spending : public ListsFixture {
   protected:
     void SetUp() override {
@@ -123,6 +112,8 @@ class Spending : public ListsFixture {
     void enterSkillStep(std::int32_t points) {
         showOnScreen(kSkillStep);
         gm().wizard().budgets().puntosSkill = points;
+        gm().wizard().budgets().puntosSpells = 6; // a caster's, with six spells to choose
+        gm().wizard().budgets().puntosSpellsLeft = 6;
         gm().wizard().attributeValues() = {3, 4, 2, 3, 5, 4, 3, 2, 1};
         gm().wizard().budgets().puntosResources = 6000;
         gm().wizard().budgets().puntosDebito = 0;
@@ -271,9 +262,9 @@ TEST_F(Spending, CountersMoveOnePointEachAndWriteTheirLabels) {
     } taps[] = {
         {"sumarSkill", 12, 29, 0, 1},   {"sumarSkill", 371, 28, 70, 1},
         {"sumarSkill", 477, 27, 84, 1}, {"sumarSkill", 495, 26, 87, 1},
-        {"restarSkill", 17, 27, 1, -1}, // below 0 gives one point more
-        {"restarSkill", 12, 28, 0, 0},  {"sumarSkill", 13, 27, -1, 0},
-        {"restarSkill", 13, 28, -1, 0},
+        {"restarSkill", 17, 26, 1, 0}, // no lower than 0: nothing given back
+        {"restarSkill", 12, 27, 0, 0},  {"sumarSkill", 13, 27, -1, 0}, // no counter: no point
+        {"restarSkill", 13, 27, -1, 0},
     };
     for (const auto& t : taps) {
         SCOPED_TRACE(testing::Message() << t.handler << " " << t.y);
@@ -282,6 +273,9 @@ TEST_F(Spending, CountersMoveOnePointEachAndWriteTheirLabels) {
         else
             app.dispatcher->call(t.handler, t.y); // no button sends it
         EXPECT_EQ(label(kSkillStep, 0), "Skill points: " + std::to_string(t.left));
+        EXPECT_EQ(gm().session().character.listaSkills.size(),
+                  static_cast<std::size_t>(30 - t.left))
+            << "each point is one of the kept skills'";
         if (t.k < 0) continue;
         EXPECT_EQ(gm().wizard().skillCounters()[static_cast<std::size_t>(t.k)], t.value);
         for (const auto& [panel, which] :
@@ -291,26 +285,50 @@ TEST_F(Spending, CountersMoveOnePointEachAndWriteTheirLabels) {
     }
     EXPECT_EQ(label(kSkillStep, 480), "1");
     EXPECT_EQ(label(kSkillStep, 498), "1");
+    // Each counter above 0 is a skill of its name, its pool the rating and its hint attribute
+    // (Intuition 3), shown among the skills kept; the one taken back to 0 is gone.
+    EXPECT_EQ(gm().session().character.listaSkills,
+              (storage::CharacterFile::Records{{"Street rumours", "1", "4", "False", "False"},
+                                               {"Native language", "1", "4", "False", "False"},
+                                               {"Sign language", "1", "4", "False", "False"}}));
+    EXPECT_EQ(labels("Skill2", 3), (Texts{"Sign language", "1", "4"}));
+    EXPECT_EQ(node("padreSkillCrear").children.size(), 3u);
 }
 
 TEST_F(Spending, APricedToggleChargesWhenItTurnsOnAndRefundsWhenItTurnsOff) {
     enterSkillStep(10);
+    // A specialty of a skill the character does not have buys nothing.
     flip(kSkillStep, 4, true); // x = 2
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 9);
+    EXPECT_FALSE(widget(kSkillStep, ui::Kind::Toggle, 4).on);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 10);
+    tap(kSkillStep, "sumarSkill", 22); // Handguns at 1
+    flip(kSkillStep, 4, true);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 8);
+    EXPECT_EQ(gm().session().character.listaSkills[0][3], "True") << "the skill's specialty";
+    EXPECT_TRUE(widget("Skill0", ui::Kind::Toggle, 0).on);
     // Its handler run again, with no change of the toggle, charges nothing more.
     app.dispatcher->call("seleccionarAtributoSepecial", 2);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 9);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 8);
     flip(kSkillStep, 4, false);
-    EXPECT_EQ(label(kSkillStep, 0), "Skill points: 10");
+    EXPECT_EQ(label(kSkillStep, 0), "Skill points: 9");
     app.dispatcher->call("seleccionarAtributoSepecial", 2);
     app.dispatcher->call("seleccionarAtributoSepecial", 300);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 9);
+    // The skill's entry toggle is the same specialty: on there, on the counter's row too; and
+    // the counter taken back to 0 gives back the skill and its specialty.
+    flip("Skill0", 0, true);
+    EXPECT_TRUE(widget(kSkillStep, ui::Kind::Toggle, 4).on);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 8);
+    tap(kSkillStep, "restarSkill", 22);
     EXPECT_EQ(gm().wizard().budgets().puntosSkill, 10);
+    EXPECT_FALSE(widget(kSkillStep, ui::Kind::Toggle, 4).on);
+    EXPECT_TRUE(gm().session().character.listaSkills.empty());
 }
 
 TEST_F(Spending, QualityKarmaOnTheQualitiesStep) {
     enterSkillStep(0);
     tap(kSkillStep, "siguienteSkill");
-    EXPECT_EQ(label(kSpellStep, 0), "Magic/Resonance Points: 0");
+    EXPECT_EQ(label(kSpellStep, 0), "Magic/Resonance Points: 6");
     tap(kSpellStep, "siguienteSpell");
     EXPECT_EQ(label(kQualityStep, 1), "Karma Points: 20");
     struct Step {
@@ -342,11 +360,15 @@ TEST_F(Spending, QualityKarmaOnTheQualitiesStep) {
         // Overspent shows in the warning look, and only then.
         EXPECT_EQ(warns(kQualityStep, 1), s.left < 0);
     }
-    // Entering the step again starts afresh.
+    // Back to the spells step and forward again keeps what was chosen and the karma left.
+    flip(kQualityStep, 45, true);
     tap(kQualityStep, "atrasCualidades");
     tap(kSpellStep, "siguienteSpell");
+    EXPECT_EQ(label(kQualityStep, 1), "Karma Points: 32");
+    EXPECT_TRUE(widget(kQualityStep, ui::Kind::Toggle, 45).on);
+    EXPECT_TRUE(widget(kQualityStep, ui::Kind::Toggle, 62).on);
+    flip(kQualityStep, 45, false);
     EXPECT_EQ(label(kQualityStep, 1), "Karma Points: 20");
-    EXPECT_FALSE(widget(kQualityStep, ui::Kind::Toggle, 62).on);
 }
 
 TEST_F(Spending, FlagsFollowTheTogglesBothWaysAndBuildTheQualityList) {
@@ -382,10 +404,12 @@ TEST_F(Spending, FlagsFollowTheTogglesBothWaysAndBuildTheQualityList) {
 TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
     enterSkillStep(5);
     tap(kSkillStep, "sumarSkill", 12); // counter 0 at 1 before the stage
-    flip(kSkillStep, 2, true);         // and counter 1's specialty
+    tap(kSkillStep, "sumarSkill", 17); // counter 1 at 1
+    flip(kSkillStep, 2, true);         // and its specialty
     tap(kSkillStep, "siguienteSkill");
     tap(kSpellStep, "siguienteSpell");
-    flip(kQualityStep, 3, true); // 9, chosen before the stage
+    flip(kQualityStep, 3, true);  // 9, chosen before the stage
+    flip(kQualityStep, 50, true); // and a negative one giving 8
     tap(kQualityStep, "siguienteCualidades");
     EXPECT_TRUE(widget(kSkillsTab, ui::Kind::Toggle, 2).on) << "the specialty of counter 1";
     struct Step {
@@ -411,12 +435,14 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
         {kSkillsTab, 'p', "restarSkill2", 12, "", 40}, // not below 1
         {kSkillsTab, 't', "", 0, "", 35},              // a toggle of the tab: 5
         {kSkillsTab, 't', "", 0, "off", 40},
-        {kSkillsTab, 't', "", 2, "off", 40}, // chosen on the skill step: returns nothing
-        {kSkillsTab, 't', "", 2, "", 40},    // and costs nothing again
+        {kSkillsTab, 't', "", 2, "off", 40}, // chosen on the skill step: it stays
+        {kSkillsTab, 't', "", 2, "", 40},    // and costs nothing
         {kKarmaStep, 'p', "abrirCualidades2", -1, "", 40},
-        {kQualitiesTab, 't', "", 3, "off", 40}, // chosen before: returns nothing
-        {kQualitiesTab, 't', "", 3, "", 40},    // and costs nothing again
-        {kQualitiesTab, 't', "", 17, "", -32},  // 72
+        {kQualitiesTab, 't', "", 3, "off", 40},  // a positive one chosen before stays
+        {kQualitiesTab, 't', "", 3, "", 40},     // and costs nothing
+        {kQualitiesTab, 't', "", 50, "off", 24}, // a negative one bought off: twice its 8
+        {kQualitiesTab, 't', "", 50, "", 40},    // taken again: given back
+        {kQualitiesTab, 't', "", 17, "", -32},   // 72
         {kQualitiesTab, 't', "", 17, "off", 40},
         {kQualitiesTab, 'c', "", 46, "3", 40}, // typed while off: nothing
         {kQualitiesTab, 't', "", 46, "", 46},  // twice the typed value
@@ -440,6 +466,7 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
         EXPECT_EQ(warns(kKarmaStep, 0), s.left < 0);
     }
     EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 45).on);
+    EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 3).on);
     tap(kKarmaStep, "abrirAtributos2");
     EXPECT_EQ(label(kAttributesTab, 2), "3");
     EXPECT_EQ(label(kAttributesTab, 37), "8,000");
@@ -576,6 +603,13 @@ TEST_F(Spending, HandlersOffTheirStepChangeNothing) {
     };
     for (const auto& [handler, arg] : calls)
         app.dispatcher->call(handler, arg);
+    // With the karma step shown and no tab open, no list is on screen: no add handler adds.
+    showOnScreen(kKarmaStep);
+    for (const lists::ListDescriptor& d : lists::kLists)
+        app.dispatcher->call(std::string(d.handlers.add), 0);
+    for (const lists::ListDescriptor& d : lists::kLists)
+        EXPECT_TRUE(records(d.id).empty()) << d.handlers.add;
+    hide(kKarmaStep);
     for (const char* handler :
          {"siguienteSkill", "atrasSkill", "siguienteSpell", "atrasSpell", "siguienteCualidades",
           "atrasCualidades", "abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2",
@@ -627,8 +661,107 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
                                ui::Colour{1, 1, 1, 1}));
     // The next walk charges from nothing: the specialty toggle turned off costs nothing back.
     enterSkillStep(10);
+    tap(kSkillStep, "sumarSkill", 12);
     flip(kSkillStep, 0, true);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 9);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 8);
+}
+
+// Every number typed in the wizard keeps to what a new character may have; outside it, or past
+// what a budget holds, the value is refused under its field and nothing is charged.
+TEST_F(Spending, EveryNumberTypedInTheWizardKeepsToItsRangeAndSaysWhyNot) {
+    struct Case {
+        const char* panel; // the step or tab on screen
+        const char* add;   // the list's add handler, or "" for a quality field
+        const char* entry;
+        const char* open;
+        const char* editor;
+        const char* applyHandler;
+        int field;
+        const char* typed;
+        const char* refusal;
+    };
+    const char* kArmorEditor = "canvasPersonajeArmorMod";
+    const char* kAugEditor = "canvasPersonajeAugMod";
+    const char* kOtherEditor = "canvasPersonajeOtherGearMod";
+    const Case cases[] = {
+        {kSkillStep, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
+         1, "-2147483648", "Enter a number from 0 to 12"},
+        {kSkillStep, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
+         1, "13", "Enter a number from 0 to 12"},
+        {kSkillStep, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
+         2, "1000001", "Enter a number up to 1,000,000"},
+        {kSkillsTab, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
+         1, "100000", "Enter a number from 0 to 12"},
+        {kSkillsTab, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
+         0, "Blades", "Raise Blades on its counter"},
+        {"canvasCrearGearArmor", "crearNuevaArmor", "Armor0", "modificarArmor", kArmorEditor,
+         "modificarArmor", 1, "25", "Enter a number from 0 to 24"},
+        {"canvasCrearGearAugmentations", "crearNuevaAugmentation", "Aumentos0",
+         "modificarAugmentation", kAugEditor, "modificarAugmentation", 1, "7",
+         "Enter a number from -6 to 6"},
+        {"canvasCrearGearOthers", "crearNuevaOtherGear", "OtherGear0", "modificarOtherGear",
+         kOtherEditor, "modificarOtherGear", 1, "-2147483648", "Enter a number from -6 to 6"},
+        {kQualityStep, "", "", "", "", "inputCualidad", 0, "2147483647",
+         "Enter a number from 1 to 20"},
+        {kQualityStep, "", "", "", "", "inputCualidad", 1, "-50", "Enter a number from 1 to 20"},
+        {kQualityStep, "", "", "", "", "inputCualidad", 2, "999", "Enter a number from 1 to 20"},
+        {kQualityStep, "", "", "", "", "inputCualidad", 0, "x", "Enter a whole number"},
+        {kQualitiesTab, "", "", "", "", "inputCualidad2", 1, "0", "Enter a number from 1 to 20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.panel << " " << c.field << " " << c.typed);
+        for (const char* p :
+             {kSkillStep, kSkillsTab, kQualityStep, kQualitiesTab, kKarmaStep, "canvasCrearGear",
+              "canvasCrearGearArmor", "canvasCrearGearAugmentations", "canvasCrearGearOthers"})
+            hide(p);
+        showOnScreen(c.panel);
+        giveBudgetLabel(kKarmaStep);
+        for (ListId list :
+             {ListId::Skills, ListId::Armor, ListId::Augmentations, ListId::OtherGear})
+            records(list).clear();
+        app.tree.removeTagged("Skill");
+        gm().session().character.puntosAtributos.assign(21, {3, 3});
+        auto& b = gm().wizard().budgets();
+        b.puntosSkill = 20;
+        b.puntosKarma = 20;
+        b.puntosKarma2 = 50;
+        if (*c.add) {
+            call(c.add);
+            const std::int32_t karmaAfterAdd = b.puntosKarma2;
+            relay(c.entry, c.open);
+            ASSERT_TRUE(node(c.editor).shown);
+            ASSERT_TRUE(
+                ui::input::type(app.tree, widget(c.editor, ui::Kind::Input, c.field), c.typed));
+            call(c.applyHandler);
+            EXPECT_TRUE(node(c.editor).shown) << "a refused value closes nothing";
+            const std::string line = std::string(c.editor) + "Aviso" + std::to_string(c.field);
+            EXPECT_TRUE(node(line).shown);
+            EXPECT_EQ(node(line).text, c.refusal);
+            EXPECT_EQ(b.puntosSkill, 20);
+            EXPECT_EQ(b.puntosKarma2, karmaAfterAdd);
+            for (const lists::ListDescriptor& d : lists::kLists)
+                if (d.handlers.add == c.add) {
+                    EXPECT_NE(records(d.id)[0][static_cast<std::size_t>(c.field)], c.typed);
+                }
+            hide(c.editor);
+        } else {
+            const int x = kTypedQualities[static_cast<std::size_t>(c.field)];
+            ASSERT_TRUE(ui::input::type(app.tree, widget(c.panel, ui::Kind::Input, c.field), ""));
+            flip(c.panel, x, true);
+            confirm(c.panel, c.field, c.typed);
+            const std::string line = std::string(c.panel) + "Aviso" + std::to_string(c.field);
+            EXPECT_TRUE(node(line).shown);
+            EXPECT_EQ(node(line).text, c.refusal);
+            EXPECT_EQ(b.puntosKarma, 20);
+            EXPECT_EQ(b.puntosKarma2, 50);
+            // A value in range is taken, and the line goes.
+            confirm(c.panel, c.field, "4");
+            EXPECT_FALSE(node(line).shown);
+            EXPECT_EQ(std::string(c.panel) == kQualityStep ? b.puntosKarma : b.puntosKarma2,
+                      std::string(c.panel) == kQualityStep ? 24 : 58);
+            flip(c.panel, x, false);
+        }
+    }
 }
 
 TEST_F(Spending, SectionHeadingsAndRowsFollowTheChosenFont) {
@@ -642,205 +775,6 @@ TEST_F(Spending, SectionHeadingsAndRowsFollowTheChosenFont) {
     EXPECT_EQ(headings, 9);
     EXPECT_EQ(widget(kSkillsTab, ui::Kind::Label, 8).font, "fuente1");
     EXPECT_EQ(widget(kQualitiesTab, ui::Kind::Label, 1).font, "fuente1");
-}
-
-// ---- The invariant: no sequence of taps creates or destroys points or karma ----
-
-class SpendingWalk : public Spending {
-  protected:
-    // The model of what the player chose on the qualities step and the karma tab: the typed
-    // value each typed quality applied, as the player saw it applied.
-    std::map<int, std::int64_t> typedApplied, typedApplied2;
-
-    std::int64_t qualityCost(const char* panel, int factor,
-                             const std::map<int, std::int64_t>& typed,
-                             const std::vector<bool>* before) {
-        std::int64_t cost = 0;
-        for (int x = 0; x < 78; ++x) {
-            if (!widget(panel, ui::Kind::Toggle, x).on) continue;
-            if (before && (*before)[static_cast<std::size_t>(x)]) continue;
-            std::int64_t price = 0;
-            if (auto fixed = creation::fixedQualityPrice(x))
-                price = *fixed;
-            else if (auto it = typed.find(x); it != typed.end())
-                price = it->second;
-            cost += (creation::isPositiveQuality(x) ? price : -price) * factor;
-        }
-        return cost;
-    }
-    std::int64_t skillStepCost() {
-        std::int64_t cost = 0;
-        for (std::int32_t c : gm().wizard().skillCounters())
-            cost += c;
-        for (int k = 0; k < 70; ++k)
-            cost += widget(kSkillStep, ui::Kind::Toggle, 2 * k).on;
-        for (const auto& r : gm().session().character.listaSkills)
-            cost += std::stoll(r[1]) + (r[3] == "True") + (r[4] == "True");
-        return cost;
-    }
-    std::int64_t karmaCost(const Wizard::KarmaEntry& entry, std::int64_t newSkills,
-                           std::int64_t newSpells) {
-        std::int64_t cost = 0;
-        for (std::size_t i = 0; i < 9; ++i)
-            cost += pointsPrice(entry.attributes[i], gm().wizard().attributeValues()[i]);
-        for (std::size_t k = 0; k < 88; ++k)
-            cost += pointsPrice(entry.counters[k], gm().wizard().skillCounters()[k]);
-        for (int x = 0; x < 140; ++x)
-            if (widget(kSkillsTab, ui::Kind::Toggle, x).on &&
-                !entry.specialties[static_cast<std::size_t>(x)])
-                cost += 5;
-        cost += qualityCost(kQualitiesTab, 2, typedApplied2, &entry.qualities);
-        cost += 3 * newSkills + 5 * newSpells;
-        for (std::size_t i = 0; i < gm().session().character.listaSkills.size(); ++i) {
-            const auto& r = gm().session().character.listaSkills[i];
-            const bool old = i < entry.skills.size();
-            cost += pointsPrice(old ? std::stoll(entry.skills[i][1]) : 0, std::stoll(r[1]));
-            for (std::size_t t = 3; t < 5; ++t)
-                if (r[t] == "True" && !(old && entry.skills[i][t] == "True")) cost += 5;
-        }
-        cost += 5 * ((gm().wizard().budgets().puntosResources - 6000) / 2000 +
-                     gm().wizard().budgets().puntosDebito / 5000);
-        return cost;
-    }
-};
-
-TEST_F(SpendingWalk, ALongRandomWalkOfTapsKeepsEveryBudgetWhole) {
-    std::mt19937 rng(20261223);
-    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    enterSkillStep(28);
-    const std::int64_t skillEntered = 28;
-    std::int64_t newSkills = 0, newSpells = 0;
-    Wizard::KarmaEntry entry;
-    const char* openers[] = {"abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2"};
-    auto shown = [&](const char* panel) { return ui::Tree::onScreen(node(panel)); };
-    auto someSkill = [&] {
-        return pick(static_cast<int>(gm().session().character.listaSkills.size()));
-    };
-    for (int n = 0; n < 3000; ++n) {
-        SCOPED_TRACE(n);
-        const int roll = pick(100);
-        if (shown(kSkillStep)) {
-            const int k = pick(88);
-            const int y = *creation::counterArgument(k);
-            if (roll < 35)
-                tap(kSkillStep, "sumarSkill", y);
-            else if (roll < 60)
-                tap(kSkillStep, "restarSkill", y);
-            else if (roll < 72)
-                flip(kSkillStep, 2 * pick(70), pick(2));
-            else if (roll < 78)
-                tap(kSkillStep, "crearNuevaSkill");
-            else if (roll < 88 && !gm().session().character.listaSkills.empty())
-                editSkill(someSkill(), std::to_string(pick(7) - 1));
-            else if (roll < 94 && !gm().session().character.listaSkills.empty())
-                flip("Skill" + std::to_string(someSkill()), pick(2), pick(2));
-            else if (roll >= 94)
-                tap(kSkillStep, "siguienteSkill");
-        } else if (shown(kSpellStep)) {
-            if (roll < 30)
-                tap(kSpellStep, "crearNuevaSpell");
-            else if (roll < 60)
-                tap(kSpellStep, "atrasSpell");
-            else
-                tap(kSpellStep, "siguienteSpell"), typedApplied.clear();
-        } else if (shown(kQualityStep)) {
-            const int x = pick(78);
-            const auto field = creation::typedValueField(x);
-            if (roll < 60) {
-                const bool on = pick(2);
-                ui::Node& t = widget(kQualityStep, ui::Kind::Toggle, x);
-                if (field && on && !t.on) {
-                    const auto v = plaintext::parseWholeNumber(
-                        widget(kQualityStep, ui::Kind::Input, *field).text);
-                    typedApplied[x] = v.value_or(0);
-                }
-                if (field && !on) typedApplied.erase(x);
-                flip(kQualityStep, x, on);
-            } else if (roll < 80) {
-                const int f = pick(3);
-                const int typedX = kTypedQualities[static_cast<std::size_t>(f)];
-                const std::string text = pick(5) == 0 ? "x" : std::to_string(pick(12) - 2);
-                if (widget(kQualityStep, ui::Kind::Toggle, typedX).on && text != "x")
-                    typedApplied[typedX] = std::stoll(text);
-                confirm(kQualityStep, f, text);
-            } else if (roll < 88) {
-                tap(kQualityStep, "atrasCualidades");
-            } else {
-                tap(kQualityStep, "siguienteCualidades");
-                entry = gm().wizard().karmaStageEntry();
-                newSkills = newSpells = 0;
-                typedApplied2.clear();
-            }
-        } else if (shown(kKarmaStep)) {
-            const int tab = pick(4);
-            if (roll < 10) {
-                tap(kKarmaStep, openers[tab]);
-            } else if (roll < 12) {
-                tap(kKarmaStep, "atrasKarma");
-            } else if (shown(kAttributesTab)) {
-                const int x = 2 + 4 * pick(9);
-                if (roll < 50)
-                    tap(kAttributesTab, "sumarAtributo2", x);
-                else if (roll < 85)
-                    tap(kAttributesTab, "restarAtributo2", x);
-                else
-                    tap(kAttributesTab, "sumarCash", pick(2));
-            } else if (shown(kSkillsTab)) {
-                const int y = *creation::counterArgument(pick(88));
-                if (roll < 40)
-                    tap(kSkillsTab, "sumarSkill2", y);
-                else if (roll < 65)
-                    tap(kSkillsTab, "restarSkill2", y);
-                else if (roll < 75)
-                    flip(kSkillsTab, 2 * pick(70), pick(2));
-                else if (roll < 80)
-                    tap(kSkillsTab, "crearNuevaSkill"), ++newSkills;
-                else if (roll < 92 && !gm().session().character.listaSkills.empty())
-                    editSkill(someSkill(), std::to_string(pick(7) - 1));
-                else if (!gm().session().character.listaSkills.empty())
-                    flip("Skill" + std::to_string(someSkill()), pick(2), pick(2));
-            } else if (shown(kSpellsTab)) {
-                if (roll < 40) tap(kSpellsTab, "crearNuevaSpell"), ++newSpells;
-            } else if (shown(kQualitiesTab)) {
-                const int x = pick(78);
-                const auto field = creation::typedValueField(x);
-                if (roll < 70) {
-                    const bool on = pick(2);
-                    ui::Node& t = widget(kQualitiesTab, ui::Kind::Toggle, x);
-                    if (field && on && !t.on) {
-                        const auto v = plaintext::parseWholeNumber(
-                            widget(kQualitiesTab, ui::Kind::Input, *field).text);
-                        typedApplied2[x] = v.value_or(0);
-                    }
-                    if (field && !on) typedApplied2.erase(x);
-                    flip(kQualitiesTab, x, on);
-                } else {
-                    const int f = pick(3);
-                    const int typedX = kTypedQualities[static_cast<std::size_t>(f)];
-                    const std::string text = std::to_string(pick(12) - 2);
-                    if (widget(kQualitiesTab, ui::Kind::Toggle, typedX).on)
-                        typedApplied2[typedX] = std::stoll(text);
-                    confirm(kQualitiesTab, f, text);
-                }
-            }
-        }
-        // What is left plus what the choices cost is what the step was entered with.
-        if (shown(kSkillStep) || shown(kSpellStep) || shown(kQualityStep)) {
-            ASSERT_EQ(gm().wizard().budgets().puntosSkill + skillStepCost(), skillEntered);
-        }
-        if (shown(kQualityStep)) {
-            ASSERT_EQ(gm().wizard().budgets().puntosKarma +
-                          qualityCost(kQualityStep, 1, typedApplied, nullptr),
-                      20);
-        }
-        if (shown(kKarmaStep)) {
-            // A pre-chosen quality costs nothing; the model's typed values of those are moot.
-            ASSERT_EQ(gm().wizard().budgets().puntosKarma2 + karmaCost(entry, newSkills, newSpells),
-                      50);
-            ASSERT_EQ(karma(),
-                      "Karma Points: " + std::to_string(gm().wizard().budgets().puntosKarma2));
-        }
-    }
 }
 
 } // namespace
@@ -860,7 +794,7 @@ TEST_F(SpendingToFile, TheStoredCharacterHoldsExactlyWhatWasChosen) {
     next("canvasResume");
     ASSERT_TRUE(shown(kSkillStep));
     const std::int32_t body = gm().wizard().attributeValues()[0];
-    // A skill kept, a counter raised (a worksheet: not stored), a spell, two qualities.
+    // A skill kept, a counter raised (a skill of its own), a spell, two qualities.
     ui::input::press(*app.dispatcher, buttonCalled(kSkillStep, "Add skill"));
     ui::input::press(*app.dispatcher, buttonCalled(kSkillStep, "+"));
     ASSERT_TRUE(app.dispatcher->relay(node("Skill0"), "modificarSkill"));
@@ -873,14 +807,14 @@ TEST_F(SpendingToFile, TheStoredCharacterHoldsExactlyWhatWasChosen) {
     next(kSpellStep);
     ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualityStep, ui::Kind::Toggle, 3),
                             true);
-    ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualityStep, ui::Kind::Toggle, 7),
+    ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualityStep, ui::Kind::Toggle, 41),
                             true);
     next(kQualityStep);
-    // On the karma step: Body one higher, quality 7 given up, quality 50 taken.
+    // On the karma step: Body one higher, quality 41 bought off, quality 50 taken.
     press(kKarmaStep, 0);
     ui::input::press(*app.dispatcher, buttonCalled(kAttributesTab, "+"));
     press(kKarmaStep, 1);
-    ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualitiesTab, ui::Kind::Toggle, 7),
+    ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualitiesTab, ui::Kind::Toggle, 41),
                             false);
     ui::input::switchToggle(app.tree, *app.dispatcher, widget(kQualitiesTab, ui::Kind::Toggle, 50),
                             true);
@@ -895,8 +829,10 @@ TEST_F(SpendingToFile, TheStoredCharacterHoldsExactlyWhatWasChosen) {
     ASSERT_TRUE(gm().wizard().buildAndSaveCharacter());
     const auto read = storage::readCharacterFile(dir / "Sable.data");
     ASSERT_TRUE(read.file) << read.error;
+    const std::string bowsPool = std::to_string(1 + gm().wizard().attributeValues()[1]);
     EXPECT_EQ(read.file->listaSkills,
-              (storage::CharacterFile::Records{{"Knife work", "3", "8", "False", "False"}}));
+              (storage::CharacterFile::Records{{"Knife work", "3", "8", "False", "False"},
+                                               {"Bows", "1", bowsPool, "False", "False"}}));
     EXPECT_EQ(read.file->listaSpell,
               (storage::CharacterFile::Records{{"", "", "0", "0", "0", "0"}}));
     EXPECT_EQ(read.file->listaCualidades,

@@ -98,6 +98,9 @@ TEST_F(EditorRefusals, ARefusedValueIsExplainedUnderItsFieldAndNothingChanges) {
     openSheet();
     for (const EditorCase& c : cases) {
         SCOPED_TRACE(std::string(c.editor) + " input " + std::to_string(c.input));
+        // An add button adds while its list is on screen.
+        for (const lists::ListDescriptor& d : lists::kLists)
+            if (d.editorPanel == c.editor) showOnScreen(std::string(d.listPanel));
         if (*c.add) app.dispatcher->call(c.add, {});
         app.dispatcher->call(c.open, c.index);
         ASSERT_TRUE(node(c.editor).shown);

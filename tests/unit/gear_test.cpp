@@ -158,6 +158,29 @@ TEST_F(Gear, AnAugmentationsBonusGoesToItsAttributeAndOnlyItsDifferenceCounts) {
     EXPECT_EQ(shown(3), "11");
 }
 
+// The initiatives and the other sums of an attribute follow its effective value: a Reaction
+// augmentation raises Reaction + Intuition (both initiatives) and Reaction + Strength, and
+// leaving takes them back.
+TEST_F(Gear, AGearBonusMovesEverySumOfItsAttributeWithIt) {
+    enum { Reaction = 3 };
+    const auto before = effectiveValues();
+    addEntry("canvasPersonajeAug", "addAugmentation");
+    editAugmentation(0, {"Reflex wiring", "2", "1", ""}, Reaction);
+    auto expected = before;
+    for (std::size_t row : {2u, 11u, 12u, 19u})
+        expected[row] += 2;
+    EXPECT_EQ(effectiveValues(), expected);
+    // The panel shows them: row r's effective value at label 6 + 3r, and 40, 44, 67 for the
+    // two initiatives and Reaction + Strength.
+    EXPECT_EQ(shown(2), "14");
+    EXPECT_EQ(labelText(kAttributes, 40), "23");
+    EXPECT_EQ(labelText(kAttributes, 44), "24");
+    EXPECT_EQ(labelText(kAttributes, 67), "31");
+    ASSERT_TRUE(gm().lists().removeListItem(ListId::Augmentations, 0));
+    EXPECT_EQ(effectiveValues(), before);
+    EXPECT_EQ(labelText(kAttributes, 40), "21");
+}
+
 TEST_F(Gear, OtherGearMovedBetweenAttributesKeepsTheFirstAndLogsTheDifference) {
     addEntry("canvasPersonajeOtherGear", "addOtherGear");
     editGear(0, {"Lucky charm", "1"}, Body);

@@ -167,16 +167,23 @@ TEST_F(ListRemoval, ArmorAndGearTakeTheirBonusesBackAsTheyLeave) {
     EXPECT_EQ(gm().session().character.puntosAtributos[0][1], 3);
 }
 
-TEST_F(ListRemoval, NothingIsRemovedOnAWizardStepOrWithoutAnEntry) {
-    // A wizard step's entries are bought with its budget: they are not removed there.
+TEST_F(ListRemoval, AWizardStepsEntryLeavesThereAfterTheQuestionAndNothingWithoutAnEntry) {
     showOnScreen("canvasCrearGearRange");
     call("crearNuevaRangedWeapon");
-    ASSERT_EQ(records(ListId::Ranged).size(), 1u);
+    call("crearNuevaRangedWeapon");
+    ASSERT_EQ(records(ListId::Ranged).size(), 2u);
+    records(ListId::Ranged)[1][0] = "Second";
     openEditor(ListId::Ranged, 0);
     press("canvasPersonajeWeaponRangedMod", 2);
-    EXPECT_FALSE(node("canvasConfirmar").shown);
-    EXPECT_TRUE(node("canvasMensaje").shown);
+    ASSERT_TRUE(node("canvasConfirmar").shown);
+    EXPECT_EQ(labelText("canvasConfirmar", 0), "Delete this entry? What it cost is given back.");
+    call("confirmarBorrado");
     EXPECT_EQ(records(ListId::Ranged).size(), 1u);
+    // The one after it is shown under its new index, in the wizard's container.
+    EXPECT_EQ(node("Ranged0").parent, &node("padreRanged"));
+    EXPECT_EQ(labelText("Ranged0", 0), "Second");
+    EXPECT_FALSE(app.tree.exists("Ranged1"));
+    EXPECT_FALSE(node("canvasPersonajeWeaponRangedMod").shown);
     // A direct removal of an index without its entry changes nothing.
     for (int x : {-1, 1, 99})
         EXPECT_FALSE(gm().lists().removeListItem(ListId::Spells, x));

@@ -222,27 +222,4 @@ TEST_F(Skills, OnTheKarmaTabASkillCostsThreeAndARatingFiveTimesEachPointItReache
     EXPECT_EQ(karma(), "Karma Points: 37");
 }
 
-TEST_F(Skills, BudgetsWrapRatherThanOverflowWhateverIsTyped) {
-    showStep(kKarmaTab);
-    gm().wizard().budgets().puntosKarma2 = INT32_MIN + 10;
-    call("crearNuevaSkill");
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, INT32_MIN + 7);
-    relay("Skill0", "modificarSkill");
-    type(kEditor, {"Pistols", "2147483647", "6"});
-    apply(kEditor);
-    // INT32_MIN + 7 - 5 * (1 + 2 + ... + INT32_MAX), taken modulo 2^32.
-    const std::uint64_t points = std::uint64_t{INT32_MAX} * (std::uint64_t{INT32_MAX} + 1) / 2;
-    const auto exact =
-        static_cast<std::uint32_t>(INT32_MIN + 7) - static_cast<std::uint32_t>(points * 5);
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, static_cast<std::int32_t>(exact));
-    hide(kKarmaTab);
-    showStep(kSkillStep);
-    call("crearNuevaSkill");
-    gm().wizard().budgets().puntosSkill = INT32_MAX;
-    relay("Skill1", "modificarSkill");
-    type(kEditor, {"Pistols", "-5", "6"});
-    apply(kEditor);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, INT32_MIN + 4);
-}
-
 } // namespace

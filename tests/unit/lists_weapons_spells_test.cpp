@@ -151,9 +151,23 @@ TEST_F(PooledLists, TheWizardsStepsTakeTheirEntriesAndTheKarmaTabChargesFivePerS
     gm().wizard().budgets().puntosKarma2 = 12;
     gm().wizard().budgets().puntosSkill = 4;
     showOnScreen("canvasCrearSpell");
+    // Without a magic or resonance option there are no spells, here or on the karma tab.
+    call("crearNuevaSpell");
+    EXPECT_FALSE(app.tree.exists("Spell0"));
+    EXPECT_EQ(node("spellStepRefusal").text, "Spells need a magic or resonance option");
+    EXPECT_TRUE(node("spellStepRefusal").shown);
+    gm().wizard().budgets().puntosSpells = 1;
+    gm().wizard().budgets().puntosSpellsLeft = 1;
     call("crearNuevaSpell");
     EXPECT_EQ(node("Spell0").parent, &node("padreSpellCrear"));
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 12) << "the spells step adds for free";
+    EXPECT_FALSE(node("spellStepRefusal").shown);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 12) << "the spells step charges no karma";
+    // Each spell takes one of the points; none left, none more.
+    EXPECT_EQ(gm().wizard().budgets().puntosSpellsLeft, 0);
+    EXPECT_EQ(labelText("canvasCrearSpell", 0), "Magic/Resonance Points: 0");
+    call("crearNuevaSpell");
+    EXPECT_EQ(records(ListId::Spells).size(), 1u);
+    EXPECT_EQ(node("spellStepRefusal").text, "No magic or resonance points left");
     hide("canvasCrearSpell");
     showOnScreen("canvasCrearSpell2");
     giveBudgetLabel("canvasCrearCosteAdv");

@@ -34,19 +34,19 @@ press canvasPrioridades button 1
 choose canvasResume dropdown 0 3
 choose canvasResume dropdown 1 4
 $(for b in 3 3 3 5 5 7 7 9 9 11 11 13 13 15 15 17 17 17 1 1 1; do echo "press canvasResume button $b"; done)
-press canvasResume button 19
+call siguienteAtributos
 press canvasCrearSkill button 2
 press canvasCrearSkill button 2
 press canvasCrearSkill button 6
 switch canvasCrearSkill toggle 0 on
 press canvasCrearSkill button 0
-relay Skill0 modificarSkill
+relay Skill2 modificarSkill
 type canvasPersonajeSkillMod input 0 "Knife work"
 type canvasPersonajeSkillMod input 1 "4"
 type canvasPersonajeSkillMod input 2 "9"
 press canvasPersonajeSkillMod button 0
 shot $out/wizard_skills_$name.png
-press canvasCrearSkill button 178
+call siguienteSkill
 press canvasCrearSpell button 0
 relay Spell0 modificarSpell
 type canvasPersonajeSpellMod input 0 "Tide Ward"
@@ -54,14 +54,20 @@ type canvasPersonajeSpellMod input 1 "Shields a boat's crew"
 type canvasPersonajeSpellMod input 2 "6"
 press canvasPersonajeSpellMod button 0
 shot $out/wizard_spells_$name.png
-press canvasCrearSpell button 2
+call siguienteSpell
 switch canvasCualidades toggle 3 on
 switch canvasCualidades toggle 2 on
 switch canvasCualidades toggle 17 on
 shot $out/wizard_qualities_overspent_$name.png
 switch canvasCualidades toggle 17 off
 shot $out/wizard_qualities_$name.png
-press canvasCualidades button 1
+switch canvasCualidades toggle 46 on
+type canvasCualidades input 0 "999"
+submit canvasCualidades input 0
+shot $out/wizard_qualities_refused_$name.png
+type canvasCualidades input 0 "4"
+submit canvasCualidades input 0
+call siguienteCualidades
 shot $out/wizard_karma_$name.png
 press canvasCrearCosteAdv button 0
 press canvasCrearAtri2 button 3
