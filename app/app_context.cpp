@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "Scripts/creation/skill_case_generator.h"
-#include "layout/loader.h"
+#include "layout/compiled.h"
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
     CommandLine cl;
@@ -77,7 +77,8 @@ std::string buildApp(AppContext& app, const std::filesystem::path& dataDir, ui::
     std::filesystem::create_directories(dataDir, ec);
     if (ec) app.platform.log.write("Could not create the data directory: " + ec.message());
 
-    if (auto loaded = layout::load(app.tree, layout::builtinFiles()); !loaded.ok)
+    // The layout files were loaded and checked when the program was built (layout/compiled.h).
+    if (auto loaded = layout::loadCompiled(app.tree, layout::builtinCompiled()); !loaded.ok)
         return "the layout could not be loaded: " + loaded.error;
     app.controller = std::make_unique<GameManager>(app.tree, app.platform);
     const auto missing = app.controller->bindLayout();

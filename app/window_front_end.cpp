@@ -77,13 +77,16 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     AppContext app;
     ui::qt::QtDevice device;
     app.platform.log.setSink([](std::string_view line) { std::cerr << "log: " << line << "\n"; });
-    // The interface is built from the layout on a thread of its own while this one starts the
-    // system's font database with the default font: neither needs the other, and each takes
-    // about as long. The controller and its tree are Qt-free and touched by no one else
-    // meanwhile. Another font is loaded when a widget first shows it.
+    // The interface is built from the layout, and the start-up handler run on it, on a thread
+    // of its own while this one starts the system's font database with the default font:
+    // neither needs the other, and each takes about as long. The controller and its tree are
+    // Qt-free and touched by no one else meanwhile (the device's requests are queued to this
+    // thread); the window, made once both are done, shows the tree as start-up left it.
+    // Another font is loaded when a widget first shows it.
     std::string buildError;
     std::thread builder([&, dataDirectory = windowDataDirectory(cl)] {
         buildError = buildApp(app, dataDirectory, device);
+        if (buildError.empty()) startApp(app);
     });
     ui::qt::registerFont("fuente2");
     builder.join();
@@ -99,8 +102,6 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     QuitAfterFirstFrame quitAfterFirstFrame;
     if (cl.quitAfterFirstFrame) window.installEventFilter(&quitAfterFirstFrame);
     window.show();
-    // The platform calls the start-up handler once the interface has been built.
-    startApp(app);
 
     // Closing the window, or a phone sending the app to the background (where it may be
     // killed without notice), saves an open character first, so no change is lost.

@@ -32,8 +32,6 @@ class Wizard : public CreationBudget, private SessionParts {
   public:
     Wizard(Session& session, ItemLists& lists, Sheet& sheet, ShellServices& shell);
     ~Wizard() override;
-    Wizard(const Wizard&) = delete;
-    Wizard& operator=(const Wizard&) = delete;
 
     // Binds the wizard's panels from its step table; names the layout lacks go to `missing`.
     void bind(std::vector<std::string>& missing);

@@ -131,6 +131,45 @@ TEST(TextFit, ShrinksToTheMinimumAndThenElidesWithinTheBox) {
     }
 }
 
+// The search for the fitting size, which starts where the text's extent points, gives what
+// trying every size from the largest down gives: for texts that fit at once, that need a size
+// or two less, many less, wrapped, or none at all.
+TEST(TextFit, TheSizeFoundIsTheLargestThatFitsOfEverySizeTried) {
+    registerFonts();
+    const QString forty = QStringLiteral("Marguerite Oyelaran-Vasquez of the Dunes");
+    const QString lines = QStringLiteral("Reflexes\n17 = 3 + 5 + 9");
+    const QString word = QStringLiteral("Supercalifragilisticexpialidocious");
+    const auto fitsAt = [](QFont font, int size, const QString& text, QSize box, int flags) {
+        font.setPixelSize(size);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+    int tried = 0;
+    for (const char* name : {"fuente1", "fuente2", "fuente3"})
+        for (const QString& text : {QStringLiteral("Body"), forty, lines, word})
+            for (const bool wrap : {false, true})
+                for (const QSize box : {QSize(400, 60), QSize(174, 30), QSize(120, 40),
+                                        QSize(340, 120), QSize(60, 14), QSize(90, 200)})
+                    for (const int pixels : {16, 30, 48}) {
+                        const int flags =
+                            Qt::AlignLeft | Qt::AlignVCenter | (wrap ? Qt::TextWordWrap : 0);
+                        const QFont font = makeFont(name, pixels);
+                        int expected = kMinimumTextPixels;
+                        for (int size = pixels; size >= kMinimumTextPixels; --size)
+                            if (fitsAt(font, size, text, box, flags)) {
+                                expected = size;
+                                break;
+                            }
+                        EXPECT_EQ(fittingPixelSize(font, text, box, flags, 0), expected)
+                            << name << " " << pixels << " " << text.toStdString() << " in "
+                            << box.width() << "x" << box.height() << (wrap ? " wrapped" : "");
+                        tried += expected < pixels && expected > kMinimumTextPixels;
+                    }
+    // Among them, many that end between the largest size and the smallest.
+    EXPECT_GT(tried, 20);
+}
+
 TEST(GridCells, WrapAtTheWidthAndShrinkOnlyWhenRowsOverflow) {
     const struct {
         int count, cell;

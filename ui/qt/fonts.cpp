@@ -1,6 +1,8 @@
 #include "ui/qt/fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -39,13 +41,26 @@ FontFace& faceNamed(std::string_view fontName) {
     return it != table.end() ? *it : table[kDefault];
 }
 
+// The font database reads a file it is given into memory of its own; a font embedded whole (the
+// fonts are, see ui/qt/CMakeLists.txt) is given where it lies in the program instead, which
+// spares a copy of the file and the memory it takes.
+int addFont(const QString& file) {
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+        resource.data())
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                    static_cast<qsizetype>(resource.size())));
+    return QFontDatabase::addApplicationFont(file);
+}
+
 // Each file costs the font database a parse, so a face is registered when it is first used.
 bool registerFace(FontFace& face) {
     if (face.registered) return face.loaded;
     face.registered = true;
     face.loaded = true;
     for (const char* file : {face.regular, face.bold}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const int id = addFont(QString::fromLatin1(file));
         if (id < 0) {
             face.loaded = false;
             continue;

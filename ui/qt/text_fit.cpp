@@ -5,16 +5,25 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 namespace ui::qt {
 
 namespace {
-bool fits(QFont font, int pixelSize, const QString& text, QSize box, int flags) {
+// The room text takes at pixelSize, laid out at the box's width.
+QSize needed(QFont font, int pixelSize, const QString& text, QSize box, int flags) {
     font.setPixelSize(pixelSize);
     const QFontMetrics metrics(font);
     // A tall probe box so that the measured height is the text's own, not the box's.
-    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
+    return metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text).size();
+}
+
+bool within(QSize needed, QSize box) {
     return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+bool fits(QFont font, int pixelSize, const QString& text, QSize box, int flags) {
+    return within(needed(std::move(font), pixelSize, text, box, flags), box);
 }
 
 // The wrapped lines of text at the box's width, as many as fit its height (at least one), the
@@ -52,10 +61,35 @@ int fittingPixelSize(const QFont& font, const QString& text, QSize box, int flag
                      int minimumPixelSize) {
     const int smallest = std::max({1, minimumPixelSize, kMinimumTextPixels});
     const int largest = std::max(smallest, font.pixelSize());
-    if (text.isEmpty() || box.isEmpty() || fits(font, largest, text, box, flags)) return largest;
-    // Binary search for the largest size that fits: text extent grows with the size.
+    if (text.isEmpty() || box.isEmpty()) return largest;
+    const QSize atLargest = needed(font, largest, text, box, flags);
+    if (within(atLargest, box)) return largest;
+    // Binary search for the largest size that fits: text extent grows with the size. Each size
+    // tried loads a font of its own, so the search first tries the size that the extent at the
+    // largest one points to and its neighbour: an extent grows about as the size does, and
+    // those two settle most texts.
     int lo = smallest, hi = largest - 1;
     int best = smallest;
+    const auto settle = [&](int size) {
+        if (fits(font, size, text, box, flags)) {
+            best = size;
+            lo = size + 1;
+            return true;
+        }
+        hi = size - 1;
+        return false;
+    };
+    if (lo <= hi) {
+        const double scale =
+            std::min(static_cast<double>(box.width()) / std::max(1, atLargest.width()),
+                     static_cast<double>(box.height()) / std::max(1, atLargest.height()));
+        const int guess = std::clamp(static_cast<int>(largest * scale), lo, hi);
+        if (settle(guess)) {
+            if (lo <= hi && !settle(lo)) return best;
+        } else if (lo <= hi && settle(hi)) {
+            return best;
+        }
+    }
     while (lo <= hi) {
         const int mid = lo + (hi - lo) / 2;
         if (fits(font, mid, text, box, flags)) {
