@@ -12,12 +12,6 @@
 #include "Scripts/lists/item_lists.h"
 #include "storage/character_file.h"
 
-void Wizard::crearFichero() {
-    // Only the contacts step finishes a character.
-    if (!stepShown(canvasCrearContacto)) return;
-    buildAndSaveCharacter();
-}
-
 bool Wizard::buildAndSaveCharacter() {
     const auto file = session_.characterFile(session_.nombreArchivo);
     auto table = creation::attributeTable(puntAtt, budgets_.puntosSpells);

@@ -51,14 +51,11 @@ class Wizard : public CreationBudget, private SessionParts {
         std::int32_t puntosResources = 0;
         std::int32_t puntosDebito = 0;
     };
-    // The wizard's books: what the review before Finish reads, and what a step is set up with
-    // where it is entered directly.
+    // The wizard's books, read only: the budgets the review before Finish reads, the nine
+    // attribute values (created when the priorities step is left) and the 88 skill counters,
+    // each above 0 one of the character's skills.
     const Budgets& budgets() const { return budgets_; }
-    Budgets& budgets() { return budgets_; }
-    // The nine attribute values (created when the priorities step is left) and the 88 skill
-    // counters, each above 0 one of the character's skills.
     const std::vector<std::int32_t>& attributeValues() const { return puntAtt; }
-    std::vector<std::int32_t>& attributeValues() { return puntAtt; }
     const std::array<std::int32_t, creation::kSkillCounterCount>& skillCounters() const {
         return puntSkill;
     }
@@ -66,32 +63,6 @@ class Wizard : public CreationBudget, private SessionParts {
     // karma or gear step closes, a step goes back as its Back button does.
     bool onScreen() const;
     void stepBack();
-    // The qualities chosen on the qualities step, one flag per quality of the price table.
-    const std::vector<bool>& chosenQualities() const { return boolCualidades; }
-    // What the karma stage was entered with. Its raises go no lower than these values, what
-    // was bought before costs nothing there and stays (a negative quality taken before is bought
-    // off at twice its bonus), and going back to the qualities step undoes the stage's
-    // purchases, so that entering it again with a fresh 50 hands out nothing.
-    struct KarmaEntry {
-        std::vector<std::int32_t> attributes;
-        std::array<std::int32_t, creation::kSkillCounterCount> counters{};
-        storage::CharacterFile::Records skills, spells;
-        std::vector<bool> qualities;
-        // The priced toggles of the skill allocation step's rows, which the skills tab shows
-        // as chosen (toggle x of both panels).
-        std::vector<bool> specialties;
-        // The cash and credit bought with karma since (what going back takes away again).
-        std::int32_t cashBought = 0;
-        std::int32_t creditBought = 0;
-    };
-    const KarmaEntry& karmaStageEntry() const { return karmaEntry; }
-    // What the gear step's two pay fields took from the cash and from the credit.
-    std::int64_t paidFromCash() const { return paidCash_; }
-    std::int64_t paidFromCredit() const { return paidCredit_; }
-    // The credit the character took (bought with karma) and owes, whatever is left of it.
-    std::int32_t creditTaken() const { return karmaEntry.creditBought; }
-    // The skill counter `k` stands for: its name and the attribute row its pool adds (or -1).
-    const std::string& counterName(std::size_t k) const { return counterNames_[k]; }
 
     // --- Entrance, role and history (wizard_flow.cpp) ---
     void crearPersonaje();
@@ -111,9 +82,6 @@ class Wizard : public CreationBudget, private SessionParts {
     // sumarAtributo and restarAtributo: stepAttribute by 1 and -1.
     void siguienteAtributos();
     void atrasAtributos();
-    // Records the choices and goes to the skill allocation step with `magicPoints`.
-    void leaveAttributes(const std::string& metatype, const std::string& magic,
-                         std::int32_t magicPoints);
     // --- Skill allocation (skill_allocation.cpp) ---
     // sumarSkill and restarSkill: stepSkill by 1 and -1.
     void seleccionarAtributoSepecial(int x);
@@ -150,8 +118,81 @@ class Wizard : public CreationBudget, private SessionParts {
     void atrasGear();
     void siguienteContactos();
     void atrasContacto();
-    // --- Building the character (character_build.cpp) ---
-    void crearFichero();
+    // --- What the player is asked and told on the way (leaving_questions.cpp, review.cpp) ---
+    // Every step's Next button: asks first when leaving would leave a budget overspent or
+    // unspent or a value above its limit, naming the figure; then the step's next handler.
+    void avanzarPaso();
+    // The role step's Back button and the Back key there: asks before the character is
+    // discarded, then atrasRole.
+    void abandonarCreacion();
+    // The review of the whole character: opened from the header and the contacts step, and
+    // once by the Finish button (terminarCreacion), whose review finishes (confirmarRevision).
+    void abrirRevision();
+    void cerrarRevision();
+    void terminarCreacion();
+    void confirmarRevision();
+    // The settings opened from the wizard's header, over the step, which they return to.
+    void abrirAjustesCreacion();
+    // The magic or resonance option chosen on the attributes step: what it gives, in words.
+    void seleccionarMagia();
+
+    // --- The draft of the character being made (draft.cpp) ---
+    // The main menu's Continue and Discard of a draft left by an earlier run.
+    void continuarCreacion();
+    void descartarCreacion();
+    // Start-up: offers a draft on the main menu, or says why it cannot be read (leaving it as
+    // it is).
+    void offerDraft();
+    // Writes the draft when what it holds changed since it was last written; runs after every
+    // handler, after typing into a wizard field, and when the app quits or goes to the
+    // background.
+    void keepDraft();
+    // Whether a draft file is there (a character not finished), and asking before it is
+    // discarded; `then` runs once it is.
+    bool draftThere() const;
+    void askToDiscardDraft(std::function<void()> then);
+
+    // --- What the item lists ask of the wizard ---
+    void spendSkillPoints(std::int64_t points) override;
+    void spendKarma(std::int64_t karma) override;
+    void spendSpellPoints(std::int64_t points) override;
+    std::optional<std::int64_t> karmaRatingCharge(int entry, std::int32_t from,
+                                                  std::int32_t to) const override;
+    std::optional<std::int32_t> karmaTogglePrice(int entry, int toggle, bool on) const override;
+    std::optional<Refusal> skillEditRefusal(int entry, const std::string& name,
+                                            const std::string& rating,
+                                            bool karmaTab) const override;
+    void skillEntryChanged(int entry) override;
+    bool admitNewSpell(bool karmaTab) override;
+    std::optional<std::string> removalRefusal(std::string_view field, bool karmaTab,
+                                              int entry) const override;
+    void removeWizardEntry(std::string_view field, bool karmaTab, int entry) override;
+
+  private:
+    static constexpr std::size_t kSkillCounterCount = creation::kSkillCounterCount;
+    static constexpr std::size_t kQualityCount = creation::kQualityCount;
+
+    // What the karma stage was entered with. Its raises go no lower than these values, what
+    // was bought before costs nothing there and stays (a negative quality taken before is bought
+    // off at twice its bonus), and going back to the qualities step undoes the stage's
+    // purchases, so that entering it again with a fresh 50 hands out nothing.
+    struct KarmaEntry {
+        std::vector<std::int32_t> attributes;
+        std::array<std::int32_t, creation::kSkillCounterCount> counters{};
+        storage::CharacterFile::Records skills, spells;
+        std::vector<bool> qualities;
+        // The priced toggles of the skill allocation step's rows, which the skills tab shows
+        // as chosen (toggle x of both panels).
+        std::vector<bool> specialties;
+        // The cash and credit bought with karma since (what going back takes away again).
+        std::int32_t cashBought = 0;
+        std::int32_t creditBought = 0;
+    };
+    // The credit the character took (bought with karma) and owes, whatever is left of it.
+    std::int32_t creditTaken() const { return karmaEntry.creditBought; }
+    // Records the choices and goes to the skill allocation step with `magicPoints`.
+    void leaveAttributes(const std::string& metatype, const std::string& magic,
+                         std::int32_t magicPoints);
 
     // --- What a step shows when it is entered, and the resets of a new character ---
     // Puts the gear and contacts steps back to their starting state for a new character;
@@ -174,19 +215,6 @@ class Wizard : public CreationBudget, private SessionParts {
     // returns false and every list, table and widget is as it was.
     bool buildAndSaveCharacter();
 
-    // --- What the player is asked and told on the way (leaving_questions.cpp, review.cpp) ---
-    // Every step's Next button: asks first when leaving would leave a budget overspent or
-    // unspent or a value above its limit, naming the figure; then the step's next handler.
-    void avanzarPaso();
-    // The role step's Back button and the Back key there: asks before the character is
-    // discarded, then atrasRole.
-    void abandonarCreacion();
-    // The review of the whole character: opened from the header and the contacts step, and
-    // once by the Finish button (terminarCreacion), whose review finishes (confirmarRevision).
-    void abrirRevision();
-    void cerrarRevision();
-    void terminarCreacion();
-    void confirmarRevision();
     // What the review lists now, one line each (and whether it is a warning).
     struct ReviewLine {
         std::string text;
@@ -194,49 +222,9 @@ class Wizard : public CreationBudget, private SessionParts {
         bool heading = false;
     };
     std::vector<ReviewLine> reviewLines() const;
-    // The settings opened from the wizard's header, over the step, which they return to.
-    void abrirAjustesCreacion();
-    // The magic or resonance option chosen on the attributes step: what it gives, in words.
-    void seleccionarMagia();
-
-    // --- The draft of the character being made (draft.cpp) ---
-    // The main menu's Continue and Discard of a draft left by an earlier run.
-    void continuarCreacion();
-    void descartarCreacion();
-    // Start-up: offers a draft on the main menu, or says why it cannot be read (leaving it as
-    // it is).
-    void offerDraft();
-    // Writes the draft when what it holds changed since it was last written; runs after every
-    // handler, after typing into a wizard field, and when the app quits or goes to the
-    // background.
-    void keepDraft();
-    // Whether a draft file is there (a character not finished), and asking before it is
-    // discarded; `then` runs once it is.
-    bool draftThere() const;
-    void askToDiscardDraft(std::function<void()> then);
     // The draft's text as it would be written now: every field of the wizard's state, of the
     // character being built, and of the wizard's widgets.
     std::string draftText();
-
-    // --- What the item lists ask of the wizard ---
-    void spendSkillPoints(std::int64_t points) override;
-    void spendKarma(std::int64_t karma) override;
-    void spendSpellPoints(std::int64_t points) override;
-    std::optional<std::int64_t> karmaRatingCharge(int entry, std::int32_t from,
-                                                  std::int32_t to) const override;
-    std::optional<std::int32_t> karmaTogglePrice(int entry, int toggle, bool on) const override;
-    std::optional<Refusal> skillEditRefusal(int entry, const std::string& name,
-                                            const std::string& rating,
-                                            bool karmaTab) const override;
-    void skillEntryChanged(int entry) override;
-    bool admitNewSpell(bool karmaTab) override;
-    std::optional<std::string> removalRefusal(std::string_view field, bool karmaTab,
-                                              int entry) const override;
-    void removeWizardEntry(std::string_view field, bool karmaTab, int entry) override;
-
-  private:
-    static constexpr std::size_t kSkillCounterCount = creation::kSkillCounterCount;
-    static constexpr std::size_t kQualityCount = creation::kQualityCount;
 
     // Each handler file ends with the function that registers the handlers it defines.
     using HandlerGroup = void(HandlerRegistrar<Wizard>&);
