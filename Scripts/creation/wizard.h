@@ -118,6 +118,12 @@ class Wizard : public CreationBudget, private SessionParts {
     void atrasGear();
     void siguienteContactos();
     void atrasContacto();
+    // --- Building the character (character_build.cpp) ---
+    // Builds the character from the wizard's state and saves it first; only once the save
+    // succeeded does it become the open character and fill the sheet. On a failed save it
+    // returns false and every list, table and widget is as it was, so the contacts step that
+    // calls it can stay on screen and say so.
+    bool crearFichero();
     // --- What the player is asked and told on the way (leaving_questions.cpp, review.cpp) ---
     // Every step's Next button: asks first when leaving would leave a budget overspent or
     // unspent or a value above its limit, naming the figure; then the step's next handler.
@@ -210,10 +216,6 @@ class Wizard : public CreationBudget, private SessionParts {
     // step to another (wizard_steps.cpp).
     bool stepShown(const ui::Node* step) const;
     void switchStep(ui::Node* from, ui::Node* to);
-    // Builds the character from the wizard's state and saves it first; only once the save
-    // succeeded does it become the open character and fill the sheet. On a failed save it
-    // returns false and every list, table and widget is as it was.
-    bool buildAndSaveCharacter();
 
     // What the review lists now, one line each (and whether it is a warning).
     struct ReviewLine {
