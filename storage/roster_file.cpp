@@ -9,10 +9,22 @@ namespace storage {
 
 using plaintext::asSingleLine;
 using plaintext::countLines;
-using plaintext::splitLines;
+
+namespace {
+// The names, their vector sized once for the lines the text has (a roster of thousands would
+// otherwise be moved a dozen times as it grows).
+std::vector<std::string> namesOf(std::string_view text, std::size_t lines) {
+    std::vector<std::string> names;
+    names.reserve(lines);
+    plaintext::LineScanner scanner(text);
+    while (const auto line = scanner.next())
+        names.emplace_back(*line);
+    return names;
+}
+} // namespace
 
 std::vector<std::string> parseRoster(std::string_view text) {
-    return splitLines(text);
+    return namesOf(text, countLines(text));
 }
 
 std::string formatRoster(const std::vector<std::string>& names) {
@@ -27,11 +39,12 @@ std::string formatRoster(const std::vector<std::string>& names) {
 RosterRead readRosterFile(const std::filesystem::path& path) {
     BoundedRead read = readBounded(path, kRosterFileMaxBytes, Links::WithinTheirDirectory);
     if (read.status != ReadStatus::Ok) return {std::nullopt, read.status, std::move(read.error)};
-    if (countLines(read.bytes) > kRosterMaxNames)
+    const std::size_t lines = countLines(read.bytes);
+    if (lines > kRosterMaxNames)
         return {std::nullopt, ReadStatus::TooManyLines,
                 "cannot read " + path.string() + ": more than " + std::to_string(kRosterMaxNames) +
                     " names"};
-    return {parseRoster(read.bytes), ReadStatus::Ok, {}};
+    return {namesOf(read.bytes, lines), ReadStatus::Ok, {}};
 }
 
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path,
