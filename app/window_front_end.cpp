@@ -14,6 +14,7 @@
 #include <malloc.h>
 #endif
 
+#include "storage/roster_file.h"
 #include "storage/settings_file.h"
 #include "ui/qt/device_services.h"
 #include "ui/qt/file_dialogs_qt.h"
@@ -116,6 +117,8 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     // face the settings choose is registered here too; any other when a widget first shows it.
     std::string buildError;
     const std::filesystem::path dataDirectory = windowDataDirectory(cl);
+    // The roster file, read beside the building of the interface; start-up takes the names.
+    storage::prefetchRosterFile(dataDirectory / "personajes.data");
     std::thread builder([&] {
         buildError = buildApp(app, dataDirectory, device);
         if (buildError.empty()) startApp(app);
@@ -123,6 +126,7 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     ui::qt::registerFont("fuente2");
     registerChosenFace(dataDirectory);
     builder.join();
+    storage::endRosterPrefetch();
     if (!buildError.empty()) {
         std::cerr << "pocketsheet: " << buildError << "\n";
         return script::kCannotRun;

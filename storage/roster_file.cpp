@@ -4,6 +4,8 @@
 #include "text/lines.h"
 
 #include <cerrno>
+#include <future>
+#include <mutex>
 
 namespace storage {
 
@@ -36,7 +38,50 @@ std::string formatRoster(const std::vector<std::string>& names) {
     return text;
 }
 
+namespace {
+RosterRead readNow(const std::filesystem::path& path);
+
+struct Prefetch {
+    std::mutex lock;
+    std::filesystem::path path;
+    std::future<RosterRead> read;
+};
+Prefetch& prefetch() {
+    static Prefetch one;
+    return one;
+}
+} // namespace
+
+void prefetchRosterFile(const std::filesystem::path& path) {
+    Prefetch& p = prefetch();
+    const std::lock_guard<std::mutex> held(p.lock);
+    p.path = path;
+    p.read = std::async(std::launch::async, [path] { return readNow(path); });
+}
+
+void endRosterPrefetch() {
+    std::future<RosterRead> dropped;
+    {
+        Prefetch& p = prefetch();
+        const std::lock_guard<std::mutex> held(p.lock);
+        dropped = std::move(p.read);
+    }
+}
+
 RosterRead readRosterFile(const std::filesystem::path& path) {
+    std::future<RosterRead> early;
+    {
+        Prefetch& p = prefetch();
+        const std::lock_guard<std::mutex> held(p.lock);
+        if (p.read.valid() && p.path == path) early = std::move(p.read);
+    }
+    if (early.valid())
+        if (RosterRead read = early.get(); read.names) return read;
+    return readNow(path);
+}
+
+namespace {
+RosterRead readNow(const std::filesystem::path& path) {
     BoundedRead read = readBounded(path, kRosterFileMaxBytes, Links::WithinTheirDirectory);
     if (read.status != ReadStatus::Ok) return {std::nullopt, read.status, std::move(read.error)};
     const std::size_t lines = countLines(read.bytes);
@@ -46,6 +91,7 @@ RosterRead readRosterFile(const std::filesystem::path& path) {
                     " names"};
     return {namesOf(read.bytes, lines), ReadStatus::Ok, {}};
 }
+} // namespace
 
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path,
                                                    std::string& error) {
