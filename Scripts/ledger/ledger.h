@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/session/row_list.h"
 #include "Scripts/session/services.h"
 #include "Scripts/session/session.h"
 #include "Scripts/sheet/known_file_bytes.h"
@@ -153,9 +154,9 @@ class Ledger : public LedgerServices, private SessionParts {
     KnownFileBytes onDisk_;
     std::optional<Purchase> pending_;
 
+    // The rows of the entries, and the ledger screen that is their list's panel.
+    RowList rows_;
     ui::Node* screen_ = nullptr;
-    ui::Node* rows_ = nullptr;
-    ui::Node* rowTemplate_ = nullptr;
     ui::Node* pricePanel_ = nullptr;
     ui::Node* priceButton_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/session/row_list.h"
 #include "Scripts/session/services.h"
 #include "Scripts/session/session.h"
 #include "Scripts/sheet/condition_monitors.h"
@@ -209,6 +210,11 @@ class Sheet : public SheetServices, private SessionParts {
     std::optional<LastRoll> ultimaTirada;
     ui::TaskHandle autoSave;
     std::vector<storage::RollRecord> historial;
+    // The roll history's list (roll_history.cpp) and the history its rows show, as it stood
+    // when the list was opened.
+    static const RowListNames kHistoryRows;
+    RowList historyRows_;
+    std::vector<storage::RollRecord> historyShown_;
     // What the open character's play state and roll history files hold, as far as this run
     // knows: a save writes each only when its bytes differ. Opening a character or clearing the
     // sheet forgets them.
