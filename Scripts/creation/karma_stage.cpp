@@ -151,15 +151,13 @@ void Wizard::abrirSpells2() {
     sayWhetherSpellsAllowed(true);
     // Built from the list each time, so that the tab shows it however the step was reached
     // (from the qualities step, or back from the gear step).
-    lists_.rebuildEntries(lists::ListId::Spells,
-                          lists_.listLayout(lists::ListId::Spells).wizardContainers[1]);
+    lists_.rebuildWizardEntries(lists::ListId::Spells, true);
 }
 
 void Wizard::abrirSkill2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCrearSkill2);
-    lists_.rebuildEntries(lists::ListId::Skills,
-                          lists_.listLayout(lists::ListId::Skills).wizardContainers[1]);
+    lists_.rebuildWizardEntries(lists::ListId::Skills, true);
     showCounters();
 }
 
@@ -345,7 +343,7 @@ void Wizard::siguienteKarma() {
              creation::isPositiveQuality(i) ? "Positive" : "Negative", ""});
     }
     for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
-        lists_.clearEntries(list, lists_.listLayout(list).wizardContainers[1]);
+        lists_.clearWizardEntries(list, true);
     openKarmaTab(nullptr);
     switchStep(canvasCrearCosteAdv, canvasCrearGear);
     // The one way into the gear step: both amounts, and its entries rebuilt from their lists.
@@ -361,7 +359,7 @@ void Wizard::atrasKarma() {
             karmaEntry.creditBought > budgets_.puntosDebito)
             resetGearAndPayments();
         for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
-            lists_.clearEntries(list, lists_.listLayout(list).wizardContainers[1]);
+            lists_.clearWizardEntries(list, true);
         undoKarmaStage();
         switchStep(canvasCrearCosteAdv, canvasCualidades);
     };

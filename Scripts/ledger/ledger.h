@@ -126,6 +126,11 @@ class Ledger : public LedgerServices, private SessionParts {
 
     // The qualities panel's chooser lists the quality table with the price of each.
     void fillQualityChooser();
+    // A quality of that name and kind ("Positive", "Negative") added to the sheet's list, or the
+    // last one of that name removed from it: what taking, buying off and undoing them change.
+    // False when nothing changed.
+    bool addQuality(const std::string& name, const char* kind);
+    bool removeQuality(const std::string& name);
 
     // A purchase being asked on the confirmation panel.
     struct Purchase {

@@ -71,6 +71,9 @@ class ItemLists : private SessionParts {
     // entry builds them.
     void clearEntries(lists::ListId list, ui::Node* container);
     void rebuildEntries(lists::ListId list, ui::Node* container);
+    // The same under the list's container on its wizard step, or on the karma stage's tab.
+    void clearWizardEntries(lists::ListId list, bool karmaTab);
+    void rebuildWizardEntries(lists::ListId list, bool karmaTab);
     // Entry `index` of `list`, found by name through the tree's index (never a walk), or
     // nullptr when there is none.
     ui::Node* listEntry(lists::ListId list, int index) const;
