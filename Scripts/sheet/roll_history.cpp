@@ -130,9 +130,7 @@ void Sheet::cerrarBorrarHistorial() {
 }
 
 void Sheet::confirmarBorrarHistorial() {
-    ui::Node* confirm = tree_.find(kClearPanel);
-    if (!confirm || !confirm->shown) return; // only a confirmation clears
-    session_.show(confirm, false);
+    if (!session_.hideShown(tree_.find(kClearPanel))) return; // only a confirmation clears
     historial = {};
     // Written at once: a cleared history must not come back if the app is killed before the
     // next save.
