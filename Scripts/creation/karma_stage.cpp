@@ -3,11 +3,15 @@
 // raises go no lower, what was bought before costs nothing and stays (a negative quality taken
 // before is bought off at twice its bonus), and going back to the qualities step undoes its
 // purchases. Leaving it forwards builds the character's qualities.
+#include <algorithm>
+#include <array>
+
 #include "Scripts/creation/guide_texts.h"
 #include "Scripts/creation/karma_prices.h"
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/creation/skill_counters.h"
 #include "Scripts/creation/wizard.h"
+#include "Scripts/creation/wizard_steps.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
@@ -374,10 +378,19 @@ void Wizard::atrasKarma() {
 }
 
 void Wizard::registerKarmaStageHandlers(HandlerRegistrar<Wizard>& r) {
-    r.none("abrirAtributos2", &Wizard::abrirAtributos2);
-    r.none("abrirCualidades2", &Wizard::abrirCualidades2);
-    r.none("abrirSpells2", &Wizard::abrirSpells2);
-    r.none("abrirSkill2", &Wizard::abrirSkill2);
+    // The step's tabs in the order of their rows in the step table, each opened by the handler
+    // its row names.
+    constexpr std::array<void (Wizard::*)(), 4> kOpenTab{
+        &Wizard::abrirAtributos2, &Wizard::abrirCualidades2, &Wizard::abrirSpells2,
+        &Wizard::abrirSkill2};
+    static_assert(std::count_if(creation::kWizardPanels.begin(), creation::kWizardPanels.end(),
+                                [](const creation::WizardPanel& row) {
+                                    return row.role == creation::PanelRole::KarmaTab;
+                                }) == std::ssize(kOpenTab));
+    std::size_t tab = 0;
+    for (const creation::WizardPanel& row : creation::kWizardPanels)
+        if (row.role == creation::PanelRole::KarmaTab)
+            r.none(std::string(row.open).c_str(), kOpenTab[tab++]);
     r.whole("sumarAtributo2", &Wizard::sumarAtributo2);
     r.whole("restarAtributo2", &Wizard::restarAtributo2);
     r.whole("sumarSkill2", &Wizard::stepSkillForKarma, 1);
