@@ -5,37 +5,30 @@
 #include "storage/ledger_file.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace {
-void fail(const char* why) {
-    std::fprintf(stderr, "%s\n", why);
-    std::abort();
-}
-} // namespace
+#include "fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const auto entries = storage::parseLedger(text, error);
     if (!entries) {
-        if (error.empty()) fail("a refused ledger gave no reason");
+        if (error.empty()) fuzz::fail("a refused ledger gave no reason");
         return 0;
     }
     std::int64_t karma = 0, cash = 0;
     for (const storage::LedgerEntry& e : *entries) {
         karma += e.karma;
         cash += e.cash;
-        if (karma != e.karmaAfter || cash != e.cashAfter) fail("balances taken that do not add up");
+        if (karma != e.karmaAfter || cash != e.cashAfter)
+            fuzz::fail("balances taken that do not add up");
         if (e.karmaAfter > storage::kLedgerMaxAmount || e.karmaAfter < -storage::kLedgerMaxAmount)
-            fail("a balance beyond the bound");
+            fuzz::fail("a balance beyond the bound");
     }
-    const std::string written = storage::formatLedger(*entries);
-    const auto again = storage::parseLedger(written, error);
-    if (!again || *again != *entries) fail("a written ledger did not read back the same");
-    if (storage::formatLedger(*again) != written) fail("writing it again changed the text");
+    fuzz::requireRoundTrip(
+        *entries, [](std::string_view t, std::string& e) { return storage::parseLedger(t, e); },
+        [](const auto& v) { return storage::formatLedger(v); }, "ledger");
     return 0;
 }

@@ -12,13 +12,7 @@
 #include "Scripts/lists/item_lists.h"
 #include "storage/character_file.h"
 
-void Wizard::crearFichero() {
-    // Only the contacts step finishes a character.
-    if (!stepShown(canvasCrearContacto)) return;
-    buildAndSaveCharacter();
-}
-
-bool Wizard::buildAndSaveCharacter() {
+bool Wizard::crearFichero() {
     const auto file = session_.characterFile(session_.nombreArchivo);
     auto table = creation::attributeTable(puntAtt, budgets_.puntosSpells);
     platform_.log.write(std::to_string(character_.personajeLista.size()));

@@ -317,7 +317,7 @@ void Wizard::siguienteContactos() {
     for (ListId list : kStepLists)
         removeStepEntries(list);
 
-    if (!buildAndSaveCharacter()) {
+    if (!crearFichero()) {
         // Nothing was kept: the wizard stays on this step as it was, and the roster file does
         // not learn of a character that has no file.
         const auto inserted =

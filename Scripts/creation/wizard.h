@@ -51,14 +51,11 @@ class Wizard : public CreationBudget, private SessionParts {
         std::int32_t puntosResources = 0;
         std::int32_t puntosDebito = 0;
     };
-    // The wizard's books: what the review before Finish reads, and what a step is set up with
-    // where it is entered directly.
+    // The wizard's books, read only: the budgets the review before Finish reads, the nine
+    // attribute values (created when the priorities step is left) and the 88 skill counters,
+    // each above 0 one of the character's skills.
     const Budgets& budgets() const { return budgets_; }
-    Budgets& budgets() { return budgets_; }
-    // The nine attribute values (created when the priorities step is left) and the 88 skill
-    // counters, each above 0 one of the character's skills.
     const std::vector<std::int32_t>& attributeValues() const { return puntAtt; }
-    std::vector<std::int32_t>& attributeValues() { return puntAtt; }
     const std::array<std::int32_t, creation::kSkillCounterCount>& skillCounters() const {
         return puntSkill;
     }
@@ -66,32 +63,6 @@ class Wizard : public CreationBudget, private SessionParts {
     // karma or gear step closes, a step goes back as its Back button does.
     bool onScreen() const;
     void stepBack();
-    // The qualities chosen on the qualities step, one flag per quality of the price table.
-    const std::vector<bool>& chosenQualities() const { return boolCualidades; }
-    // What the karma stage was entered with. Its raises go no lower than these values, what
-    // was bought before costs nothing there and stays (a negative quality taken before is bought
-    // off at twice its bonus), and going back to the qualities step undoes the stage's
-    // purchases, so that entering it again with a fresh 50 hands out nothing.
-    struct KarmaEntry {
-        std::vector<std::int32_t> attributes;
-        std::array<std::int32_t, creation::kSkillCounterCount> counters{};
-        storage::CharacterFile::Records skills, spells;
-        std::vector<bool> qualities;
-        // The priced toggles of the skill allocation step's rows, which the skills tab shows
-        // as chosen (toggle x of both panels).
-        std::vector<bool> specialties;
-        // The cash and credit bought with karma since (what going back takes away again).
-        std::int32_t cashBought = 0;
-        std::int32_t creditBought = 0;
-    };
-    const KarmaEntry& karmaStageEntry() const { return karmaEntry; }
-    // What the gear step's two pay fields took from the cash and from the credit.
-    std::int64_t paidFromCash() const { return paidCash_; }
-    std::int64_t paidFromCredit() const { return paidCredit_; }
-    // The credit the character took (bought with karma) and owes, whatever is left of it.
-    std::int32_t creditTaken() const { return karmaEntry.creditBought; }
-    // The skill counter `k` stands for: its name and the attribute row its pool adds (or -1).
-    const std::string& counterName(std::size_t k) const { return counterNames_[k]; }
 
     // --- Entrance, role and history (wizard_flow.cpp) ---
     void crearPersonaje();
@@ -111,9 +82,6 @@ class Wizard : public CreationBudget, private SessionParts {
     // sumarAtributo and restarAtributo: stepAttribute by 1 and -1.
     void siguienteAtributos();
     void atrasAtributos();
-    // Records the choices and goes to the skill allocation step with `magicPoints`.
-    void leaveAttributes(const std::string& metatype, const std::string& magic,
-                         std::int32_t magicPoints);
     // --- Skill allocation (skill_allocation.cpp) ---
     // sumarSkill and restarSkill: stepSkill by 1 and -1.
     void seleccionarAtributoSepecial(int x);
@@ -151,29 +119,11 @@ class Wizard : public CreationBudget, private SessionParts {
     void siguienteContactos();
     void atrasContacto();
     // --- Building the character (character_build.cpp) ---
-    void crearFichero();
-
-    // --- What a step shows when it is entered, and the resets of a new character ---
-    // Puts the gear and contacts steps back to their starting state for a new character;
-    // limpiarCrear calls it. Only here are the gear lists, the vehicle list and the contacts
-    // emptied, together with the entries that show them.
-    void resetGearSteps();
-    // What entering the gear step shows, whichever way it is entered (forward from the karma
-    // step, back from the contacts step): both cash amounts, and the entries of the five gear
-    // lists rebuilt from their records, so that no entry is shown twice or without its record.
-    void enterGearStep();
-    // Puts the spending steps (both skill panels, both quality panels, the karma step) back to
-    // their starting state for a new character; limpiarCrear calls it. Charges nothing.
-    void resetSpendingSteps();
-    // Whether `step` is on screen (every step handler checks it first), and moving from one
-    // step to another (wizard_steps.cpp).
-    bool stepShown(const ui::Node* step) const;
-    void switchStep(ui::Node* from, ui::Node* to);
     // Builds the character from the wizard's state and saves it first; only once the save
     // succeeded does it become the open character and fill the sheet. On a failed save it
-    // returns false and every list, table and widget is as it was.
-    bool buildAndSaveCharacter();
-
+    // returns false and every list, table and widget is as it was, so the contacts step that
+    // calls it can stay on screen and say so.
+    bool crearFichero();
     // --- What the player is asked and told on the way (leaving_questions.cpp, review.cpp) ---
     // Every step's Next button: asks first when leaving would leave a budget overspent or
     // unspent or a value above its limit, naming the figure; then the step's next handler.
@@ -187,13 +137,6 @@ class Wizard : public CreationBudget, private SessionParts {
     void cerrarRevision();
     void terminarCreacion();
     void confirmarRevision();
-    // What the review lists now, one line each (and whether it is a warning).
-    struct ReviewLine {
-        std::string text;
-        bool warning = false;
-        bool heading = false;
-    };
-    std::vector<ReviewLine> reviewLines() const;
     // The settings opened from the wizard's header, over the step, which they return to.
     void abrirAjustesCreacion();
     // The magic or resonance option chosen on the attributes step: what it gives, in words.
@@ -214,9 +157,6 @@ class Wizard : public CreationBudget, private SessionParts {
     // discarded; `then` runs once it is.
     bool draftThere() const;
     void askToDiscardDraft(std::function<void()> then);
-    // The draft's text as it would be written now: every field of the wizard's state, of the
-    // character being built, and of the wizard's widgets.
-    std::string draftText();
 
     // --- What the item lists ask of the wizard ---
     void spendSkillPoints(std::int64_t points) override;
@@ -237,6 +177,56 @@ class Wizard : public CreationBudget, private SessionParts {
   private:
     static constexpr std::size_t kSkillCounterCount = creation::kSkillCounterCount;
     static constexpr std::size_t kQualityCount = creation::kQualityCount;
+
+    // What the karma stage was entered with. Its raises go no lower than these values, what
+    // was bought before costs nothing there and stays (a negative quality taken before is bought
+    // off at twice its bonus), and going back to the qualities step undoes the stage's
+    // purchases, so that entering it again with a fresh 50 hands out nothing.
+    struct KarmaEntry {
+        std::vector<std::int32_t> attributes;
+        std::array<std::int32_t, creation::kSkillCounterCount> counters{};
+        storage::CharacterFile::Records skills, spells;
+        std::vector<bool> qualities;
+        // The priced toggles of the skill allocation step's rows, which the skills tab shows
+        // as chosen (toggle x of both panels).
+        std::vector<bool> specialties;
+        // The cash and credit bought with karma since (what going back takes away again).
+        std::int32_t cashBought = 0;
+        std::int32_t creditBought = 0;
+    };
+    // The credit the character took (bought with karma) and owes, whatever is left of it.
+    std::int32_t creditTaken() const { return karmaEntry.creditBought; }
+    // Records the choices and goes to the skill allocation step with `magicPoints`.
+    void leaveAttributes(const std::string& metatype, const std::string& magic,
+                         std::int32_t magicPoints);
+
+    // --- What a step shows when it is entered, and the resets of a new character ---
+    // Puts the gear and contacts steps back to their starting state for a new character;
+    // limpiarCrear calls it. Only here are the gear lists, the vehicle list and the contacts
+    // emptied, together with the entries that show them.
+    void resetGearSteps();
+    // What entering the gear step shows, whichever way it is entered (forward from the karma
+    // step, back from the contacts step): both cash amounts, and the entries of the five gear
+    // lists rebuilt from their records, so that no entry is shown twice or without its record.
+    void enterGearStep();
+    // Puts the spending steps (both skill panels, both quality panels, the karma step) back to
+    // their starting state for a new character; limpiarCrear calls it. Charges nothing.
+    void resetSpendingSteps();
+    // Whether `step` is on screen (every step handler checks it first), and moving from one
+    // step to another (wizard_steps.cpp).
+    bool stepShown(const ui::Node* step) const;
+    void switchStep(ui::Node* from, ui::Node* to);
+
+    // What the review lists now, one line each (and whether it is a warning).
+    struct ReviewLine {
+        std::string text;
+        bool warning = false;
+        bool heading = false;
+    };
+    std::vector<ReviewLine> reviewLines() const;
+    // The draft's text as it would be written now: every field of the wizard's state, of the
+    // character being built, and of the wizard's widgets.
+    std::string draftText();
 
     // Each handler file ends with the function that registers the handlers it defines.
     using HandlerGroup = void(HandlerRegistrar<Wizard>&);

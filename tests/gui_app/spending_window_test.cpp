@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/app_context.h"
+#include "tests/unit/creation_wizard_fixture.h"
 #include "ui/qt/device_services.h"
 #include "ui/qt/window.h"
 #include "ui/widgets.h"
@@ -29,16 +30,14 @@ class SpendingWindow : public ::testing::Test {
         window = std::make_unique<ui::qt::Window>(app.tree, *app.dispatcher, app.platform);
         window->show();
         app.controller->start();
-        app.controller->session().nombreArchivo = "Sable";
     }
     void TearDown() override {
         window.reset();
         std::filesystem::remove_all(dir);
     }
+    // A new character walked to `step` (22 skill points, 20 quality karma).
     void showStep(const char* step) {
-        app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
-        for (ui::Node* n = app.tree.find(step); n; n = n->parent)
-            app.tree.setShown(*n, true);
+        ASSERT_NO_FATAL_FAILURE(WizardBuilder(app, "Sable").toStep(step));
         window->sync();
     }
     // The Qt widget drawn for widget k of `kind` in `panel`, clicked as a finger would.
@@ -77,20 +76,18 @@ class SpendingWindow : public ::testing::Test {
 };
 
 TEST_F(SpendingWindow, TheLastCounterIsReachedByScrollingAndTheBudgetStaysInView) {
-    app.controller->wizard().budgets().puntosSkill = 10;
     showStep("canvasCrearSkill");
     click("canvasCrearSkill", ui::Kind::Button, 2); // Bows' plus
     EXPECT_EQ(label("canvasCrearSkill", 13), "1");
     scrollToEnd("canvasCrearSkill");
     click("canvasCrearSkill", ui::Kind::Button, 2 + 2 * 87); // the last counter's plus
     EXPECT_EQ(label("canvasCrearSkill", 498), "1");
-    EXPECT_EQ(label("canvasCrearSkill", 0), "Skill points: 8");
+    EXPECT_EQ(label("canvasCrearSkill", 0), "Skill points: 20");
     EXPECT_TRUE(inView("canvasCrearSkill", 0));
     EXPECT_FALSE(inView("canvasCrearSkill", 13)) << "Bows has scrolled away";
 }
 
 TEST_F(SpendingWindow, AQualityToggleFarDownChargesItsPrice) {
-    app.controller->wizard().budgets().puntosKarma = 20;
     showStep("canvasCualidades");
     scrollToEnd("canvasCualidades");
     click("canvasCualidades", ui::Kind::Toggle, 77); // Lone Wolf gives 8

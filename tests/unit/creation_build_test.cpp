@@ -16,15 +16,18 @@ using Strings = std::vector<std::string>;
 
 class CreationBuild : public WizardFixture {
   protected:
-    // The wizard as the contacts step leaves it: every list chosen, the cash inserted, and a
-    // character opened before whose quick rolls and monitor marks must not come along.
+    // A Troll adept (2 Magic: 4 spell points) with ¥6,000 walked to the contacts step, every
+    // list of the record filled, and a character opened before whose quick rolls and monitor
+    // marks must not come along.
     void prepare(const std::string& character = "Wren") {
-        name(character);
-        gm().session().character.personajeLista = {
-            "Night courier", "Runs parcels",   "Wren Halloway", "27",
-            "Troll",         "Adept: 2 Magic", "6000",          "0"};
-        gm().wizard().attributeValues() = {3, 2, 4, 5, 4, 3, 2, 1, 6};
-        gm().wizard().budgets().puntosSpells = 4;
+        ASSERT_NO_FATAL_FAILURE(newCharacter(character)
+                                    .role("Night courier", "Runs parcels")
+                                    .history("Wren Halloway", "27")
+                                    .priorities({3, 2, 4, 1, 5})
+                                    .metatype(5)
+                                    .magic(4)
+                                    .attributes({3, 2, 4, 5, 4, 3, 2, 1, 6})
+                                    .toStep(kContacts));
         gm().session().character.listaSkills = {{"Climbing", "3", "Strength", "True", "False"}};
         gm().session().character.listaCualidades = {{"Keen Eyes", "Positive", ""}};
         gm().session().character.listaWeaponRange = {
@@ -38,14 +41,18 @@ class CreationBuild : public WizardFixture {
                                                   {"Odd", "5", "", "", "9"}};
         gm().session().character.listaOtherGear = {{"Charm", "1", "7"}};
         gm().session().character.listaContactos = {{"Old Tam", "Fixer", "3"}};
-        gm().session().character.listaVehiculo = {"Scooter", "2", "3", "4", "5", "6"};
         gm().session().character.listaAccesoRapido = {{"left over", "1", "1", "1", "1", "0"}};
         setMarks(0, 3);
         setMarks(2, 2);
         app.tree.setColour(*ui::buttonOf((&node("condicionMatrix")), 0), monitors::kMarked);
-        // An entry of the gear step still in its wizard container.
-        gm().lists().addListEntry(lists::ListId::Ranged, 0, node("padreRanged"));
-        gm().wizard().switchStep((&node("canvasDefineRole2")), (&node("canvasCrearContacto")));
+        // Back on the gear step its entries show the gear; forward to the contacts step again.
+        back(kContacts);
+        ASSERT_EQ(node("padreRanged").children.size(), 3u);
+        const Strings vehicle{"Scooter", "2", "3", "4", "5", "6"};
+        for (int k = 0; k < 6; ++k)
+            type("canvasCrearGearVehicle", k, vehicle[static_cast<std::size_t>(k)]);
+        next(kGear);
+        ASSERT_TRUE(onScreen(kContacts));
     }
     int greenBoxes(ui::Node* monitor) {
         int green = 0;
@@ -58,7 +65,7 @@ class CreationBuild : public WizardFixture {
 
 TEST_F(CreationBuild, TheFileHoldsTheCharacterTheWizardCollected) {
     prepare();
-    gm().wizard().crearFichero();
+    finish();
     const auto read = storage::readCharacterFile(dir / "Wren.data");
     ASSERT_TRUE(read.file) << read.error;
     const storage::CharacterFile& file = *read.file;
@@ -102,7 +109,8 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
         return files;
     };
     ASSERT_EQ(marksOfWren(), 1);
-    ASSERT_TRUE(gm().wizard().buildAndSaveCharacter());
+    finish();
+    ASSERT_TRUE(shown("canvasPersonaje"));
     const struct {
         int label;
         const char* text;
@@ -145,7 +153,8 @@ TEST_F(CreationBuild, TheSheetShowsTheNewCharacterAsAnOpenedOneIs) {
 
 TEST_F(CreationBuild, TheSavedCharacterOpensAfterARestartAsItWasBuilt) {
     prepare();
-    ASSERT_TRUE(gm().wizard().buildAndSaveCharacter());
+    finish();
+    ASSERT_TRUE(shown("canvasPersonaje"));
     const auto general = gm().session().character.personajeLista;
     const auto table = gm().session().character.puntosAtributos;
     AppContext again;
@@ -168,19 +177,21 @@ TEST_F(CreationBuild, EachMonitorOpensEightBoxesAndHalfItsAttributeRoundedUp) {
     const struct {
         std::int32_t body, willpower;
         int physical, stun;
-    } cases[] = {{3, 4, 10, 10}, {6, 7, 11, 12}, {1, 2, 9, 9}, {0, 10, 8, 13}, {9, 1, 13, 9}};
+    } cases[] = {{3, 4, 10, 10}, {6, 7, 11, 12}, {1, 2, 9, 9}, {2, 10, 9, 13}, {9, 1, 13, 9}};
     int n = 0;
     for (const auto& c : cases) {
-        name("Case" + std::to_string(n++));
-        gm().session().character.personajeLista = Strings(8, "x");
-        gm().wizard().attributeValues() = {c.body, 1, 1, 1, c.willpower, 1, 1, 1, 1};
-        gm().wizard().switchStep((&node("canvasDefineRole2")), (&node("canvasCrearContacto")));
-        ASSERT_TRUE(gm().wizard().buildAndSaveCharacter());
+        // The 12 attribute points of row E: what Body and Willpower leave goes to the ninth.
+        const std::int32_t rest = 12 - (c.body - 1) - (c.willpower - 1);
+        ASSERT_NO_FATAL_FAILURE(newCharacter("Case" + std::to_string(n++))
+                                    .priorities({1, 3, 4, 5, 2})
+                                    .attributes({c.body, 1, 1, 1, c.willpower, 1, 1, 1, 1 + rest})
+                                    .toStep(kContacts));
+        finish();
+        ASSERT_TRUE(shown("canvasPersonaje"));
         EXPECT_EQ(greenBoxes((&node("condicionFisica"))), c.physical) << c.body;
         EXPECT_EQ(greenBoxes((&node("condicionStun"))), c.stun) << c.willpower;
-        gm().wizard().switchStep((&node("canvasCrearContacto")), nullptr);
-        app.tree.setShown(node("canvasCrearPersonaje2"), false);
-        app.tree.setShown(node("canvasMenuPrincipal"), true);
+        call("atrasPersonaje");
+        ASSERT_TRUE(shown("canvasMenuPrincipal"));
     }
 }
 
@@ -196,17 +207,19 @@ TEST_F(CreationBuild, AFailedSaveLeavesEveryListTableAndWidgetAsItWas) {
     // The data directory is gone: a file stands in its place.
     std::filesystem::remove_all(dir);
     std::ofstream(dir) << "not a directory";
-    gm().wizard().crearFichero();
-    EXPECT_FALSE(gm().wizard().buildAndSaveCharacter());
+    finish();
+    EXPECT_TRUE(shown("canvasMensaje"));
+    EXPECT_EQ(labelText("canvasMensaje", 0), "The character could not be saved");
     EXPECT_EQ(gm().session().character.personajeLista, general);
     EXPECT_EQ(gm().session().character.puntosAtributos, table);
     EXPECT_EQ(gm().session().character.listaAccesoRapido, quickRolls);
     EXPECT_EQ(gm().session().character.listaWeaponRange, ranged);
     EXPECT_EQ(gm().sheet().monitorMarks(0), 3);
     EXPECT_EQ(labelText("canvasPersonajeAtributos", 5), bodyLabel);
-    EXPECT_EQ(node("padreRanged").children.size(), 1u);
-    EXPECT_FALSE(app.tree.exists("Ranged1"));
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasCrearContacto"))));
+    // The gear's entries are on its step again, one for each record, none on the sheet.
+    EXPECT_EQ(node("padreRanged").children.size(), ranged.size());
+    EXPECT_TRUE(node("padreWeaponRanged").children.empty());
+    EXPECT_TRUE(onScreen(kContacts));
     EXPECT_TRUE(ui::sameColour(ui::buttonOf((&node("condicionMatrix")), 0)->traits().colour,
                                monitors::kMarked));
     EXPECT_THAT(logged, ::testing::Contains(::testing::StartsWith("Could not save Wren.data: ")));
@@ -218,13 +231,20 @@ TEST_F(CreationBuild, AFailedSaveLeavesEveryListTableAndWidgetAsItWas) {
 
 TEST_F(CreationBuild, AWizardThatCollectedNoWholeCharacterBuildsNothing) {
     prepare();
-    gm().session().character.personajeLista.resize(7);
-    EXPECT_FALSE(gm().wizard().buildAndSaveCharacter());
-    gm().session().character.personajeLista.resize(8);
-    gm().wizard().attributeValues().clear();
-    EXPECT_FALSE(gm().wizard().buildAndSaveCharacter());
+    // General data short of the entries before the cash: refused, said, nothing written.
+    auto general = gm().session().character.personajeLista;
+    gm().session().character.personajeLista.resize(5);
+    finish();
+    EXPECT_TRUE(shown("canvasMensaje"));
+    EXPECT_EQ(labelText("canvasMensaje", 0), "The character could not be saved");
+    call("cerrarMensaje");
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren.data"));
-    EXPECT_EQ(node("padreRanged").children.size(), 1u);
+    EXPECT_TRUE(onScreen(kContacts));
+    // Made whole again, the same Finish builds it.
+    gm().session().character.personajeLista = general;
+    finish();
+    EXPECT_TRUE(shown("canvasPersonaje"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Wren.data"));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(CreationEntrance, ANameDifferingOnlyInLetterCaseOpensTheWizardOnTheRoleSt
     press("canvasMenuPrincipal", 0);
     type("canvasCrearPersonaje", 0, "Sable");
     ui::input::submit(*app.dispatcher, widget("canvasCrearPersonaje", ui::Kind::Input, 0));
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasDefineRole2"))));
+    EXPECT_TRUE(onScreen("canvasDefineRole2"));
 }
 
 TEST_F(CreationEntrance, BackFromTheRoleStepLeavesNoTraceAndTheNameCanBeTakenAgain) {
@@ -73,7 +73,7 @@ TEST_F(CreationEntrance, BackFromTheRoleStepLeavesNoTraceAndTheNameCanBeTakenAga
     EXPECT_EQ(widget("canvasDefineRole2", ui::Kind::Input, 0).text, "Night courier");
     name("Wren");
     EXPECT_THAT(gm().shell().roster(), ElementsAre("Kestrel", "Wren"));
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasDefineRole2"))));
+    EXPECT_TRUE(onScreen("canvasDefineRole2"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren.data"));
 }
 
@@ -90,10 +90,10 @@ TEST_F(CreationSteps, BackAndForthKeepsTheGeneralDataInItsLayoutOnce) {
     EXPECT_EQ(gm().session().character.personajeLista, with(role, history));
     back("canvasResume");
     back("canvasPrioridades");
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasCrearHistoria"))));
+    EXPECT_TRUE(onScreen("canvasCrearHistoria"));
     EXPECT_EQ(gm().session().character.personajeLista, role);
     back("canvasCrearHistoria");
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasDefineRole2"))));
+    EXPECT_TRUE(onScreen("canvasDefineRole2"));
     EXPECT_TRUE(gm().session().character.personajeLista.empty());
     // The fields keep their text: the same next presses give the same list, once.
     next("canvasDefineRole2");
@@ -107,29 +107,25 @@ TEST_F(CreationSteps, BackAndForthKeepsTheGeneralDataInItsLayoutOnce) {
     choose("canvasResume", 1, 3); // Mystic Adept: 2 Magic
     plus(0, 20);
     next("canvasResume");
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasCrearSkill"))));
+    EXPECT_TRUE(onScreen("canvasCrearSkill"));
     EXPECT_EQ(gm().session().character.personajeLista,
               with(with(role, history), {"Troll", "Mystic Adept: 2 Magic"}));
     EXPECT_EQ(gm().wizard().budgets().puntosSpells, 4);
-    // Back on the attributes step with the choices still recorded (as the skills step's back
-    // leaves them when it does not take them out), leaving again replaces them, never adds.
-    gm().wizard().switchStep((&node("canvasCrearSkill")), (&node("canvasResume")));
+    // Back on the attributes step the choices are taken out; leaving again records the choices
+    // made now, once.
+    back("canvasCrearSkill");
+    EXPECT_EQ(gm().session().character.personajeLista, with(role, history));
     choose("canvasResume", 1, 0); // Select: refused, with why, and nothing recorded
     next("canvasResume");
     EXPECT_TRUE(shown("canvasResume"));
     EXPECT_EQ(labelText("canvasResume", 2),
               "Choose a magic or resonance type (or none) to continue");
-    EXPECT_EQ(gm().session().character.personajeLista,
-              with(with(role, history), {"Troll", "Mystic Adept: 2 Magic"}));
+    EXPECT_EQ(gm().session().character.personajeLista, with(role, history));
     choose("canvasResume", 1, 1);
     next("canvasResume");
     EXPECT_EQ(gm().session().character.personajeLista,
               with(with(role, history), {"Troll", "Full: 2 Magic"}));
-    // Without them, leaving inserts them afresh.
-    gm().wizard().switchStep((&node("canvasCrearSkill")), (&node("canvasResume")));
-    gm().session().character.personajeLista.erase(
-        gm().session().character.personajeLista.begin() + 4,
-        gm().session().character.personajeLista.begin() + 6);
+    back("canvasCrearSkill");
     next("canvasResume");
     EXPECT_EQ(gm().session().character.personajeLista,
               with(with(role, history), {"Troll", "Full: 2 Magic"}));
@@ -137,7 +133,7 @@ TEST_F(CreationSteps, BackAndForthKeepsTheGeneralDataInItsLayoutOnce) {
 
 TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) {
     walkToAttributes();
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasResume"))));
+    EXPECT_TRUE(onScreen("canvasResume"));
     EXPECT_EQ(options("canvasResume", 0), Strings({"Select", "Dwarf", "Ork", "Troll"}));
     EXPECT_EQ(options("canvasResume", 1), creation::magicOptions(2));
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 20");
@@ -149,16 +145,21 @@ TEST_F(CreationSteps, TheRankingSetsTheBudgetsAndTheChoicesOfTheAttributesStep) 
     EXPECT_EQ(gm().wizard().attributeValues(), std::vector<std::int32_t>(9, 1));
     // Back and forwards with another ranking: everything starts over.
     plus(2, 3);
+    plus(0, 17);
     choose("canvasResume", 0, 1);
-    gm().wizard().budgets().puntosDebito = 5;
-    gm().session().character.listaSkills = {{"Climbing", "3", "Strength", "False", "False"}};
+    choose("canvasResume", 1, 1);
+    next("canvasResume");
+    ui::input::press(*app.dispatcher, buttonCalled("canvasCrearSkill", "Add skill"));
+    ASSERT_EQ(gm().session().character.listaSkills.size(), 1u);
+    back("canvasCrearSkill");
     back("canvasResume");
     rank({5, 3, 1, 2, 4}); // magic on the poorest row
     // What the new ranking resets of what was done is named first; Cancel keeps it all.
     askedNext("canvasPrioridades");
     ASSERT_TRUE(shown("canvasConfirmar"));
     EXPECT_EQ(labelText("canvasConfirmar", 0),
-              "These priorities reset the metatype, the attributes and the skills. Go on?");
+              "These priorities reset the metatype, the magic choice, the attributes and the "
+              "skills. Go on?");
     call("cancelarBorrado");
     EXPECT_TRUE(shown("canvasPrioridades"));
     EXPECT_EQ(gm().wizard().attributeValues()[2], 4);
@@ -239,7 +240,7 @@ TEST_F(CreationSteps, RowsHoldingOneValueAreRefusedAndNothingChanges) {
         EXPECT_TRUE(shown("canvasMensaje"));
         EXPECT_EQ(labelText("canvasMensaje", 0), "Select different values please");
         EXPECT_EQ(labelText("canvasPrioridades", 2), c.hint);
-        EXPECT_TRUE(gm().wizard().stepShown((&node("canvasPrioridades"))));
+        EXPECT_TRUE(onScreen("canvasPrioridades"));
         EXPECT_EQ(gm().wizard().budgets().puntosAtt, 20);
         EXPECT_EQ(options("canvasResume", 0), Strings({"Select", "Dwarf", "Ork", "Troll"}));
         call("cerrarMensaje");
@@ -253,7 +254,7 @@ TEST_F(CreationSteps, RowsHoldingOneValueAreRefusedAndNothingChanges) {
     broken[2] = "twenty";
     app.tree.setOptions(rowB, broken);
     next("canvasPrioridades");
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasPrioridades"))));
+    EXPECT_TRUE(onScreen("canvasPrioridades"));
     EXPECT_EQ(gm().wizard().budgets().puntosAtt, 20);
 }
 
@@ -271,7 +272,7 @@ TEST_F(CreationSteps, ACategoryWithoutARowGetsNoBudgetAndNoChoices) {
     EXPECT_TRUE(options("canvasResume", 0).empty());
     plus(0, 20);
     next("canvasResume");
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasResume"))));
+    EXPECT_TRUE(onScreen("canvasResume"));
     EXPECT_EQ(labelText("canvasResume", 2),
               "No metatype to choose: go back and give Metatype a priority row");
     EXPECT_EQ(gm().session().character.personajeLista.size(), 4u);
@@ -285,7 +286,7 @@ TEST_F(CreationSteps, AttributePointsMoveNoLowerThanOneAndHoldTheStepWhileAnyIsL
     EXPECT_EQ(labelText("canvasResume", 1), "Attributes: 20");
     plus(0, 19);
     next("canvasResume");
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasResume")))) << "one point left";
+    EXPECT_TRUE(onScreen("canvasResume")) << "one point left";
     EXPECT_EQ(labelText("canvasResume", 2), "Spend every attribute point to continue: 1 left");
     // A position that names no attribute moves nothing, points included.
     call("sumarAtributo", 7);
@@ -303,8 +304,7 @@ TEST_F(CreationSteps, AttributePointsMoveNoLowerThanOneAndHoldTheStepWhileAnyIsL
     choose("canvasResume", 0, 1);
     choose("canvasResume", 1, 1);
     next("canvasResume");
-    EXPECT_TRUE(gm().wizard().stepShown((&node("canvasCrearSkill"))))
-        << "overspent points may leave";
+    EXPECT_TRUE(onScreen("canvasCrearSkill")) << "overspent points may leave";
     EXPECT_EQ(gm().wizard().attributeValues()[8], 3);
 }
 
@@ -461,7 +461,9 @@ TEST_F(CreationSteps, HandlersCalledOffTheirStepChangeNothing) {
     next("canvasPrioridades");
     callAllBut("canvasResume");
     // Finishing is the contacts step's alone: from here it writes nothing.
-    gm().wizard().crearFichero();
+    call("terminarCreacion");
+    call("confirmarRevision");
+    call("siguienteContactos");
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren.data"));
     EXPECT_EQ(gm().handlers().lookup("crearFichero"), nullptr);
     EXPECT_EQ(gm().handlers().lookup("limpiarCrear"), nullptr);

@@ -17,25 +17,53 @@ using lists::ListId;
 
 class GearSteps : public ListsFixture {
   protected:
+    // Kestrel on the roster, and Wren Halloway walked to the gear step with ¥8,000 in cash
+    // (¥6,000 and one trade) and ¥5,000 of credit (one trade).
     void SetUp() override {
         ListsFixture::SetUp();
-        gm().session().nombreArchivo = "Wren Halloway";
-        gm().session().character.personajeLista = {"Courier", "Rides fast", "Wren",
-                                                   "24",      "Human",      "None"};
-        gm().wizard().attributeValues() = {3, 3, 3, 3, 3, 3, 3, 3, 1};
-        gm().wizard().budgets().puntosResources = 8000;
-        gm().wizard().budgets().puntosDebito = 5000;
-        gm().wizard().resetGearSteps();
-        hide("canvasMenuPrincipal");
-        app.tree.setShown(node("canvasCrearPersonaje2"), true);
-        enterStep("canvasCrearGear");
-        gm().wizard().enterGearStep();
+        writeFile("personajes.data", "Kestrel\n");
+        writeFile("Kestrel.data", "");
+        restart();
+        ASSERT_NO_FATAL_FAILURE(WizardBuilder(app, "Wren Halloway")
+                                    .role("Courier", "Rides fast")
+                                    .history("Wren", "24")
+                                    .priorities({1, 3, 2, 4, 5})
+                                    .attributes({3, 3, 3, 3, 3, 3, 3, 3, 1})
+                                    .karmaTrades(1, 1)
+                                    .toStep(kGear));
     }
-
-    // Puts one step of the wizard on screen, as moving between steps leaves it.
-    void enterStep(const std::string& step) {
-        for (const char* s : {"canvasCrearCosteAdv", "canvasCrearGear", "canvasCrearContacto"})
-            app.tree.setShown(node(s), step == s);
+    void restart() {
+        std::destroy_at(&app);
+        std::construct_at(&app);
+        start();
+    }
+    // The app killed and started again on the draft it kept, with the cash and credit left
+    // written in it as given (a draft is a file: any whole 32-bit number may stand there), and
+    // the character continued.
+    void continueWithBooks(std::int32_t cash, std::int32_t credit) {
+        std::string draft = readFile("creation.txt");
+        for (const auto& [key, value] :
+             {std::pair{"\npuntosResources\t", cash}, std::pair{"\npuntosDebito\t", credit}}) {
+            const auto at = draft.find(key);
+            ASSERT_NE(at, std::string::npos) << key;
+            const auto from = at + std::string(key).size();
+            draft.replace(from, draft.find('\n', from) - from, std::to_string(value));
+        }
+        writeFile("creation.txt", draft);
+        restart();
+        press("grupoBorrador", 0); // Continue
+        ASSERT_TRUE(ui::Tree::onScreen(node(kGear)));
+    }
+    const Wizard::Budgets& budgets() { return gm().wizard().budgets(); }
+    // A step's Next, its question answered Go on.
+    void next(const std::string& step) {
+        ui::Node* found = nullptr;
+        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
+            if (!found && b.text == "Next") found = &b;
+        });
+        ASSERT_NE(found, nullptr) << step;
+        ui::input::press(*app.dispatcher, *found);
+        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
     }
     bool shown(const std::string& name) { return node(name).shown; }
     void typeInto(const std::string& panel, int field, const std::string& text) {
@@ -72,20 +100,24 @@ TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
         const char* fieldAfter;
         const char* refusal; // nullptr: none shown
     } cases[] = {
+        // Each case pays from what the one before left.
         {0, 8000, 5000, "1500", 6500, 5000, "", nullptr},
-        {1, 8000, 5000, "2000", 8000, 3000, "", nullptr},
-        {0, 8000, 5000, " 300 ", 7700, 5000, "", nullptr},
+        {1, 6500, 5000, "2000", 6500, 3000, "", nullptr},
+        {0, 6500, 3000, " 300 ", 6200, 3000, "", nullptr},
         // Gear is paid with what there is: more than is left, or a negative price, is refused.
-        {0, 8000, 5000, "9000", 8000, 5000, "9000", "That is more than is left"},
-        {0, 8000, 5000, "8000", 0, 5000, "", nullptr},
-        {1, 0, 0, "-500", 0, 0, "-500", "A price is never negative"},
-        {1, 5000, 0, "1", 5000, 0, "1", "That is more than is left"},
-        {0, 8000, 5000, "", 8000, 5000, "", nullptr},
-        {0, 8000, 5000, "abc", 8000, 5000, "abc", "Type a whole amount"},
-        {1, 8000, 5000, "12.5", 8000, 5000, "12.5", "Type a whole amount"},
-        {0, 8000, 5000, "2147483648", 8000, 5000, "2147483648", "That amount is too large"},
-        {1, 8000, 5000, "-99999999999", 8000, 5000, "-99999999999", "That amount is too large"},
-        // No amount is carried past its range or below zero by a payment.
+        {0, 6200, 3000, "9000", 6200, 3000, "9000", "That is more than is left"},
+        {0, 6200, 3000, "6200", 0, 3000, "", nullptr},
+        {1, 0, 3000, "-500", 0, 3000, "-500", "A price is never negative"},
+        {1, 0, 3000, "3000", 0, 0, "", nullptr},
+        {1, 0, 0, "1", 0, 0, "1", "That is more than is left"},
+        {0, 0, 0, "", 0, 0, "", nullptr},
+        {0, 0, 0, "abc", 0, 0, "abc", "Type a whole amount"},
+        {1, 0, 0, "12.5", 0, 0, "12.5", "Type a whole amount"},
+        {0, 0, 0, "2147483648", 0, 0, "2147483648", "That amount is too large"},
+        {1, 0, 0, "-99999999999", 0, 0, "-99999999999", "That amount is too large"},
+        {0, 0, 0, "2147483647", 0, 0, "2147483647", "That is more than is left"},
+        // No amount is carried past its range or below zero by a payment, whatever amounts a
+        // draft brings back.
         {0, -10, 5000, "2147483647", -10, 5000, "2147483647", "That is more than is left"},
         {1, 8000, INT32_MAX, "-1", 8000, INT32_MAX, "-1", "A price is never negative"},
         {0, INT32_MIN + 5, 0, "5", INT32_MIN + 5, 0, "5", "That is more than is left"},
@@ -94,13 +126,15 @@ TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
     const char* refusals[] = {"payRefusedCash", "payRefusedCredit"};
     for (const Case& c : cases) {
         const std::string what = std::string("field ") + std::to_string(c.field) + " " + c.typed;
-        gm().wizard().budgets().puntosResources = c.cash;
-        gm().wizard().budgets().puntosDebito = c.credit;
-        gm().wizard().enterGearStep();
+        if (budgets().puntosResources != c.cash || budgets().puntosDebito != c.credit) {
+            ASSERT_NO_FATAL_FAILURE(continueWithBooks(c.cash, c.credit)) << what;
+        }
+        EXPECT_EQ(labelText("canvasCrearGear", 10), creation::moneyText(c.cash)) << what;
+        EXPECT_EQ(labelText("canvasCrearGear", 15), creation::moneyText(c.credit)) << what;
         typeInto("canvasCrearGear", c.field, c.typed);
         press("canvasCrearGear", 6 + c.field); // the pay buttons follow the six tabs
-        EXPECT_EQ(gm().wizard().budgets().puntosResources, c.cashAfter) << what;
-        EXPECT_EQ(gm().wizard().budgets().puntosDebito, c.creditAfter) << what;
+        EXPECT_EQ(budgets().puntosResources, c.cashAfter) << what;
+        EXPECT_EQ(budgets().puntosDebito, c.creditAfter) << what;
         EXPECT_EQ(labelText("canvasCrearGear", 10), creation::moneyText(c.cashAfter)) << what;
         EXPECT_EQ(labelText("canvasCrearGear", 15), creation::moneyText(c.creditAfter)) << what;
         EXPECT_EQ(field("canvasCrearGear", c.field), c.fieldAfter) << what;
@@ -116,10 +150,11 @@ TEST_F(GearSteps, PayingTakesAWholePriceFromItsAmountAndRefusesAnythingElse) {
         EXPECT_FALSE(refusal.shown) << what;
     }
     // Only the two pay fields pay: another number reads no field, even a vehicle field.
-    gm().wizard().budgets().puntosDebito = 5000;
+    const Wizard::Budgets before = budgets();
     typeInto("canvasCrearGearVehicle", 0, "100");
     call("comprarGearCash", 2);
-    EXPECT_EQ(gm().wizard().budgets().puntosDebito, 5000);
+    EXPECT_EQ(budgets().puntosDebito, before.puntosDebito);
+    EXPECT_EQ(budgets().puntosResources, before.puntosResources);
     EXPECT_EQ(field("canvasCrearGearVehicle", 0), "100");
 }
 
@@ -209,9 +244,9 @@ TEST_F(GearSteps, GearVehicleAndContactsSurviveGoingBackAndForwardAndEntriesMatc
         call("atrasGear");
         EXPECT_TRUE(shown("canvasCrearCosteAdv"));
         EXPECT_FALSE(shown("canvasCrearGear"));
-        // The karma step's next handler enters the gear step.
-        enterStep("canvasCrearGear");
-        gm().wizard().enterGearStep();
+        // The karma step's Next enters the gear step.
+        next("canvasCrearCosteAdv");
+        ASSERT_TRUE(shown("canvasCrearGear"));
         call("siguienteGear");
         ASSERT_TRUE(shown("canvasCrearContacto"));
         expectEntriesMatchRecords(ListId::Contacts, "padreContactosCrear");
@@ -249,9 +284,6 @@ TEST_F(GearSteps, EnteringTheGearStepShowsTheListsAsTheyAreNow) {
 }
 
 TEST_F(GearSteps, AFailedFinishStaysOnTheContactsStepAsItWasAndWritesNoRosterLine) {
-    writeFile("personajes.data", "Kestrel\n");
-    for (const char* name : {"Kestrel", "Wren Halloway"})
-        gm().shell().addToRoster(name);
     call("siguienteGear");
     press("padreContactosCrearAdd", 0);
     const auto before = gm().session().character.personajeLista;
@@ -297,33 +329,49 @@ TEST_F(GearSteps, HandlersOutsideTheirStepChangeNothing) {
     const char* panels[] = {"canvasCrearCosteAdv",  "canvasCrearGear",      "canvasCrearContacto",
                             "canvasCrearGearRange", "canvasCrearGearArmor", "canvasCrearPersonaje2",
                             "canvasPersonaje",      "canvasMenuPrincipal",  "canvasMensaje"};
-    // Each step in turn is the one on screen (the karma step, then none at all); the handlers of
-    // the other steps must leave everything as it is.
+    // Each step in turn is the one on screen (the karma step, gone back to; then none at all,
+    // the app started again on the main menu); the handlers of the other steps must leave
+    // everything as it is.
     for (const char* onScreen : {"canvasCrearCosteAdv", ""}) {
-        enterStep(onScreen);
-        if (std::string(onScreen).empty()) hide("canvasCrearPersonaje2");
+        if (std::string(onScreen).empty()) {
+            restart();
+            ASSERT_TRUE(shown("canvasMenuPrincipal"));
+        } else {
+            call("atrasGear");
+            ASSERT_TRUE(shown(onScreen));
+        }
         std::vector<bool> shownBefore;
         for (const char* p : panels)
             shownBefore.push_back(shown(p));
         const auto general = gm().session().character.personajeLista;
+        const std::int32_t cash = budgets().puntosResources;
+        const std::string paying = field("canvasCrearGear", 0);
+        const std::size_t armor = records(ListId::Armor).size();
+        const std::size_t armorEntries = node("padreArmor").children.size();
+        const ui::Colour armorTab = widget("canvasCrearGear", ui::Kind::Button, 2).traits().colour;
         for (const Call& c : calls) {
             call(c.handler, c.arg ? ui::Argument(*c.arg) : ui::Argument());
             for (std::size_t i = 0; i < std::size(panels); ++i)
                 EXPECT_EQ(shown(panels[i]), shownBefore[i]) << c.handler << " " << panels[i];
-            EXPECT_EQ(gm().wizard().budgets().puntosResources, 8000) << c.handler;
-            EXPECT_EQ(field("canvasCrearGear", 0), "700") << c.handler;
+            EXPECT_EQ(budgets().puntosResources, cash) << c.handler;
+            EXPECT_EQ(field("canvasCrearGear", 0), paying) << c.handler;
             EXPECT_TRUE(gm().session().character.listaVehiculo.empty()) << c.handler;
-            EXPECT_EQ(records(ListId::Armor).size(), 1u) << c.handler;
-            EXPECT_EQ(node("padreArmor").children.size(), 1u) << c.handler;
+            EXPECT_EQ(records(ListId::Armor).size(), armor) << c.handler;
+            EXPECT_EQ(node("padreArmor").children.size(), armorEntries) << c.handler;
             EXPECT_EQ(gm().session().character.personajeLista, general) << c.handler;
-            EXPECT_TRUE(
-                ui::sameColour(widget("canvasCrearGear", ui::Kind::Button, 2).traits().colour,
-                               ui::Colour{1, 0, 0, 1}))
+            EXPECT_TRUE(ui::sameColour(
+                widget("canvasCrearGear", ui::Kind::Button, 2).traits().colour, armorTab))
                 << c.handler;
+        }
+        if (!std::string(onScreen).empty()) {
+            EXPECT_EQ(cash, 8000);
+            EXPECT_EQ(paying, "700");
+            EXPECT_EQ(armor, 1u);
+            EXPECT_TRUE(ui::sameColour(armorTab, ui::Colour{1, 0, 0, 1}));
         }
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "Wren Halloway.data"));
-    EXPECT_EQ(readFile("personajes.data"), "");
+    EXPECT_EQ(readFile("personajes.data"), "Kestrel\n");
 }
 
 TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
@@ -339,9 +387,23 @@ TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
     call("siguienteGear");
     press("padreContactosCrearAdd", 0);
 
-    // A new character's reset may remove the entries by their tag first, all at once.
-    app.tree.removeTagged("Ranged");
-    gm().wizard().resetGearSteps();
+    // The character left, step by step back to the role step and discarded there, and a new
+    // one begun: its gear and contacts steps start clean.
+    for (const char* step :
+         {"canvasCrearContacto", "canvasCrearGear", "canvasCrearCosteAdv", "canvasCualidades",
+          "canvasCrearSpell", "canvasCrearSkill", "canvasResume", "canvasPrioridades",
+          "canvasCrearHistoria", "canvasDefineRole2"}) {
+        ASSERT_TRUE(shown(step)) << step;
+        ui::Node* back = nullptr;
+        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
+            if (!back && b.text == "Back") back = &b;
+        });
+        ASSERT_NE(back, nullptr) << step;
+        ui::input::press(*app.dispatcher, *back);
+        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
+    }
+    ASSERT_TRUE(shown("canvasMenuPrincipal"));
+    ASSERT_NO_FATAL_FAILURE(WizardBuilder(app, "Sable").toStep(kRoleStep));
     for (ListId list : {ListId::Ranged, ListId::Melee, ListId::Armor, ListId::Augmentations,
                         ListId::OtherGear, ListId::Contacts}) {
         const std::string container(lists::descriptor(list).wizard[0].container);

@@ -139,6 +139,24 @@ class Guide : public WizardFixture {
         start();
     }
     bool draftThere() { return std::filesystem::exists(dir / "creation.txt"); }
+    // The rows the review shows, in order: each row's text, and whether it is drawn in the
+    // warning look or as a heading.
+    struct ReviewRow {
+        std::string text;
+        bool warning = false, heading = false;
+    };
+    std::vector<ReviewRow> reviewRows() {
+        std::vector<ReviewRow> rows;
+        for (const auto& entry : node("padreRevision").children) {
+            const ui::Node* label = ui::Tree::widget(*entry, ui::Kind::Label, 0);
+            EXPECT_NE(label, nullptr) << entry->name;
+            if (!label) continue;
+            const std::string style = " " + label->traits().style + " ";
+            rows.push_back({label->text, style.find(" warn ") != std::string::npos,
+                            style.find("heading") != std::string::npos});
+        }
+        return rows;
+    }
 };
 
 TEST_F(Guide, EachStepLeftByAKillAQuitOrTheBackgroundContinuesAsIfNeverLeft) {
@@ -163,13 +181,16 @@ TEST_F(Guide, EachStepLeftByAKillAQuitOrTheBackgroundContinuesAsIfNeverLeft) {
                 steps[s]();
             // A quit and the phone's background signal both come as the app's last call.
             if (how != Leaving::Kill) gm().guardarAntesDeSalir();
-            const std::string before = gm().wizard().draftText();
+            // The draft as the app left it: written after every change.
+            const std::string before = readFile("creation.txt");
+            ASSERT_NE(before, "") << at;
             restart();
             ASSERT_TRUE(node("grupoBorrador").shown) << at;
             EXPECT_EQ(labelText("grupoBorrador", 0), "Unfinished: Wren") << at;
             press("grupoBorrador", 0); // Continue
             ASSERT_TRUE(shown("canvasCrearPersonaje2")) << at;
-            EXPECT_EQ(gm().wizard().draftText(), before) << "after step " << at;
+            // Continued, the wizard holds what it held: the draft it writes again is the same.
+            EXPECT_EQ(readFile("creation.txt"), before) << "after step " << at;
             for (std::size_t s = at + 1; s < steps.size(); ++s)
                 steps[s]();
             EXPECT_EQ(readFile("Wren.data"), finished) << "after step " << at;
@@ -317,10 +338,11 @@ TEST_F(Guide, TheReviewListsTheWholeCharacterAndMarksWhatIsLeftOver) {
     ASSERT_TRUE(shown("canvasRevision"));
     EXPECT_FALSE(widget("canvasRevision", ui::Kind::Button, 1).shown)
         << "opened to look, it does not finish";
-    std::vector<std::string> lines, warnings;
-    for (const auto& line : gm().wizard().reviewLines()) {
-        lines.push_back(line.text);
-        if (line.warning) warnings.push_back(line.text);
+    std::vector<std::string> lines, warnings, headings;
+    for (const auto& row : reviewRows()) {
+        lines.push_back(row.text);
+        if (row.warning) warnings.push_back(row.text);
+        if (row.heading) headings.push_back(row.text);
     }
     for (const char* expected :
          {"Wren", "Role: Night courier: Runs sealed parcels across the river", "Metatype: Dwarf",
@@ -335,21 +357,15 @@ TEST_F(Guide, TheReviewListsTheWholeCharacterAndMarksWhatIsLeftOver) {
                             "21 skill points unspent.", "16 quality karma unspent.",
                             "Karma left: 45 (karma left over is not kept)",
                             "Cash left: \u00a56,500", "Credit left: \u00a50"));
-    // The rows shown are the lines.
-    EXPECT_EQ(node("padreRevision").children.size(), lines.size());
     EXPECT_EQ(labelText("Revision0", 0), "Wren");
-    // Headings are drawn as headings, lines as lines, each row only as tall as it needs.
-    std::size_t row = 0;
+    // The sections are drawn as headings, and nothing else is; each row only as tall as it
+    // needs.
+    EXPECT_THAT(headings, ElementsAre("Wren", "Attributes", "Skills", "Spells", "Qualities", "Gear",
+                                      "Contacts", "Left over"));
     double height = 0;
-    for (const auto& line : gm().wizard().reviewLines()) {
-        const ui::Node& entry = *node("padreRevision").children[row++];
-        const ui::Node& label = *entry.children[0];
-        EXPECT_EQ(label.traits().style.find("heading") != std::string::npos, line.heading)
-            << line.text;
-        EXPECT_EQ(label.traits().style.find("warn") != std::string::npos, line.warning)
-            << line.text;
-        EXPECT_LT(entry.traits().rect.h, 100) << line.text;
-        height += entry.traits().rect.h;
+    for (const auto& entry : node("padreRevision").children) {
+        EXPECT_LT(entry->traits().rect.h, 100) << entry->name;
+        height += entry->traits().rect.h;
     }
     EXPECT_DOUBLE_EQ(node("padreRevision").height, height);
     EXPECT_THAT(labelText("canvasRevision", 1), ::testing::Not(::testing::HasSubstr("Finish")));
@@ -364,7 +380,7 @@ TEST_F(Guide, TheReviewListsTheWholeCharacterAndMarksWhatIsLeftOver) {
     name("Sable");
     call("abrirRevision");
     std::vector<std::string> early;
-    for (const auto& line : gm().wizard().reviewLines())
-        early.push_back(line.text);
+    for (const auto& row : reviewRows())
+        early.push_back(row.text);
     EXPECT_THAT(early, ElementsAre("Sable", "Left over"));
 }

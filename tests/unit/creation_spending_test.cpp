@@ -19,17 +19,6 @@ namespace {
 using creation::SkillPanel;
 using lists::ListId;
 
-constexpr const char* kSkillStep = "canvasCrearSkill";
-constexpr const char* kSpellStep = "canvasCrearSpell";
-constexpr const char* kQualityStep = "canvasCualidades";
-constexpr const char* kKarmaStep = "canvasCrearCosteAdv";
-constexpr const char* kAttributesTab = "canvasCrearAtri2";
-constexpr const char* kQualitiesTab = "canvasCualidades2";
-constexpr const char* kSpellsTab = "canvasCrearSpell2";
-constexpr const char* kSkillsTab = "canvasCrearSkill2";
-constexpr const char* kSkillEditor = "canvasPersonajeSkillMod";
-constexpr std::array<int, 3> kTypedQualities{46, 57, 60};
-
 // ---- The pure rules ----
 
 TEST(SkillCounters, ArgumentsAndValueLabelsOfEachBlock) {
@@ -95,7 +84,7 @@ class Spending : public ListsFixture {
     void SetUp() override {
         ListsFixture::SetUp();
         // Every button and input of the spending steps, found once by what it is bound to.
-        for (const char* panel : {kSkillStep, kSpellStep, kQualityStep, kKarmaStep}) {
+        for (const char* panel : {kSkillStep, kSpellStep, kQualityStep, kKarmaStep, kGear}) {
             ui::forEachOfKind(node(panel), ui::Kind::Button, [&](ui::Node& b) {
                 controls[{b.traits().binding.method, b.traits().binding.arg.value_or(-1)}]
                     .push_back(&b);
@@ -107,17 +96,19 @@ class Spending : public ListsFixture {
         }
     }
 
-    // The skill allocation step on screen, entered with `points`, as the attributes step
-    // leaves it.
-    void enterSkillStep(std::int32_t points) {
-        showOnScreen(kSkillStep);
-        gm().wizard().budgets().puntosSkill = points;
-        gm().wizard().budgets().puntosSpells = 6; // a caster's, with six spells to choose
-        gm().wizard().budgets().puntosSpellsLeft = 6;
-        gm().wizard().attributeValues() = {3, 4, 2, 3, 5, 4, 3, 2, 1};
-        gm().wizard().budgets().puntosResources = 6000;
-        gm().wizard().budgets().puntosDebito = 0;
+    // A new character on the skill allocation step with kSkillPoints to spend: a caster's
+    // ("Full: 3 Magic", six spells to choose), Body 3, Agility 4, Reaction 2, Strength 3,
+    // Willpower 5, Logic 4, Intuition 3, Charisma 2, the ninth 1, and ¥6,000.
+    static constexpr std::int32_t kSkillPoints = 22;
+    WizardBuilder newCharacter() {
+        return std::move(WizardBuilder(app)
+                             .priorities({1, 4, 2, 3, 5})
+                             .magic(1)
+                             .attributes({3, 4, 2, 3, 5, 4, 3, 2, 1}));
     }
+    void enterSkillStep() { ASSERT_NO_FATAL_FAILURE(newCharacter().toStep(kSkillStep)); }
+    // The skill points left, as the wizard's books hold them.
+    std::int32_t skillPoints() { return gm().wizard().budgets().puntosSkill; }
     // Walks the steps forward from the skill allocation step to the karma step.
     void walkToKarmaStep() {
         tap(kSkillStep, "siguienteSkill");
@@ -252,32 +243,31 @@ TEST_F(Spending, KarmaStepPositionsAndTabs) {
 }
 
 TEST_F(Spending, CountersMoveOnePointEachAndWriteTheirLabels) {
-    enterSkillStep(30);
+    enterSkillStep();
     const struct {
         const char* handler;
         int y;
-        std::int32_t left;
+        std::int32_t spent;
         int k; // -1: no counter
         std::int32_t value;
-    } taps[] = {
-        {"sumarSkill", 12, 29, 0, 1},   {"sumarSkill", 371, 28, 70, 1},
-        {"sumarSkill", 477, 27, 84, 1}, {"sumarSkill", 495, 26, 87, 1},
-        {"restarSkill", 17, 26, 1, 0}, // no lower than 0: nothing given back
-        {"restarSkill", 12, 27, 0, 0},  {"sumarSkill", 13, 27, -1, 0}, // no counter: no point
-        {"restarSkill", 13, 27, -1, 0},
-    };
+    } taps[] =
+        {
+            {"sumarSkill", 12, 1, 0, 1},   {"sumarSkill", 371, 2, 70, 1},
+            {"sumarSkill", 477, 3, 84, 1}, {"sumarSkill", 495, 4, 87, 1},
+            {"restarSkill", 17, 4, 1, 0}, // no lower than 0: nothing given back
+            {"restarSkill", 12, 3, 0, 0},  {"sumarSkill", 13, 3, -1, 0}, // no counter: no point
+            {"restarSkill", 13, 3, -1, 0},
+        };
     for (const auto& t : taps) {
         SCOPED_TRACE(testing::Message() << t.handler << " " << t.y);
         if (t.k >= 0)
             tap(kSkillStep, t.handler, t.y);
         else
             app.dispatcher->call(t.handler, t.y); // no button sends it
-        EXPECT_EQ(label(kSkillStep, 0), "Skill points: " + std::to_string(t.left));
-        EXPECT_EQ(gm().session().character.listaSkills.size(),
-                  static_cast<std::size_t>(30 - t.left))
+        EXPECT_EQ(label(kSkillStep, 0), "Skill points: " + std::to_string(kSkillPoints - t.spent));
+        EXPECT_EQ(gm().session().character.listaSkills.size(), static_cast<std::size_t>(t.spent))
             << "each point is one of the kept skills'";
         if (t.k < 0) continue;
-        EXPECT_EQ(gm().wizard().skillCounters()[static_cast<std::size_t>(t.k)], t.value);
         for (const auto& [panel, which] :
              {std::pair{kSkillStep, SkillPanel::Step}, std::pair{kSkillsTab, SkillPanel::KarmaTab}})
             EXPECT_EQ(label(panel, creation::counterValueLabel(t.k, which)),
@@ -296,37 +286,37 @@ TEST_F(Spending, CountersMoveOnePointEachAndWriteTheirLabels) {
 }
 
 TEST_F(Spending, APricedToggleChargesWhenItTurnsOnAndRefundsWhenItTurnsOff) {
-    enterSkillStep(10);
+    enterSkillStep();
     // A specialty of a skill the character does not have buys nothing.
     flip(kSkillStep, 4, true); // x = 2
     EXPECT_FALSE(widget(kSkillStep, ui::Kind::Toggle, 4).on);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 10);
+    EXPECT_EQ(skillPoints(), kSkillPoints);
     tap(kSkillStep, "sumarSkill", 22); // Handguns at 1
     flip(kSkillStep, 4, true);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 8);
+    EXPECT_EQ(skillPoints(), kSkillPoints - 2);
     EXPECT_EQ(gm().session().character.listaSkills[0][3], "True") << "the skill's specialty";
     EXPECT_TRUE(widget("Skill0", ui::Kind::Toggle, 0).on);
     // Its handler run again, with no change of the toggle, charges nothing more.
     app.dispatcher->call("seleccionarAtributoSepecial", 2);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 8);
+    EXPECT_EQ(skillPoints(), kSkillPoints - 2);
     flip(kSkillStep, 4, false);
-    EXPECT_EQ(label(kSkillStep, 0), "Skill points: 9");
+    EXPECT_EQ(label(kSkillStep, 0), "Skill points: " + std::to_string(kSkillPoints - 1));
     app.dispatcher->call("seleccionarAtributoSepecial", 2);
     app.dispatcher->call("seleccionarAtributoSepecial", 300);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 9);
+    EXPECT_EQ(skillPoints(), kSkillPoints - 1);
     // The skill's entry toggle is the same specialty: on there, on the counter's row too; and
     // the counter taken back to 0 gives back the skill and its specialty.
     flip("Skill0", 0, true);
     EXPECT_TRUE(widget(kSkillStep, ui::Kind::Toggle, 4).on);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 8);
+    EXPECT_EQ(skillPoints(), kSkillPoints - 2);
     tap(kSkillStep, "restarSkill", 22);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 10);
+    EXPECT_EQ(skillPoints(), kSkillPoints);
     EXPECT_FALSE(widget(kSkillStep, ui::Kind::Toggle, 4).on);
     EXPECT_TRUE(gm().session().character.listaSkills.empty());
 }
 
 TEST_F(Spending, QualityKarmaOnTheQualitiesStep) {
-    enterSkillStep(0);
+    enterSkillStep();
     tap(kSkillStep, "siguienteSkill");
     EXPECT_EQ(label(kSpellStep, 0), "Magic/Resonance Points: 6");
     tap(kSpellStep, "siguienteSpell");
@@ -372,7 +362,7 @@ TEST_F(Spending, QualityKarmaOnTheQualitiesStep) {
 }
 
 TEST_F(Spending, FlagsFollowTheTogglesBothWaysAndBuildTheQualityList) {
-    enterSkillStep(0);
+    enterSkillStep();
     tap(kSkillStep, "siguienteSkill");
     tap(kSpellStep, "siguienteSpell");
     flip(kQualityStep, 3, true);
@@ -380,19 +370,23 @@ TEST_F(Spending, FlagsFollowTheTogglesBothWaysAndBuildTheQualityList) {
     flip(kQualityStep, 7, true);
     tap(kQualityStep, "siguienteCualidades");
     EXPECT_EQ(karma(), "Karma Points: 50");
-    EXPECT_TRUE(gm().wizard().chosenQualities()[7]);
+    // The qualities tab shows what was chosen.
+    auto chosenOnTheTab = [&] {
+        std::vector<bool> on;
+        for (int x = 0; x < 78; ++x)
+            on.push_back(widget(kQualitiesTab, ui::Kind::Toggle, x).on);
+        return on;
+    };
+    tap(kKarmaStep, "abrirCualidades2");
+    EXPECT_TRUE(chosenOnTheTab()[7]);
     // Back to the qualities step, 7 switched off there: off in the karma step too.
     tap(kKarmaStep, "atrasKarma");
     flip(kQualityStep, 7, false);
     tap(kQualityStep, "siguienteCualidades");
     std::vector<bool> expected(78, false);
     expected[3] = expected[50] = true;
-    EXPECT_EQ(gm().wizard().chosenQualities(), expected);
     tap(kKarmaStep, "abrirCualidades2");
-    EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 3).on);
-    EXPECT_FALSE(widget(kQualitiesTab, ui::Kind::Toggle, 7).on);
-    gm().wizard().budgets().puntosResources = 500;
-    gm().wizard().budgets().puntosDebito = 7;
+    EXPECT_EQ(chosenOnTheTab(), expected);
     tap(kKarmaStep, "siguienteKarma");
     EXPECT_EQ(gm().session().character.listaCualidades,
               (storage::CharacterFile::Records{{"Steady Hands", "Positive", ""},
@@ -402,7 +396,7 @@ TEST_F(Spending, FlagsFollowTheTogglesBothWaysAndBuildTheQualityList) {
 }
 
 TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
-    enterSkillStep(5);
+    enterSkillStep();
     tap(kSkillStep, "sumarSkill", 12); // counter 0 at 1 before the stage
     tap(kSkillStep, "sumarSkill", 17); // counter 1 at 1
     flip(kSkillStep, 2, true);         // and its specialty
@@ -473,7 +467,7 @@ TEST_F(Spending, KarmaTabsPriceRaisesAndNeverRefundWhatTheyDidNotCharge) {
     EXPECT_EQ(label(kAttributesTab, 40), "5,000");
     tap(kKarmaStep, "abrirCualidades2");
     EXPECT_TRUE(widget(kQualitiesTab, ui::Kind::Toggle, 45).on) << "a tab in between keeps it";
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 64);
+    EXPECT_EQ(karma(), "Karma Points: 64");
     // The tabs' tints: the open one red.
     EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 1).traits().colour,
                                ui::Colour{1, 0, 0, 1}));
@@ -491,7 +485,7 @@ TEST_F(Spending, WizardEntriesShowNoRollButton) {
         });
         return shown;
     };
-    enterSkillStep(5);
+    enterSkillStep();
     tap(kSkillStep, "crearNuevaSkill");
     EXPECT_FALSE(rollButtonShown("Skill0"));
     tap(kSkillStep, "siguienteSkill");
@@ -500,9 +494,9 @@ TEST_F(Spending, WizardEntriesShowNoRollButton) {
 }
 
 TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
-    enterSkillStep(5);
+    enterSkillStep();
     tap(kSkillStep, "crearNuevaSkill");
-    editSkill(0, "2"); // 3 left
+    editSkill(0, "2"); // two points spent
     walkToKarmaStep();
     tap(kKarmaStep, "abrirAtributos2");
     tap(kAttributesTab, "sumarAtributo2", 6);
@@ -515,11 +509,11 @@ TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
     EXPECT_EQ(gm().session().character.listaSkills[0][1], "3");
     tap(kKarmaStep, "abrirSpells2");
     tap(kSpellsTab, "crearNuevaSpell");
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 50 - 25 - 5 - 5 - 3 - 15 - 5);
+    EXPECT_EQ(karma(), "Karma Points: " + std::to_string(50 - 25 - 5 - 5 - 3 - 15 - 5));
     tap(kKarmaStep, "atrasKarma");
     EXPECT_TRUE(node(kQualityStep).shown);
     EXPECT_EQ(gm().wizard().attributeValues()[1], 4);
-    EXPECT_EQ(gm().wizard().skillCounters()[1], 0);
+    EXPECT_EQ(label(kSkillStep, 18), "0");
     EXPECT_EQ(gm().wizard().budgets().puntosResources, 6000);
     EXPECT_EQ(gm().session().character.listaSkills,
               (storage::CharacterFile::Records{{"Skill 0", "2", "4", "False", "False"}}));
@@ -532,11 +526,11 @@ TEST_F(Spending, GoingBackFromTheKarmaStageUndoesItsPurchases) {
     EXPECT_EQ(labels("Skill0", 2), (Texts{"Skill 0", "2"}));
     EXPECT_EQ(node("padreSpellCrear2").children.size(), 0u);
     // The skill step's budget was never touched by the stage.
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 3);
+    EXPECT_EQ(skillPoints(), kSkillPoints - 2);
 }
 
 TEST_F(Spending, BackFromTheGearStepTheTabsShowTheirListsAndThePurchasesKept) {
-    enterSkillStep(5);
+    enterSkillStep();
     tap(kSkillStep, "crearNuevaSkill");
     walkToKarmaStep();
     tap(kKarmaStep, "abrirSpells2");
@@ -544,7 +538,8 @@ TEST_F(Spending, BackFromTheGearStepTheTabsShowTheirListsAndThePurchasesKept) {
     tap(kKarmaStep, "siguienteKarma");
     EXPECT_FALSE(app.tree.exists("Skill0"));
     // The gear step's Back shows the karma step again, as it was left.
-    gm().wizard().switchStep((&node("canvasCrearGear")), (&node("canvasCrearCosteAdv")));
+    tap(kGear, "atrasGear");
+    ASSERT_TRUE(node(kKarmaStep).shown);
     EXPECT_EQ(karma(), "Karma Points: 45");
     EXPECT_FALSE(node(kSpellsTab).shown) << "no tab open until one is picked";
     tap(kKarmaStep, "abrirSkill2");
@@ -555,7 +550,7 @@ TEST_F(Spending, BackFromTheGearStepTheTabsShowTheirListsAndThePurchasesKept) {
 }
 
 TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
-    enterSkillStep(10);
+    enterSkillStep();
     tap(kSkillStep, "crearNuevaSkill");
     editSkill(0, "2");
     flip("Skill0", 0, true);
@@ -563,7 +558,7 @@ TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
     EXPECT_FALSE(app.tree.exists("Skill0"));
     tap(kSpellStep, "crearNuevaSpell");
     tap(kSpellStep, "crearNuevaSpell");
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 7);
+    EXPECT_EQ(skillPoints(), kSkillPoints - 3);
     tap(kSpellStep, "atrasSpell");
     ASSERT_TRUE(app.tree.exists("Skill0"));
     EXPECT_TRUE(widget("Skill0", ui::Kind::Toggle, 0).on);
@@ -582,54 +577,79 @@ TEST_F(Spending, ListsAreRebuiltGoingBackAndForthAndKeepTheirRecords) {
 }
 
 TEST_F(Spending, HandlersOffTheirStepChangeNothing) {
-    gm().wizard().budgets().puntosSkill = 10;
-    gm().wizard().budgets().puntosKarma = 20;
-    gm().wizard().budgets().puntosKarma2 = 50;
-    gm().wizard().attributeValues() = {3, 3, 3, 3, 3, 3, 3, 3, 3};
+    // A character past every spending step, with a skill, a quality and a karma raise: on the
+    // gear step, the handlers of the steps before it must change nothing.
+    enterSkillStep();
+    tap(kSkillStep, "sumarSkill", 17);
+    walkToKarmaStep();
+    tap(kKarmaStep, "abrirAtributos2");
+    tap(kAttributesTab, "sumarAtributo2", 2);
+    tap(kKarmaStep, "siguienteKarma");
+    ASSERT_TRUE(node(kGear).shown);
+    const Wizard::Budgets before = gm().wizard().budgets();
+    const std::vector<std::int32_t> attributes = gm().wizard().attributeValues();
+    const storage::CharacterFile character = gm().session().character;
+    auto unchanged = [&](const std::string& after) {
+        const Wizard::Budgets& now = gm().wizard().budgets();
+        for (const auto& [was, is] : {std::pair{before.puntosAtt, now.puntosAtt},
+                                      {before.puntosSkill, now.puntosSkill},
+                                      {before.puntosSpells, now.puntosSpells},
+                                      {before.puntosSpellsLeft, now.puntosSpellsLeft},
+                                      {before.puntosKarma, now.puntosKarma},
+                                      {before.puntosKarma2, now.puntosKarma2},
+                                      {before.puntosResources, now.puntosResources},
+                                      {before.puntosDebito, now.puntosDebito}})
+            EXPECT_EQ(is, was) << after;
+        EXPECT_EQ(gm().wizard().attributeValues(), attributes) << after;
+        EXPECT_EQ(label(kSkillStep, 18), "1") << after;
+        EXPECT_EQ(gm().session().character.listaSkills, character.listaSkills) << after;
+        EXPECT_EQ(gm().session().character.listaCualidades, character.listaCualidades) << after;
+        EXPECT_EQ(gm().session().character.listaSpell, character.listaSpell) << after;
+    };
     const std::pair<const char*, int> calls[] = {
         {"sumarSkill", 12},
-        {"restarSkill", 12},
-        {"seleccionarAtributoSepecial", 0},
+        {"restarSkill", 17},
+        {"seleccionarAtributoSepecial", 1},
         {"seleccionarCualidad", 3},
         {"inputCualidad", 46},
         {"sumarAtributo2", 2},
         {"restarAtributo2", 2},
         {"sumarSkill2", 12},
-        {"restarSkill2", 12},
+        {"restarSkill2", 17},
         {"seleccionarAtributoSepecial2", 0},
         {"seleccionarCualidad2", 3},
         {"inputCualidad2", 46},
         {"sumarCash", 0},
     };
-    for (const auto& [handler, arg] : calls)
+    for (const auto& [handler, arg] : calls) {
         app.dispatcher->call(handler, arg);
-    // With the karma step shown and no tab open, no list is on screen: no add handler adds.
-    showOnScreen(kKarmaStep);
-    for (const lists::ListDescriptor& d : lists::kLists)
-        app.dispatcher->call(std::string(d.handlers.add), 0);
-    for (const lists::ListDescriptor& d : lists::kLists)
-        EXPECT_TRUE(records(d.id).empty()) << d.handlers.add;
-    hide(kKarmaStep);
+        unchanged(handler);
+    }
     for (const char* handler :
          {"siguienteSkill", "atrasSkill", "siguienteSpell", "atrasSpell", "siguienteCualidades",
           "atrasCualidades", "abrirAtributos2", "abrirCualidades2", "abrirSpells2", "abrirSkill2",
-          "crearSpell2", "annadirSpellCombat", "siguienteKarma", "atrasKarma"})
+          "crearSpell2", "annadirSpellCombat", "siguienteKarma", "atrasKarma"}) {
         app.dispatcher->call(handler, 0);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 10);
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma, 20);
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 50);
-    EXPECT_EQ(gm().wizard().attributeValues(), std::vector<std::int32_t>(9, 3));
-    EXPECT_EQ(gm().wizard().skillCounters()[0], 0);
-    EXPECT_EQ(gm().wizard().budgets().puntosResources, 0);
-    // Every step hidden; the header stays over whichever is shown.
+        unchanged(handler);
+    }
+    // Only the gear step is shown; the header stays over it.
     for (auto& top : node("canvasCrearPersonaje2").children)
         if (top->name != "cabeceraCreacion") {
-            EXPECT_FALSE(top->shown) << top->name;
+            EXPECT_EQ(top->shown, top->name == kGear) << top->name;
         }
+    // Back on the karma step with no tab open, no list is on screen: no add handler adds.
+    tap(kGear, "atrasGear");
+    ASSERT_TRUE(node(kKarmaStep).shown);
+    for (const lists::ListDescriptor& d : lists::kLists) {
+        const std::size_t count = records(d.id).size();
+        app.dispatcher->call(std::string(d.handlers.add), 0);
+        EXPECT_EQ(records(d.id).size(), count) << d.handlers.add;
+    }
+    unchanged("the add handlers");
 }
 
 TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
-    enterSkillStep(10);
+    enterSkillStep();
     tap(kSkillStep, "sumarSkill", 12);
     flip(kSkillStep, 0, true);
     tap(kSkillStep, "siguienteSkill");
@@ -641,14 +661,27 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
     app.dispatcher->call("crearSpell2", 0);
     app.dispatcher->call("annadirSpellCombat", 0);
     // Blank cards are places to write on, never kept: they cost nothing.
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 50);
+    EXPECT_EQ(karma(), "Karma Points: 50");
     EXPECT_EQ(node("padreSpell2").children.size(), 2u);
     EXPECT_TRUE(gm().session().character.listaSpell.empty());
     tap(kKarmaStep, "abrirSkill2");
     tap(kSkillsTab, "sumarSkill2", 12);
     flip(kSkillsTab, 2, true);
-    gm().wizard().resetSpendingSteps();
-    EXPECT_EQ(gm().wizard().skillCounters()[0], 0);
+    // The character left, step by step back to the role step and discarded there, and a new
+    // one begun.
+    for (const char* step : {kKarmaStep, kQualityStep, kSpellStep, kSkillStep, kAttributes,
+                             kPriorities, kHistoryStep, kRoleStep}) {
+        ASSERT_TRUE(node(step).shown) << step;
+        ui::Node* back = nullptr;
+        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
+            if (!back && b.text == "Back") back = &b;
+        });
+        ASSERT_NE(back, nullptr) << step;
+        ui::input::press(*app.dispatcher, *back);
+        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
+    }
+    ASSERT_TRUE(node("canvasMenuPrincipal").shown);
+    enterSkillStep();
     EXPECT_EQ(label(kSkillStep, 13), "0");
     EXPECT_EQ(label(kSkillsTab, 9), "0");
     EXPECT_FALSE(app.tree.exists("Spe"));
@@ -659,11 +692,10 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
     EXPECT_FALSE(node(kSkillsTab).shown);
     EXPECT_TRUE(ui::sameColour(widget(kKarmaStep, ui::Kind::Button, 3).traits().colour,
                                ui::Colour{1, 1, 1, 1}));
-    // The next walk charges from nothing: the specialty toggle turned off costs nothing back.
-    enterSkillStep(10);
+    // The new walk charges from nothing: the specialty toggle turned off costs nothing back.
     tap(kSkillStep, "sumarSkill", 12);
     flip(kSkillStep, 0, true);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 8);
+    EXPECT_EQ(skillPoints(), kSkillPoints - 2);
 }
 
 // Every number typed in the wizard keeps to what a new character may have; outside it, or past
@@ -684,51 +716,65 @@ TEST_F(Spending, EveryNumberTypedInTheWizardKeepsToItsRangeAndSaysWhyNot) {
     const char* kAugEditor = "canvasPersonajeAugMod";
     const char* kOtherEditor = "canvasPersonajeOtherGearMod";
     const Case cases[] = {
-        {kSkillStep, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
+        {kSkillStep, "crearNuevaSkill", "Skill", "modificarSkill", kSkillEditor, "modificarSkill",
          1, "-2147483648", "Enter a number from 0 to 12"},
-        {kSkillStep, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
+        {kSkillStep, "crearNuevaSkill", "Skill", "modificarSkill", kSkillEditor, "modificarSkill",
          1, "13", "Enter a number from 0 to 12"},
-        {kSkillStep, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
+        {kSkillStep, "crearNuevaSkill", "Skill", "modificarSkill", kSkillEditor, "modificarSkill",
          2, "1000001", "Enter a number up to 1,000,000"},
-        {kSkillsTab, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
-         1, "100000", "Enter a number from 0 to 12"},
-        {kSkillsTab, "crearNuevaSkill", "Skill0", "modificarSkill", kSkillEditor, "modificarSkill",
-         0, "Blades", "Raise Blades on its counter"},
-        {"canvasCrearGearArmor", "crearNuevaArmor", "Armor0", "modificarArmor", kArmorEditor,
-         "modificarArmor", 1, "25", "Enter a number from 0 to 24"},
-        {"canvasCrearGearAugmentations", "crearNuevaAugmentation", "Aumentos0",
-         "modificarAugmentation", kAugEditor, "modificarAugmentation", 1, "7",
-         "Enter a number from -6 to 6"},
-        {"canvasCrearGearOthers", "crearNuevaOtherGear", "OtherGear0", "modificarOtherGear",
-         kOtherEditor, "modificarOtherGear", 1, "-2147483648", "Enter a number from -6 to 6"},
         {kQualityStep, "", "", "", "", "inputCualidad", 0, "2147483647",
          "Enter a number from 1 to 20"},
         {kQualityStep, "", "", "", "", "inputCualidad", 1, "-50", "Enter a number from 1 to 20"},
         {kQualityStep, "", "", "", "", "inputCualidad", 2, "999", "Enter a number from 1 to 20"},
         {kQualityStep, "", "", "", "", "inputCualidad", 0, "x", "Enter a whole number"},
+        {kSkillsTab, "crearNuevaSkill", "Skill", "modificarSkill", kSkillEditor, "modificarSkill",
+         1, "100000", "Enter a number from 0 to 12"},
+        {kSkillsTab, "crearNuevaSkill", "Skill", "modificarSkill", kSkillEditor, "modificarSkill",
+         0, "Blades", "Raise Blades on its counter"},
         {kQualitiesTab, "", "", "", "", "inputCualidad2", 1, "0", "Enter a number from 1 to 20"},
+        {"canvasCrearGearArmor", "crearNuevaArmor", "Armor", "modificarArmor", kArmorEditor,
+         "modificarArmor", 1, "25", "Enter a number from 0 to 24"},
+        {"canvasCrearGearAugmentations", "crearNuevaAugmentation", "Aumentos",
+         "modificarAugmentation", kAugEditor, "modificarAugmentation", 1, "7",
+         "Enter a number from -6 to 6"},
+        {"canvasCrearGearOthers", "crearNuevaOtherGear", "OtherGear", "modificarOtherGear",
+         kOtherEditor, "modificarOtherGear", 1, "-2147483648", "Enter a number from -6 to 6"},
+    };
+    // One character walked forward through the steps, the cases in the order it meets them.
+    enterSkillStep();
+    auto reach = [&](const std::string& panel) {
+        if (ui::Tree::onScreen(node(panel))) return;
+        if (panel == kQualityStep) {
+            tap(kSkillStep, "siguienteSkill");
+            tap(kSpellStep, "siguienteSpell");
+        } else if (panel == kSkillsTab) {
+            tap(kQualityStep, "siguienteCualidades");
+            tap(kKarmaStep, "abrirSkill2");
+        } else if (panel == kQualitiesTab) {
+            tap(kKarmaStep, "abrirCualidades2");
+        } else {
+            if (node(kKarmaStep).shown) tap(kKarmaStep, "siguienteKarma");
+            tap(kGear, panel == "canvasCrearGearArmor"           ? "abrirGearArmor"
+                       : panel == "canvasCrearGearAugmentations" ? "abrirGearAugmentations"
+                                                                 : "abrirGearOthers");
+        }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.panel << " " << c.field << " " << c.typed);
-        for (const char* p :
-             {kSkillStep, kSkillsTab, kQualityStep, kQualitiesTab, kKarmaStep, "canvasCrearGear",
-              "canvasCrearGearArmor", "canvasCrearGearAugmentations", "canvasCrearGearOthers"})
-            hide(p);
-        showOnScreen(c.panel);
-        giveBudgetLabel(kKarmaStep);
-        for (ListId list :
-             {ListId::Skills, ListId::Armor, ListId::Augmentations, ListId::OtherGear})
-            records(list).clear();
-        app.tree.removeTagged("Skill");
-        gm().session().character.puntosAtributos.assign(21, {3, 3});
-        auto& b = gm().wizard().budgets();
-        b.puntosSkill = 20;
-        b.puntosKarma = 20;
-        b.puntosKarma2 = 50;
+        ASSERT_NO_FATAL_FAILURE(reach(c.panel));
+        ASSERT_TRUE(ui::Tree::onScreen(node(c.panel)));
+        const Wizard::Budgets& b = gm().wizard().budgets();
+        const std::int32_t skillBefore = b.puntosSkill, karmaBefore = b.puntosKarma,
+                           karma2Before = b.puntosKarma2;
         if (*c.add) {
             call(c.add);
             const std::int32_t karmaAfterAdd = b.puntosKarma2;
-            relay(c.entry, c.open);
+            const lists::ListDescriptor* list = nullptr;
+            for (const lists::ListDescriptor& d : lists::kLists)
+                if (d.handlers.add == c.add) list = &d;
+            ASSERT_NE(list, nullptr);
+            const std::size_t added = records(list->id).size() - 1;
+            relay(c.entry + std::to_string(added), c.open);
             ASSERT_TRUE(node(c.editor).shown);
             ASSERT_TRUE(
                 ui::input::type(app.tree, widget(c.editor, ui::Kind::Input, c.field), c.typed));
@@ -737,13 +783,11 @@ TEST_F(Spending, EveryNumberTypedInTheWizardKeepsToItsRangeAndSaysWhyNot) {
             const std::string line = std::string(c.editor) + "Aviso" + std::to_string(c.field);
             EXPECT_TRUE(node(line).shown);
             EXPECT_EQ(node(line).text, c.refusal);
-            EXPECT_EQ(b.puntosSkill, 20);
+            EXPECT_EQ(b.puntosSkill, skillBefore);
             EXPECT_EQ(b.puntosKarma2, karmaAfterAdd);
-            for (const lists::ListDescriptor& d : lists::kLists)
-                if (d.handlers.add == c.add) {
-                    EXPECT_NE(records(d.id)[0][static_cast<std::size_t>(c.field)], c.typed);
-                }
-            hide(c.editor);
+            EXPECT_NE(records(list->id)[added][static_cast<std::size_t>(c.field)], c.typed);
+            call("cerrarEditor");
+            ASSERT_FALSE(node(c.editor).shown);
         } else {
             const int x = kTypedQualities[static_cast<std::size_t>(c.field)];
             ASSERT_TRUE(ui::input::type(app.tree, widget(c.panel, ui::Kind::Input, c.field), ""));
@@ -752,13 +796,16 @@ TEST_F(Spending, EveryNumberTypedInTheWizardKeepsToItsRangeAndSaysWhyNot) {
             const std::string line = std::string(c.panel) + "Aviso" + std::to_string(c.field);
             EXPECT_TRUE(node(line).shown);
             EXPECT_EQ(node(line).text, c.refusal);
-            EXPECT_EQ(b.puntosKarma, 20);
-            EXPECT_EQ(b.puntosKarma2, 50);
-            // A value in range is taken, and the line goes.
+            EXPECT_EQ(b.puntosKarma, karmaBefore);
+            EXPECT_EQ(b.puntosKarma2, karma2Before);
+            // A value in range is taken (a negative quality: it gives, twice on the karma
+            // step), and the line goes.
             confirm(c.panel, c.field, "4");
             EXPECT_FALSE(node(line).shown);
-            EXPECT_EQ(std::string(c.panel) == kQualityStep ? b.puntosKarma : b.puntosKarma2,
-                      std::string(c.panel) == kQualityStep ? 24 : 58);
+            if (std::string(c.panel) == kQualityStep)
+                EXPECT_EQ(b.puntosKarma, karmaBefore + 4);
+            else
+                EXPECT_EQ(b.puntosKarma2, karma2Before + 8);
             flip(c.panel, x, false);
         }
     }
@@ -820,16 +867,13 @@ TEST_F(SpendingToFile, TheStoredCharacterHoldsExactlyWhatWasChosen) {
                             true);
     next(kKarmaStep);
     ASSERT_TRUE(shown("canvasCrearGear"));
-    // What the contacts step does before it builds: the cash figures into the general data.
-    gm().wizard().switchStep((&node("canvasCrearGear")), (&node("canvasCrearContacto")));
-    auto& general = gm().session().character.personajeLista;
-    ASSERT_GE(general.size(), 6u);
-    general.insert(general.begin() + 6, std::to_string(gm().wizard().budgets().puntosResources));
-    general.insert(general.begin() + 7, std::to_string(gm().wizard().budgets().puntosDebito));
-    ASSERT_TRUE(gm().wizard().buildAndSaveCharacter());
+    const std::string bowsPool = std::to_string(1 + gm().wizard().attributeValues()[1]);
+    next("canvasCrearGear");
+    ASSERT_TRUE(shown(kContacts));
+    finish();
+    ASSERT_TRUE(shown("canvasPersonaje"));
     const auto read = storage::readCharacterFile(dir / "Sable.data");
     ASSERT_TRUE(read.file) << read.error;
-    const std::string bowsPool = std::to_string(1 + gm().wizard().attributeValues()[1]);
     EXPECT_EQ(read.file->listaSkills,
               (storage::CharacterFile::Records{{"Knife work", "3", "8", "False", "False"},
                                                {"Bows", "1", bowsPool, "False", "False"}}));

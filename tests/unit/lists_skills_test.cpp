@@ -2,6 +2,7 @@
 // rolling with the two toggles, and the skill points and karma the wizard's branches charge.
 #include <climits>
 
+#include "tests/unit/creation_wizard_fixture.h"
 #include "tests/unit/lists_fixture.h"
 
 namespace {
@@ -10,8 +11,7 @@ using lists::ListId;
 
 constexpr const char* kEditor = "canvasPersonajeSkillMod";
 constexpr const char* kSheet = "canvasPersonajeSkill";
-constexpr const char* kSkillStep = "canvasCrearSkill";
-constexpr const char* kKarmaTab = "canvasCrearSkill2";
+constexpr const char* kKarmaTab = kSkillsTab;
 
 class Skills : public ListsFixture {
   protected:
@@ -27,11 +27,28 @@ class Skills : public ListsFixture {
     void setToggle(const std::string& entry, int t, bool on) {
         ui::input::switchToggle(app.tree, *app.dispatcher, widget(entry, ui::Kind::Toggle, t), on);
     }
-    void showStep(const char* step) {
-        showOnScreen(step);
-        giveBudgetLabel(kSkillStep);
-        giveBudgetLabel("canvasCrearCosteAdv");
+    // A new character walked to the skill allocation step, with its 22 skill points (rows
+    // metatype, attributes, magic, skills, resources); or on to the karma step's skills tab,
+    // with the stage's 50 karma.
+    static constexpr std::int32_t kSkillPoints = 22;
+    void toSkillStep() { ASSERT_NO_FATAL_FAILURE(WizardBuilder(app).toStep(kSkillStep)); }
+    void toKarmaTab() {
+        ASSERT_NO_FATAL_FAILURE(WizardBuilder(app).toStep(kKarmaStep));
+        press(kKarmaStep, 3); // Skills
+        ASSERT_TRUE(ui::Tree::onScreen(node(kKarmaTab)));
     }
+    // On from the skill step to the karma step's skills tab, each Next's question answered.
+    void onToKarmaTab() {
+        for (const char* step : {kSkillStep, kSpellStep, kQualityStep}) {
+            ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
+                if (b.text == "Next" && node(step).shown) ui::input::press(*app.dispatcher, b);
+            });
+            if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
+        }
+        press(kKarmaStep, 3);
+        ASSERT_TRUE(ui::Tree::onScreen(node(kKarmaTab)));
+    }
+    const Wizard::Budgets& budgets() { return gm().wizard().budgets(); }
     std::string skillPoints() { return labelText(kSkillStep, 0); }
     std::string karma() { return labelText("canvasCrearCosteAdv", 0); }
 };
@@ -110,53 +127,51 @@ TEST_F(Skills, NoRollFromAHiddenPanelAPoolThatIsNoNumberOrOneTooLargeToThrow) {
 
 TEST_F(Skills, OnTheSheetTheTogglesChangeOnlyTheRecord) {
     showOnScreen(kSheet);
-    gm().wizard().budgets().puntosSkill = 10;
-    gm().wizard().budgets().puntosKarma2 = 10;
     call("crearNuevaSkill");
     setToggle("Skill0", 0, true);
     EXPECT_EQ(skills()[0][3], "True");
     setToggle("Skill0", 0, false);
     setToggle("Skill0", 1, true);
     EXPECT_EQ(skills()[0], (std::vector<std::string>{"", "0", "0", "False", "True"}));
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 10);
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 10);
+    // Nothing charged: the wizard's budgets, never opened, stay at nothing.
+    EXPECT_EQ(budgets().puntosSkill, 0);
+    EXPECT_EQ(budgets().puntosKarma2, 0);
 }
 
 TEST_F(Skills, OnTheSkillStepAnApplyChargesTheChangeOfTheRatingAndTogglesCostAPoint) {
-    showStep(kSkillStep);
-    gm().wizard().budgets().puntosSkill = 30;
+    toSkillStep();
     call("crearNuevaSkill");
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 30) << "adding is free on this step";
+    EXPECT_EQ(budgets().puntosSkill, kSkillPoints) << "adding is free on this step";
     EXPECT_EQ(node("Skill0").parent, &node("padreSkillCrear"));
     // Each apply charges the new rating minus the one applied before.
     const struct {
         const char* rating;
-        std::int32_t left;
-    } applies[] = {{"4", 26}, {"5", 25}, {"5", 25}, {"2", 28}, {"0", 30}, {"3", 27}};
+        std::int32_t spent;
+    } applies[] = {{"4", 4}, {"5", 5}, {"5", 5}, {"2", 2}, {"0", 0}, {"3", 3}};
     for (const auto& a : applies) {
         relay("Skill0", "modificarSkill");
         type(kEditor, {"Pistols", a.rating, "8"});
         apply(kEditor);
-        EXPECT_EQ(gm().wizard().budgets().puntosSkill, a.left) << a.rating;
-        EXPECT_EQ(skillPoints(), "Skill points: " + std::to_string(a.left));
+        EXPECT_EQ(budgets().puntosSkill, kSkillPoints - a.spent) << a.rating;
+        EXPECT_EQ(skillPoints(), "Skill points: " + std::to_string(kSkillPoints - a.spent));
     }
     setToggle("Skill0", 0, true);
-    EXPECT_EQ(skillPoints(), "Skill points: 26");
+    EXPECT_EQ(skillPoints(), "Skill points: " + std::to_string(kSkillPoints - 4));
     setToggle("Skill0", 0, false);
-    EXPECT_EQ(skillPoints(), "Skill points: 27") << "switching off gives the point back";
+    EXPECT_EQ(skillPoints(), "Skill points: " + std::to_string(kSkillPoints - 3))
+        << "switching off gives the point back";
     setToggle("Skill0", 1, true);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 26);
+    EXPECT_EQ(budgets().puntosSkill, kSkillPoints - 4);
     setToggle("Skill0", 1, false);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 27);
+    EXPECT_EQ(budgets().puntosSkill, kSkillPoints - 3);
     EXPECT_EQ(skills()[0], (std::vector<std::string>{"Pistols", "3", "8", "False", "False"}));
 }
 
 TEST_F(Skills, ARatingThatIsNoWholeNumberChangesNothingAndKeepsTheEditorOpen) {
+    toSkillStep();
     for (const char* step : {kSkillStep, kKarmaTab}) {
         SCOPED_TRACE(step);
-        showStep(step);
-        gm().wizard().budgets().puntosSkill = 30;
-        gm().wizard().budgets().puntosKarma2 = 50;
+        if (step == kKarmaTab) onToKarmaTab();
         call("crearNuevaSkill");
         const int x = static_cast<int>(skills().size()) - 1;
         const std::string entry = "Skill" + std::to_string(x);
@@ -166,25 +181,23 @@ TEST_F(Skills, ARatingThatIsNoWholeNumberChangesNothingAndKeepsTheEditorOpen) {
         EXPECT_TRUE(node(kEditor).shown);
         EXPECT_EQ(labels(entry, 3), (Texts{"", "0", "0"}));
         EXPECT_EQ(skills()[static_cast<std::size_t>(x)][0], "");
-        EXPECT_EQ(gm().wizard().budgets().puntosSkill, 30);
-        EXPECT_EQ(gm().wizard().budgets().puntosKarma2, step == kSkillStep ? 50 : 47);
+        EXPECT_EQ(budgets().puntosSkill, kSkillPoints);
+        EXPECT_EQ(budgets().puntosKarma2, step == kSkillStep ? 0 : 47)
+            << "the karma stage not yet entered, then a new skill's 3";
         call("cerrarLanzarDados");
-        hide(step);
-        hide(kEditor);
+        call("cerrarEditor");
     }
     // On the karma tab the rating kept in the record must be a number too.
-    showStep(kKarmaTab);
     skills().back()[1] = "x";
     relay("Skill" + std::to_string(skills().size() - 1), "modificarSkill");
     type(kEditor, {"Pistols", "2", "7"});
     apply(kEditor);
     EXPECT_TRUE(node(kEditor).shown);
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 47);
+    EXPECT_EQ(budgets().puntosKarma2, 47);
 }
 
 TEST_F(Skills, OnTheKarmaTabASkillCostsThreeAndARatingFiveTimesEachPointItReaches) {
-    showStep(kKarmaTab);
-    gm().wizard().budgets().puntosKarma2 = 50;
+    toKarmaTab();
     call("crearNuevaSkill");
     EXPECT_EQ(karma(), "Karma Points: 47");
     EXPECT_EQ(node("Skill0").parent, &node("padreSkillCrear2"));
@@ -206,18 +219,18 @@ TEST_F(Skills, OnTheKarmaTabASkillCostsThreeAndARatingFiveTimesEachPointItReache
     };
     for (const auto& a : applies) {
         applyRating(a.rating);
-        EXPECT_EQ(gm().wizard().budgets().puntosKarma2, a.left) << a.rating;
+        EXPECT_EQ(budgets().puntosKarma2, a.left) << a.rating;
     }
     EXPECT_EQ(karma(), "Karma Points: 42");
     // Below the rating the entry began the stage with (0 for a skill new here): refused.
     applyRating("-1");
     EXPECT_TRUE(node(kEditor).shown);
     EXPECT_EQ(skills()[0][1], "1");
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 42);
+    EXPECT_EQ(budgets().puntosKarma2, 42);
     hide(kEditor);
     setToggle("Skill0", 0, true);
     setToggle("Skill0", 1, true);
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 32);
+    EXPECT_EQ(budgets().puntosKarma2, 32);
     setToggle("Skill0", 0, false);
     EXPECT_EQ(karma(), "Karma Points: 37");
 }

@@ -1,5 +1,6 @@
 // Ranged and melee weapons and spells: their new records, their editors, the wizard steps that
 // hold them, and rolls by the list panel's roll mode and roll kind.
+#include "tests/unit/creation_wizard_fixture.h"
 #include "tests/unit/lists_fixture.h"
 
 namespace {
@@ -148,41 +149,68 @@ TEST_F(PooledLists, TheWizardsStepsTakeTheirEntriesAndTheKarmaTabChargesFivePerS
     call("crearNuevaMeleeWeapon");
     EXPECT_EQ(node("Melee0").parent, &node("padreMelee"));
 
-    gm().wizard().budgets().puntosKarma2 = 12;
-    gm().wizard().budgets().puntosSkill = 4;
-    showOnScreen("canvasCrearSpell");
-    // Without a magic or resonance option there are no spells, here or on the karma tab.
+    // A new character without a magic or resonance option (magic on the poorest row: only
+    // "Mundane"): no spells on the spells step.
+    ASSERT_NO_FATAL_FAILURE(
+        WizardBuilder(app).priorities({1, 2, 3, 5, 4}).toStep("canvasCrearSpell"));
+    EXPECT_FALSE(app.tree.exists("Ranged0")) << "the gear entries went with the new character";
+    const std::int32_t skillPoints = gm().wizard().budgets().puntosSkill;
     call("crearNuevaSpell");
     EXPECT_FALSE(app.tree.exists("Spell0"));
     EXPECT_EQ(node("spellStepRefusal").text, "Spells need a magic or resonance option");
     EXPECT_TRUE(node("spellStepRefusal").shown);
-    gm().wizard().budgets().puntosSpells = 1;
-    gm().wizard().budgets().puntosSpellsLeft = 1;
+    // Back to the priorities for magic on row D ("Full: 1 Magic" gives 2), and forward again.
+    auto pressCalled = [&](const char* step, const char* caption) {
+        ui::Node* found = nullptr;
+        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
+            if (!found && b.text == caption) found = &b;
+        });
+        ASSERT_NE(found, nullptr) << step << " " << caption;
+        ui::input::press(*app.dispatcher, *found);
+        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
+    };
+    pressCalled("canvasCrearSpell", "Back");
+    pressCalled("canvasCrearSkill", "Back");
+    pressCalled("canvasResume", "Back");
+    choose("canvasPrioridades", 3, 4);
+    choose("canvasPrioridades", 4, 5);
+    pressCalled("canvasPrioridades", "Next");
+    choose("canvasResume", 1, 1);
+    pressCalled("canvasResume", "Next");
+    pressCalled("canvasCrearSkill", "Next");
+    ASSERT_TRUE(node("canvasCrearSpell").shown);
+    EXPECT_EQ(labelText("canvasCrearSpell", 0), "Magic/Resonance Points: 2");
     call("crearNuevaSpell");
     EXPECT_EQ(node("Spell0").parent, &node("padreSpellCrear"));
     EXPECT_FALSE(node("spellStepRefusal").shown);
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 12) << "the spells step charges no karma";
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 0) << "the spells step charges no karma";
     // Each spell takes one of the points; none left, none more.
+    call("crearNuevaSpell");
     EXPECT_EQ(gm().wizard().budgets().puntosSpellsLeft, 0);
     EXPECT_EQ(labelText("canvasCrearSpell", 0), "Magic/Resonance Points: 0");
     call("crearNuevaSpell");
-    EXPECT_EQ(records(ListId::Spells).size(), 1u);
+    EXPECT_EQ(records(ListId::Spells).size(), 2u);
     EXPECT_EQ(node("spellStepRefusal").text, "No magic or resonance points left");
-    hide("canvasCrearSpell");
-    showOnScreen("canvasCrearSpell2");
-    giveBudgetLabel("canvasCrearCosteAdv");
-    call("crearNuevaSpell");
-    call("crearNuevaSpell");
+    // On the karma step's spells tab each spell costs 5 of the 50.
+    pressCalled("canvasCrearSpell", "Next");
+    pressCalled("canvasCualidades", "Next");
+    press("canvasCrearCosteAdv", 2); // Spells
+    ASSERT_TRUE(ui::Tree::onScreen(node("canvasCrearSpell2")));
+    for (int n = 0; n < 10; ++n)
+        call("crearNuevaSpell");
     EXPECT_EQ(node("Spell2").parent, &node("padreSpellCrear2"));
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 2);
-    EXPECT_EQ(labelText("canvasCrearCosteAdv", 0), "Karma Points: 2");
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 0);
+    EXPECT_EQ(labelText("canvasCrearCosteAdv", 0), "Karma Points: 0");
+    call("crearNuevaSpell");
+    EXPECT_EQ(records(ListId::Spells).size(), 13u) << "overspent as a player may";
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, -5);
     // Applying a spell's editor charges nothing anywhere.
     relay("Spell2", "modificarSpell");
     type("canvasPersonajeSpellMod", kSpells.edited);
     apply("canvasPersonajeSpellMod");
-    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, 2);
-    EXPECT_EQ(gm().wizard().budgets().puntosSkill, 4);
-    EXPECT_EQ(records(ListId::Spells).size(), 3u);
+    EXPECT_EQ(gm().wizard().budgets().puntosKarma2, -5);
+    EXPECT_EQ(gm().wizard().budgets().puntosSkill, skillPoints);
+    EXPECT_EQ(records(ListId::Spells).size(), 13u);
 }
 
 } // namespace

@@ -18,20 +18,6 @@ namespace {
 using lists::ListId;
 using Records = storage::CharacterFile::Records;
 
-constexpr const char* kPriorities = "canvasPrioridades";
-constexpr const char* kAttributes = "canvasResume";
-constexpr const char* kSkillStep = "canvasCrearSkill";
-constexpr const char* kSpellStep = "canvasCrearSpell";
-constexpr const char* kQualityStep = "canvasCualidades";
-constexpr const char* kKarmaStep = "canvasCrearCosteAdv";
-constexpr const char* kAttributesTab = "canvasCrearAtri2";
-constexpr const char* kQualitiesTab = "canvasCualidades2";
-constexpr const char* kSpellsTab = "canvasCrearSpell2";
-constexpr const char* kSkillsTab = "canvasCrearSkill2";
-constexpr const char* kGear = "canvasCrearGear";
-constexpr const char* kContacts = "canvasCrearContacto";
-constexpr const char* kSkillEditor = "canvasPersonajeSkillMod";
-constexpr std::array<int, 3> kTypedQualities{46, 57, 60};
 // The priority rows' budgets, rows A to E (the layout's option texts).
 constexpr std::array<std::int64_t, 5> kAttributePoints{24, 20, 16, 14, 12};
 constexpr std::array<std::int64_t, 5> kSkillPoints{46, 36, 28, 22, 18};
@@ -61,13 +47,16 @@ class WizardWalk : public WizardFixture {
                         .push_back(&n);
                 });
         // Layout nodes live as long as the app: the quality toggles and the counters' names
-        // are found once.
+        // (the label before each counter's value on the skill step) are found once.
         for (int x = 0; x < 78; ++x) {
             stepQualities.push_back(&widget(kQualityStep, ui::Kind::Toggle, x));
             tabQualities.push_back(&widget(kQualitiesTab, ui::Kind::Toggle, x));
         }
         for (std::size_t k = 0; k < 88; ++k)
-            counters[lower(wizard().counterName(k))] = k;
+            counters[lower(
+                labelText(kSkillStep, creation::counterValueLabel(static_cast<int>(k),
+                                                                  creation::SkillPanel::Step) -
+                                          1))] = k;
     }
     static std::string lower(const std::string& text) {
         std::string out;
@@ -659,7 +648,9 @@ TEST_F(WizardWalk, TheBooksCatchABrokenRefund) {
     call("confirmarBorrado");
     ASSERT_EQ(character().listaSkills.size(), 1u);
     ASSERT_EQ(imbalance(), "");
-    wizard().budgets().puntosSkill += 1; // as a refund one point too generous would leave it
+    // A refund one point too generous leaves one point more than the books say was paid for:
+    // told here as a start one point short.
+    skillStart -= 1;
     EXPECT_NE(imbalance().find("skill points"), std::string::npos) << imbalance();
 }
 

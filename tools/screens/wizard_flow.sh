@@ -4,6 +4,7 @@
 # Usage: wizard_flow.sh APP OUT WORK (called by tools/make_screens.sh)
 set -euo pipefail
 . "$(dirname "$0")/sample_character.inc"
+. "$(dirname "$0")/wizard_steps.inc"
 app=$1 out=$2 work=$3
 for background in 0 1; do
     name=$(background_name "$background")
@@ -11,9 +12,7 @@ for background in 0 1; do
     mkdir -p "$data"
     cat > "$work/wizard-flow-$name.txt" <<SCRIPT
 call cambiarFondo $background
-press canvasMenuPrincipal button 0
-type canvasCrearPersonaje input 0 "Wren Halloway"
-press canvasCrearPersonaje button 1
+$(wizard_entrance "Wren Halloway")
 type canvasDefineRole2 input 0 "Night courier"
 type canvasDefineRole2 input 1 "Runs sealed parcels across the river districts.\nNever asks what is inside."
 shot $out/wizard_role_$name.png
@@ -33,13 +32,8 @@ choose canvasPrioridades dropdown 3 3
 choose canvasPrioridades dropdown 4 5
 shot $out/wizard_priorities_$name.png
 press canvasPrioridades button 1
-choose canvasResume dropdown 0 2
-choose canvasResume dropdown 1 4
-press canvasResume button 1
-press canvasResume button 1
-press canvasResume button 3
-press canvasResume button 5
-press canvasResume button 5
+$(wizard_metatype_and_magic 2 4)
+$(press_buttons canvasResume 1 1 3 5 5)
 shot $out/wizard_attributes_$name.png
 SCRIPT
     "$app" --data-dir "$data" --script "$work/wizard-flow-$name.txt"

@@ -5,6 +5,7 @@
 # Usage: wizard_fonts.sh APP OUT WORK (called by tools/make_screens.sh)
 set -euo pipefail
 . "$(dirname "$0")/sample_character.inc"
+. "$(dirname "$0")/wizard_steps.inc"
 app=$1 out=$2 work=$3
 fonts=(fuente1 fuente2 fuente3)
 for background in 0 1; do
@@ -16,9 +17,7 @@ for background in 0 1; do
         cat > "$work/wizard-fonts-$name-$font.txt" <<SCRIPT
 call cambiarFondo $background
 call cambiarTextoFuente $font
-press canvasMenuPrincipal button 0
-type canvasCrearPersonaje input 0 "Wren Halloway"
-press canvasCrearPersonaje button 1
+$(wizard_entrance "Wren Halloway")
 type canvasDefineRole2 input 0 "Night courier"
 type canvasDefineRole2 input 1 "Runs sealed parcels across the river districts."
 shot $out/wizard_step_role_$at.png
@@ -27,35 +26,22 @@ type canvasCrearHistoria input 0 "Wren Adaline Halloway"
 type canvasCrearHistoria input 1 "27"
 shot $out/wizard_step_history_$at.png
 press canvasCrearHistoria button 1
-choose canvasPrioridades dropdown 0 1
-choose canvasPrioridades dropdown 1 2
-choose canvasPrioridades dropdown 2 4
-choose canvasPrioridades dropdown 3 3
-choose canvasPrioridades dropdown 4 5
+$(wizard_priorities 1 2 4 3 5)
 shot $out/wizard_step_priorities_$at.png
 press canvasPrioridades button 1
-choose canvasResume dropdown 0 3
-choose canvasResume dropdown 1 4
-$(for b in 3 3 3 5 5 7 7 9 9 11 11 13 13 15 15 17 17 17 1 1; do echo "press canvasResume button $b"; done)
+$(wizard_metatype_and_magic 3 4)
+$(press_buttons canvasResume 3 3 3 5 5 7 7 9 9 11 11 13 13 15 15 17 17 17 1 1)
 shot $out/wizard_step_attributes_$at.png
 press canvasResume button 19
 press canvasCrearSkill button 2
 press canvasCrearSkill button 6
 press canvasCrearSkill button 0
 relay Skill0 modificarSkill
-type canvasPersonajeSkillMod input 0 "Riverboat navigation by starlight"
-type canvasPersonajeSkillMod input 1 "4"
-type canvasPersonajeSkillMod input 2 "9"
-press canvasPersonajeSkillMod button 0
+$(fill_editor canvasPersonajeSkillMod "0 Riverboat navigation by starlight" "1 4" "2 9")
 shot $out/wizard_step_skills_$at.png
 press canvasCrearSkill button 178
 press canvasConfirmar button 1
-press canvasCrearSpell button 0
-relay Spell0 modificarSpell
-type canvasPersonajeSpellMod input 0 "Tide Ward"
-type canvasPersonajeSpellMod input 1 "Shields a boat's crew"
-type canvasPersonajeSpellMod input 2 "6"
-press canvasPersonajeSpellMod button 0
+$(wizard_sample_spell)
 shot $out/wizard_step_spells_$at.png
 press canvasCrearSpell button 2
 press canvasConfirmar button 1
@@ -83,12 +69,7 @@ shot $out/wizard_step_gear_ranged_$at.png
 press canvasCrearGear button 4
 shot $out/wizard_step_gear_vehicle_$at.png
 call siguienteGear
-press padreContactosCrearAdd button 0
-press Contacto0 button 0
-type canvasPersonajeContactoMod input 0 "Ines Okafor"
-type canvasPersonajeContactoMod input 1 "Fixer"
-type canvasPersonajeContactoMod input 2 "3"
-press canvasPersonajeContactoMod button 0
+$(wizard_contact 0 "Ines Okafor" Fixer 3)
 shot $out/wizard_step_contacts_$at.png
 call terminarCreacion
 shot $out/wizard_step_review_$at.png

@@ -5,6 +5,7 @@
 # Usage: wizard_gear.sh APP OUT WORK (called by tools/make_screens.sh)
 set -euo pipefail
 . "$(dirname "$0")/sample_character.inc"
+. "$(dirname "$0")/wizard_steps.inc"
 app=$1 out=$2 work=$3
 for background in 0 1; do
     name=$(background_name "$background")
@@ -12,22 +13,15 @@ for background in 0 1; do
     mkdir -p "$data"
     cat > "$work/wizard-gear-$name.txt" <<SCRIPT
 call cambiarFondo $background
-press canvasMenuPrincipal button 0
-type canvasCrearPersonaje input 0 "Vesper"
-press canvasCrearPersonaje button 1
+$(wizard_entrance Vesper)
 type canvasDefineRole2 input 0 "Street mage"
 press canvasDefineRole2 button 1
 type canvasCrearHistoria input 0 "Vesper Lune"
 type canvasCrearHistoria input 1 "31"
 press canvasCrearHistoria button 1
-choose canvasPrioridades dropdown 0 4
-choose canvasPrioridades dropdown 1 2
-choose canvasPrioridades dropdown 2 1
-choose canvasPrioridades dropdown 3 3
-choose canvasPrioridades dropdown 4 5
+$(wizard_priorities 4 2 1 3 5)
 press canvasPrioridades button 1
-choose canvasResume dropdown 0 3
-choose canvasResume dropdown 1 1
+$(wizard_metatype_and_magic 3 1)
 SCRIPT
     # Twenty attribute points: two or three on each of the first eight attributes.
     for button in 1 1 3 3 3 5 5 7 9 9 9 9 11 11 11 13 13 15 15 15; do
@@ -46,12 +40,7 @@ shot $out/wizard_gear_$name.png
 press canvasCrearGear button 0
 press padreRangedAdd button 0
 press Ranged0 button 0
-type canvasPersonajeWeaponRangedMod input 0 "Hollis Carbine"
-type canvasPersonajeWeaponRangedMod input 1 "7"
-type canvasPersonajeWeaponRangedMod input 3 "8"
-type canvasPersonajeWeaponRangedMod input 4 "9"
-type canvasPersonajeWeaponRangedMod input 7 "20 rounds"
-press canvasPersonajeWeaponRangedMod button 0
+$(fill_editor canvasPersonajeWeaponRangedMod "0 Hollis Carbine" "1 7" "3 8" "4 9" "7 20 rounds")
 type canvasCrearGear input 0 "1200"
 press canvasCrearGear button 6
 shot $out/wizard_gear_ranged_$name.png
@@ -62,10 +51,7 @@ shot $out/wizard_gear_melee_$name.png
 press canvasCrearGear button 2
 press padreArmorAdd button 0
 press Armor0 button 0
-type canvasPersonajeArmorMod input 0 "Padded Vest"
-type canvasPersonajeArmorMod input 1 "6"
-type canvasPersonajeArmorMod input 2 "light"
-press canvasPersonajeArmorMod button 0
+$(fill_editor canvasPersonajeArmorMod "0 Padded Vest" "1 6" "2 light")
 type canvasCrearGear input 1 ""
 press canvasCrearGear button 7
 shot $out/wizard_gear_armor_$name.png
@@ -86,18 +72,8 @@ press canvasPersonajeOtherGearMod button 0
 shot $out/wizard_gear_other_$name.png
 press canvasCrearGear button 9
 shot $out/wizard_contacts_empty_$name.png
-press padreContactosCrearAdd button 0
-press Contacto0 button 0
-type canvasPersonajeContactoMod input 0 "Ines Okafor"
-type canvasPersonajeContactoMod input 1 "Fixer"
-type canvasPersonajeContactoMod input 2 "3"
-press canvasPersonajeContactoMod button 0
-press padreContactosCrearAdd button 0
-press Contacto1 button 0
-type canvasPersonajeContactoMod input 0 "Old Brannock"
-type canvasPersonajeContactoMod input 1 "Charm trader"
-type canvasPersonajeContactoMod input 2 "2"
-press canvasPersonajeContactoMod button 0
+$(wizard_contact 0 "Ines Okafor" Fixer 3)
+$(wizard_contact 1 "Old Brannock" "Charm trader" 2)
 shot $out/wizard_contacts_$name.png
 SCRIPT
     "$app" --data-dir "$data" --script "$work/wizard-gear-$name.txt"

@@ -5,6 +5,7 @@
 # Usage: wizard_guide.sh APP OUT WORK (called by tools/make_screens.sh)
 set -euo pipefail
 . "$(dirname "$0")/sample_character.inc"
+. "$(dirname "$0")/wizard_steps.inc"
 app=$1 out=$2 work=$3
 fonts=(fuente1 fuente2 fuente3)
 for background in 0 1; do
@@ -15,31 +16,18 @@ for background in 0 1; do
         cat > "$work/wizard-guide-$name-$font.txt" <<SCRIPT
 call cambiarFondo $background
 call cambiarTextoFuente $font
-press canvasMenuPrincipal button 0
-type canvasCrearPersonaje input 0 "Tamsin"
-press canvasCrearPersonaje button 1
+$(wizard_entrance Tamsin)
 press canvasDefineRole2 button 0
 shot $out/wizard_discard_asked_${name}_${fonts[$font]}.png
 press canvasConfirmar button 0
 type canvasDefineRole2 input 0 "Night courier"
 press canvasDefineRole2 button 1
 press canvasCrearHistoria button 1
-choose canvasPrioridades dropdown 0 1
-choose canvasPrioridades dropdown 1 2
-choose canvasPrioridades dropdown 2 4
-choose canvasPrioridades dropdown 3 3
-choose canvasPrioridades dropdown 4 5
+$(wizard_priorities 1 2 4 3 5)
 shot $out/wizard_priorities_${name}_${fonts[$font]}.png
 press canvasPrioridades button 1
-choose canvasResume dropdown 0 1
-choose canvasResume dropdown 1 4
-call sumarAtributo 4
-call sumarAtributo 4
-call sumarAtributo 4
-call sumarAtributo 4
-call sumarAtributo 4
-call sumarAtributo 4
-call sumarAtributo 4
+$(wizard_metatype_and_magic 1 4)
+$(for _ in 1 2 3 4 5 6 7; do echo "call sumarAtributo 4"; done)
 shot $out/wizard_attributes_limit_${name}_${fonts[$font]}.png
 press canvasResume button 19
 shot $out/wizard_next_asked_${name}_${fonts[$font]}.png

@@ -4,6 +4,7 @@
 # Usage: wizard_spending.sh APP OUT WORK (called by tools/make_screens.sh)
 set -euo pipefail
 . "$(dirname "$0")/sample_character.inc"
+. "$(dirname "$0")/wizard_steps.inc"
 app=$1 out=$2 work=$3
 # The walk starts at the wizard's entrance; without it there is nothing to photograph.
 printf '%s\n' 'press canvasMenuPrincipal button 0' 'type canvasCrearPersonaje input 0 "Probe"' \
@@ -20,20 +21,13 @@ for background in 0 1; do
     mkdir -p "$data"
     cat > "$work/wizard-spending-$name.txt" <<SCRIPT
 call cambiarFondo $background
-press canvasMenuPrincipal button 0
-type canvasCrearPersonaje input 0 "Sable Ardent"
-press canvasCrearPersonaje button 1
+$(wizard_entrance "Sable Ardent")
 press canvasDefineRole2 button 1
 press canvasCrearHistoria button 1
-choose canvasPrioridades dropdown 0 1
-choose canvasPrioridades dropdown 1 2
-choose canvasPrioridades dropdown 2 4
-choose canvasPrioridades dropdown 3 3
-choose canvasPrioridades dropdown 4 5
+$(wizard_priorities 1 2 4 3 5)
 press canvasPrioridades button 1
-choose canvasResume dropdown 0 3
-choose canvasResume dropdown 1 4
-$(for b in 3 3 3 5 5 7 7 9 9 11 11 13 13 15 15 17 17 17 1 1 1; do echo "press canvasResume button $b"; done)
+$(wizard_metatype_and_magic 3 4)
+$(press_buttons canvasResume 3 3 3 5 5 7 7 9 9 11 11 13 13 15 15 17 17 17 1 1 1)
 call siguienteAtributos
 press canvasCrearSkill button 2
 press canvasCrearSkill button 2
@@ -41,18 +35,10 @@ press canvasCrearSkill button 6
 switch canvasCrearSkill toggle 0 on
 press canvasCrearSkill button 0
 relay Skill2 modificarSkill
-type canvasPersonajeSkillMod input 0 "Knife work"
-type canvasPersonajeSkillMod input 1 "4"
-type canvasPersonajeSkillMod input 2 "9"
-press canvasPersonajeSkillMod button 0
+$(fill_editor canvasPersonajeSkillMod "0 Knife work" "1 4" "2 9")
 shot $out/wizard_skills_$name.png
 call siguienteSkill
-press canvasCrearSpell button 0
-relay Spell0 modificarSpell
-type canvasPersonajeSpellMod input 0 "Tide Ward"
-type canvasPersonajeSpellMod input 1 "Shields a boat's crew"
-type canvasPersonajeSpellMod input 2 "6"
-press canvasPersonajeSpellMod button 0
+$(wizard_sample_spell)
 shot $out/wizard_spells_$name.png
 call siguienteSpell
 switch canvasCualidades toggle 3 on

@@ -1,12 +1,11 @@
 #include "ui/qt/list_view.h"
 
+#include "ui/qt/drag_scroll.h"
 #include "ui/qt/label_view.h"
 
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QScroller>
-#include <QScrollerProperties>
 #include <algorithm>
 #include <cmath>
 
@@ -48,32 +47,11 @@ ListView::ListView(const RenderContext& context, QWidget* parent)
     hint_->setCentered(true);
     hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hint_->hide();
-    setFrameShape(QFrame::NoFrame);
-    // Tab goes through the entries, never stops at the list.
-    setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(false);
-    // Transparent: the entries sit on whatever is under the list (a card, the background).
-    setAutoFillBackground(false);
-    viewport()->setAutoFillBackground(false);
+    // Lists bounce at their ends; Tab goes through the entries, never stops at the list.
+    setUpDragScroll(*this, VerticalOvershoot::Allowed);
     setWidget(content_);
     content_->setAutoFillBackground(false); // setWidget turns it on
     indicator_ = new Indicator(context, this);
-
-#ifdef Q_OS_ANDROID
-    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
-#else
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
-#endif
-    QScroller* scroller = QScroller::scroller(viewport());
-    QScrollerProperties props = scroller->scrollerProperties();
-    // Lists move only up and down; a short hold before a press reaches an entry is enough to
-    // tell a tap from the start of a drag.
-    props.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
-                          QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
-    props.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.1);
-    scroller->setScrollerProperties(props);
 }
 
 void ListView::setUnit(double unit) {

@@ -8,13 +8,12 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
-#include <QScrollerProperties>
 #include <cmath>
 
 #include "ui/qt/accessibility/accessible_widgets.h"
 #include "ui/qt/accessibility/reading_order.h"
 #include "ui/qt/clock.h"
+#include "ui/qt/drag_scroll.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/geometry.h"
 #include "ui/qt/renderer.h"
@@ -26,33 +25,13 @@ namespace ui::qt {
 class CanvasScroll : public QScrollArea {
   public:
     explicit CanvasScroll(QWidget* parent) : QScrollArea(parent) {
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidgetResizable(false);
-        setAutoFillBackground(false);
-        viewport()->setAutoFillBackground(false);
-        setFocusPolicy(Qt::NoFocus);
-#ifdef Q_OS_ANDROID
-        QScroller::grabGesture(viewport(), QScroller::TouchGesture);
-#else
-        QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
-#endif
-        QScroller* scroller = QScroller::scroller(viewport());
-        QScrollerProperties props = scroller->scrollerProperties();
-        props.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
-                              QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
-        props.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
-                              QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
-        props.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.1);
-        scroller->setScrollerProperties(props);
+        // The canvas stops at its ends: it is the screen, not a list inside it.
+        setUpDragScroll(*this, VerticalOvershoot::Off);
     }
 
   protected:
     // Tab is the window's: it moves in reading order over the whole canvas.
-    bool focusNextPrevChild(bool next) override {
-        return QWidget::focusNextPrevChild(next);
-    }
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
 Window::Window(Tree& tree, Dispatcher& dispatcher, Platform& platform, QWidget* parent)
