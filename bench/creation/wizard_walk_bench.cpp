@@ -66,8 +66,12 @@ struct Wizard {
         type("canvasCrearGear", 0, "1500");
         press("canvasCrearGear", 6);
         press("canvasCrearGear", 9);
+        // Next asks first when money is left over; the player goes on.
+        if (gm.tree().find("canvasConfirmar")->shown) press("canvasConfirmar", 1);
         press("padreContactosCrearAdd", 0);
+        // Finish shows the review first; its Finish saves the character.
         press("canvasCrearContacto", 2);
+        if (gm.tree().find("canvasRevision")->shown) press("canvasRevision", 1);
         return gm.tree().find("canvasPersonaje")->shown;
     }
 
@@ -80,7 +84,10 @@ void BM_MakeACharacterThroughTheWizard(benchmark::State& state) {
     Wizard wizard("wizard-walk");
     GameManager& gm = *wizard.app.controller;
     for (auto _ : state) {
-        if (!wizard.make("Vesper")) state.SkipWithError("the character was not made");
+        if (!wizard.make("Vesper")) {
+            state.SkipWithError("the character was not made");
+            break;
+        }
         state.PauseTiming();
         // Back to the main menu with the roster and the data directory as they were.
         gm.handlers().deliver("atrasPersonaje", {});
