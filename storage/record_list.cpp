@@ -15,10 +15,6 @@ FieldRef& FieldRef::operator=(std::string_view text) {
     return *this;
 }
 
-FieldView Record::operator[](std::size_t i) const {
-    return FieldView(list_->text(first_ + static_cast<std::uint32_t>(i)));
-}
-
 FieldRef Record::operator[](std::size_t i) {
     return FieldRef(*list_, first_ + static_cast<std::uint32_t>(i));
 }
@@ -155,13 +151,6 @@ std::ostream& operator<<(std::ostream& out, const RecordList& list) {
 
 void RecordList::useText(std::shared_ptr<const std::string> text) {
     text_ = std::move(text);
-}
-
-std::string_view RecordList::text(std::uint32_t field) const {
-    const Span span = fields_[field];
-    if (span.set()) return own_[span.at];
-    if (span.size == 0) return {};
-    return std::string_view(text_->data() + span.at, span.size);
 }
 
 void RecordList::setText(std::uint32_t field, std::string_view text) {

@@ -276,6 +276,18 @@ class RecordList {
     std::vector<Record> records_;
 };
 
+// Reading a field is the writer's inner step, once for each field of a character: inline.
+inline std::string_view RecordList::text(std::uint32_t field) const {
+    const Span span = fields_[field];
+    if (span.set()) return own_[span.at];
+    if (span.size == 0) return {};
+    return std::string_view(text_->data() + span.at, span.size);
+}
+
+inline FieldView Record::operator[](std::size_t i) const {
+    return FieldView(list_->text(first_ + static_cast<std::uint32_t>(i)));
+}
+
 inline FieldRef::FieldRef(RecordList& list, std::uint32_t index)
     : FieldView(list.text(index)), list_(&list), index_(index) {}
 
