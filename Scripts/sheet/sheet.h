@@ -76,8 +76,6 @@ class Sheet : public SheetServices, private SessionParts {
     void cerrarModificarIniciativa();
     void lanzarAtributos(int x);
     void lanzarIniciativa(int x);
-    // Writes both tables onto the attribute panel.
-    void mostrarAtributos();
     // The attribute table changed outside its editors (an improvement bought): the panel shows
     // it and the monitors that follow Body and Willpower resize, keeping their marks.
     void attributesChanged();
@@ -137,6 +135,8 @@ class Sheet : public SheetServices, private SessionParts {
         registerRollHistoryHandlers;
     void registerNavigationHandlers();
 
+    // Writes both tables onto the attribute panel.
+    void mostrarAtributos();
     // Saves the open character once, then stops the timed save. Does nothing when none runs.
     void detenerAutoGuardado();
     // Paints monitor `m` (a row of sheet::kMonitors) for size value v: its first

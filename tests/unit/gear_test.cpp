@@ -24,9 +24,10 @@ class Gear : public ListsFixture {
     void SetUp() override {
         ListsFixture::SetUp();
         // Every effective value starts at 10 + its row, so that a change to the wrong row shows.
-        for (std::size_t r = 0; r < gm().session().character.puntosAtributos.size(); ++r)
-            gm().session().character.puntosAtributos[r] = {1.0, 10.0 + static_cast<double>(r)};
-        gm().sheet().mostrarAtributos();
+        storage::CharacterFile kestrel = blankCharacter();
+        for (std::size_t r = 0; r < kestrel.puntosAtributos.size(); ++r)
+            kestrel.puntosAtributos[r] = {1.0, 10.0 + static_cast<double>(r)};
+        openCharacter("Kestrel", kestrel);
     }
     double effective(std::size_t row) { return gm().session().character.puntosAtributos[row][1]; }
     std::vector<double> effectiveValues() {
@@ -182,6 +183,7 @@ TEST_F(Gear, AGearBonusMovesEverySumOfItsAttributeWithIt) {
 }
 
 TEST_F(Gear, OtherGearMovedBetweenAttributesKeepsTheFirstAndLogsTheDifference) {
+    const auto zeros = app.platform.log.count("0"); // opening logs its count of contacts
     addEntry("canvasPersonajeOtherGear", "addOtherGear");
     editGear(0, {"Lucky charm", "1"}, Body);
     EXPECT_EQ(effective(0), 11);
@@ -191,7 +193,7 @@ TEST_F(Gear, OtherGearMovedBetweenAttributesKeepsTheFirstAndLogsTheDifference) {
     EXPECT_EQ(effective(5), 15);
     EXPECT_EQ(labels("OtherGear0", 3), (Texts{"Lucky charm", "1", "Logic"}));
     EXPECT_EQ(records(ListId::OtherGear)[0], (Texts{"Lucky charm", "1", "6"}));
-    EXPECT_EQ(app.platform.log.count("0"), 1);
+    EXPECT_EQ(app.platform.log.count("0"), zeros + 1);
     editGear(0, {"Lucky charm", "-2"}, Charisma);
     EXPECT_EQ(effective(7), 14);
     EXPECT_EQ(shown(7), "14");
