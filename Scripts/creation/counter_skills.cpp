@@ -84,8 +84,7 @@ std::string Wizard::counterPool(std::size_t k, std::int32_t rating) const {
 void Wizard::showSkillEntries() {
     const bool karma = stepShown(canvasCrearSkill2);
     if (!karma && !stepShown(canvasCrearSkill)) return;
-    lists_.rebuildEntries(ListId::Skills,
-                          lists_.listLayout(ListId::Skills).wizardContainers[karma ? 1 : 0]);
+    lists_.rebuildWizardEntries(ListId::Skills, karma);
 }
 
 void Wizard::showSkillEntry(std::size_t i) {

@@ -53,27 +53,6 @@ std::string_view wizardContainerName(ListId list) {
     return lists::descriptor(list).wizard[0].container;
 }
 
-// Why a pay amount is refused; nothing when it can be paid.
-// A price too large to be read, or one that would carry the amount past the 32-bit range, is
-// too large either way.
-enum class PayRefusal { None, NotWhole, TooLarge, MoreThanLeft, Negative };
-
-const char* refusalText(PayRefusal why) {
-    switch (why) {
-    case PayRefusal::NotWhole:
-        return "Type a whole amount";
-    case PayRefusal::TooLarge:
-        return "That amount is too large";
-    case PayRefusal::MoreThanLeft:
-        return "That is more than is left";
-    case PayRefusal::Negative:
-        return "A price is never negative";
-    case PayRefusal::None:
-        break;
-    }
-    return "";
-}
-
 // A text of digits (after an optional sign, with blanks around) is a number the player meant as
 // whole, even when it is too large for an amount.
 bool looksWhole(std::string_view text) {
@@ -241,23 +220,25 @@ void Wizard::comprarGearCash(int x) {
     ui::Node* refusal = tree_.find(kPayRefusals[static_cast<std::size_t>(x)]);
     std::int32_t& amount = x == 0 ? budgets_.puntosResources : budgets_.puntosDebito;
     if (!field->text.empty()) {
-        PayRefusal why = PayRefusal::None;
+        // Why the amount is refused; nothing when it is paid. A price too large to be read, or one
+        // that would carry the amount past the 32-bit range, is too large either way.
+        const char* why = nullptr;
         const auto paid = plaintext::parseWholeNumber(field->text);
         if (!paid) {
-            why = looksWhole(field->text) ? PayRefusal::TooLarge : PayRefusal::NotWhole;
+            why = looksWhole(field->text) ? "That amount is too large" : "Type a whole amount";
         } else if (*paid < 0) {
-            why = PayRefusal::Negative;
+            why = "A price is never negative";
         } else if (*paid > amount) {
             // Gear is paid with what the character has: never into a debt the sheet would show.
-            why = PayRefusal::MoreThanLeft;
+            why = "That is more than is left";
         } else {
             amount -= *paid; // 0 <= paid <= amount: the amount stays between 0 and itself
             (x == 0 ? paidCash_ : paidCredit_) += *paid;
         }
-        if (why != PayRefusal::None) {
+        if (why) {
             // The price stays in its field for the player to correct.
             if (refusal) {
-                tree_.setText(*refusal, refusalText(why));
+                tree_.setText(*refusal, why);
                 session_.show(refusal, true);
             }
             return;

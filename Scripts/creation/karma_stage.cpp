@@ -3,11 +3,15 @@
 // raises go no lower, what was bought before costs nothing and stays (a negative quality taken
 // before is bought off at twice its bonus), and going back to the qualities step undoes its
 // purchases. Leaving it forwards builds the character's qualities.
+#include <algorithm>
+#include <array>
+
 #include "Scripts/creation/guide_texts.h"
 #include "Scripts/creation/karma_prices.h"
 #include "Scripts/creation/quality_prices.h"
 #include "Scripts/creation/skill_counters.h"
 #include "Scripts/creation/wizard.h"
+#include "Scripts/creation/wizard_steps.h"
 #include "Scripts/handler_registration.h"
 #include "Scripts/lists/item_lists.h"
 #include "Scripts/lists/lists.h"
@@ -151,15 +155,13 @@ void Wizard::abrirSpells2() {
     sayWhetherSpellsAllowed(true);
     // Built from the list each time, so that the tab shows it however the step was reached
     // (from the qualities step, or back from the gear step).
-    lists_.rebuildEntries(lists::ListId::Spells,
-                          lists_.listLayout(lists::ListId::Spells).wizardContainers[1]);
+    lists_.rebuildWizardEntries(lists::ListId::Spells, true);
 }
 
 void Wizard::abrirSkill2() {
     if (!stepShown(canvasCrearCosteAdv)) return;
     openKarmaTab(canvasCrearSkill2);
-    lists_.rebuildEntries(lists::ListId::Skills,
-                          lists_.listLayout(lists::ListId::Skills).wizardContainers[1]);
+    lists_.rebuildWizardEntries(lists::ListId::Skills, true);
     showCounters();
 }
 
@@ -345,7 +347,7 @@ void Wizard::siguienteKarma() {
              creation::isPositiveQuality(i) ? "Positive" : "Negative", ""});
     }
     for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
-        lists_.clearEntries(list, lists_.listLayout(list).wizardContainers[1]);
+        lists_.clearWizardEntries(list, true);
     openKarmaTab(nullptr);
     switchStep(canvasCrearCosteAdv, canvasCrearGear);
     // The one way into the gear step: both amounts, and its entries rebuilt from their lists.
@@ -361,7 +363,7 @@ void Wizard::atrasKarma() {
             karmaEntry.creditBought > budgets_.puntosDebito)
             resetGearAndPayments();
         for (lists::ListId list : {lists::ListId::Skills, lists::ListId::Spells})
-            lists_.clearEntries(list, lists_.listLayout(list).wizardContainers[1]);
+            lists_.clearWizardEntries(list, true);
         undoKarmaStage();
         switchStep(canvasCrearCosteAdv, canvasCualidades);
     };
@@ -376,10 +378,19 @@ void Wizard::atrasKarma() {
 }
 
 void Wizard::registerKarmaStageHandlers(HandlerRegistrar<Wizard>& r) {
-    r.none("abrirAtributos2", &Wizard::abrirAtributos2);
-    r.none("abrirCualidades2", &Wizard::abrirCualidades2);
-    r.none("abrirSpells2", &Wizard::abrirSpells2);
-    r.none("abrirSkill2", &Wizard::abrirSkill2);
+    // The step's tabs in the order of their rows in the step table, each opened by the handler
+    // its row names.
+    constexpr std::array<void (Wizard::*)(), 4> kOpenTab{
+        &Wizard::abrirAtributos2, &Wizard::abrirCualidades2, &Wizard::abrirSpells2,
+        &Wizard::abrirSkill2};
+    static_assert(std::count_if(creation::kWizardPanels.begin(), creation::kWizardPanels.end(),
+                                [](const creation::WizardPanel& row) {
+                                    return row.role == creation::PanelRole::KarmaTab;
+                                }) == std::ssize(kOpenTab));
+    std::size_t tab = 0;
+    for (const creation::WizardPanel& row : creation::kWizardPanels)
+        if (row.role == creation::PanelRole::KarmaTab)
+            r.none(std::string(row.open).c_str(), kOpenTab[tab++]);
     r.whole("sumarAtributo2", &Wizard::sumarAtributo2);
     r.whole("restarAtributo2", &Wizard::restarAtributo2);
     r.whole("sumarSkill2", &Wizard::stepSkillForKarma, 1);

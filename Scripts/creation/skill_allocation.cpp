@@ -108,11 +108,9 @@ void Wizard::seleccionarAtributoSepecial(int x) {
 void Wizard::siguienteSkill() {
     if (!stepShown(canvasCrearSkill)) return;
     // The records stay in the skill list; the spells step shows the spells its list holds.
-    lists_.clearEntries(lists::ListId::Skills,
-                        lists_.listLayout(lists::ListId::Skills).wizardContainers[0]);
+    lists_.clearWizardEntries(lists::ListId::Skills, false);
     switchStep(canvasCrearSkill, canvasCrearSpell);
-    lists_.rebuildEntries(lists::ListId::Spells,
-                          lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
+    lists_.rebuildWizardEntries(lists::ListId::Spells, false);
     showSpellPoints();
     // The step says at once when the character has no spells to choose.
     sayWhetherSpellsAllowed(false);

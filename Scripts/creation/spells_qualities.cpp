@@ -69,8 +69,7 @@ void Wizard::showQualityKarma() {
 
 void Wizard::siguienteSpell() {
     if (!stepShown(canvasCrearSpell)) return;
-    lists_.clearEntries(lists::ListId::Spells,
-                        lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
+    lists_.clearWizardEntries(lists::ListId::Spells, false);
     switchStep(canvasCrearSpell, canvasCualidades);
     // Entered the first time, the step starts afresh: nothing chosen, nothing charged. Coming
     // back it keeps what was chosen, and the karma left with it.
@@ -89,8 +88,7 @@ void Wizard::siguienteSpell() {
 void Wizard::atrasSpell() {
     if (!stepShown(canvasCrearSpell)) return;
     switchStep(canvasCrearSpell, canvasCrearSkill);
-    lists_.rebuildEntries(lists::ListId::Skills,
-                          lists_.listLayout(lists::ListId::Skills).wizardContainers[0]);
+    lists_.rebuildWizardEntries(lists::ListId::Skills, false);
     showCounters();
 }
 
@@ -128,18 +126,15 @@ void Wizard::siguienteCualidades() {
             tree_.setOn(*t, boolCualidades[static_cast<std::size_t>(i)]);
     budgets_.puntosKarma2 = kKarmaStageBudget;
     showKarmaPoints();
-    lists_.rebuildEntries(lists::ListId::Skills,
-                          lists_.listLayout(lists::ListId::Skills).wizardContainers[1]);
-    lists_.rebuildEntries(lists::ListId::Spells,
-                          lists_.listLayout(lists::ListId::Spells).wizardContainers[1]);
+    lists_.rebuildWizardEntries(lists::ListId::Skills, true);
+    lists_.rebuildWizardEntries(lists::ListId::Spells, true);
     enterKarmaStage();
 }
 
 void Wizard::atrasCualidades() {
     if (!stepShown(canvasCualidades)) return;
     switchStep(canvasCualidades, canvasCrearSpell);
-    lists_.rebuildEntries(lists::ListId::Spells,
-                          lists_.listLayout(lists::ListId::Spells).wizardContainers[0]);
+    lists_.rebuildWizardEntries(lists::ListId::Spells, false);
 }
 
 void Wizard::registerSpellsQualitiesHandlers(HandlerRegistrar<Wizard>& r) {

@@ -126,7 +126,7 @@ void Wizard::removeWizardEntry(std::string_view field, bool karmaTab, int entry)
     records.erase(records.begin() + static_cast<std::ptrdiff_t>(at));
     // The later entries are shown again under their new indices.
     if (*list == ListId::Skills || *list == ListId::Spells)
-        lists_.rebuildEntries(*list, lists_.listLayout(*list).wizardContainers[karmaTab ? 1 : 0]);
+        lists_.rebuildWizardEntries(*list, karmaTab);
     else
         rebuildStepEntries(*list);
     if (*list == ListId::Skills) {

@@ -2,8 +2,8 @@
 // The creation wizard's panels, one row each: the steps in the order the wizard walks them, then
 // the karma step's tabs and the gear step's category sub-panels. A step names its next and back
 // handlers, a tab the handler that opens it; everything that needs to know the steps (binding
-// the panels, the reset that hides them, the Back key, the font refit, the gear tabs' handlers)
-// reads this table.
+// the panels, the reset that hides them, the Back key, the font refit, the handlers of the karma
+// and gear tabs) reads this table.
 
 #include <array>
 #include <cstddef>

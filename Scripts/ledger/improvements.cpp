@@ -306,49 +306,47 @@ void Ledger::comprarCualidad(int x) {
         }
         price = *typed;
     }
-    Purchase purchase;
-    purchase.index = x;
-    purchase.rulesPrice = 2 * *price;
-    if (creation::isPositiveQuality(x)) {
-        if (held()) {
-            session_.messages.show(session_.nombreArchivo + " has " + name + " already");
-            return;
-        }
-        purchase.target = LedgerTarget::Quality;
-        purchase.after = name;
-        purchase.what = "Quality taken: " + name;
-        purchase.question = "Take " + name + "?";
-        purchase.apply = [this, name] {
-            lists_.crearNueva(ListId::Qualities);
-            const int at = static_cast<int>(character_.listaCualidades.size()) - 1;
-            auto* r = lists_.listRecord(ListId::Qualities, at);
-            if (!r) return false;
-            (*r)[kName] = name;
-            (*r)[kKind] = "Positive";
-            if (ui::Node* entry = lists_.listEntry(ListId::Qualities, at)) {
-                if (ui::Node* l = ui::labelOf(entry, 0)) tree_.setText(*l, name);
-                if (ui::Node* l = ui::labelOf(entry, 1)) tree_.setText(*l, "Positive");
-            }
-            return true;
-        };
-    } else {
-        if (!held()) {
-            session_.messages.show(session_.nombreArchivo + " has no " + name + " to buy off");
-            return;
-        }
-        purchase.target = LedgerTarget::BuyOff;
-        purchase.before = name;
-        purchase.what = "Quality bought off: " + name;
-        purchase.question = "Buy off " + name + "?";
-        purchase.apply = [this, name] {
-            const auto& q = character_.listaCualidades;
-            for (std::size_t i = q.size(); i-- > 0;)
-                if (!q[i].empty() && q[i][0] == name)
-                    return lists_.removeListItem(ListId::Qualities, static_cast<int>(i));
-            return false;
-        };
+    // A positive quality not held is taken; a negative one held is bought off.
+    const bool taking = creation::isPositiveQuality(x);
+    if (held() == taking) {
+        const std::string why =
+            taking ? " has " + name + " already" : " has no " + name + " to buy off";
+        session_.messages.show(session_.nombreArchivo + why);
+        return;
     }
+    Purchase purchase;
+    purchase.target = taking ? LedgerTarget::Quality : LedgerTarget::BuyOff;
+    purchase.index = x;
+    (taking ? purchase.after : purchase.before) = name;
+    purchase.rulesPrice = 2 * *price;
+    purchase.what = (taking ? "Quality taken: " : "Quality bought off: ") + name;
+    purchase.question = (taking ? "Take " : "Buy off ") + name + "?";
+    purchase.apply = [this, name, taking] {
+        return taking ? addQuality(name, "Positive") : removeQuality(name);
+    };
     offer(std::move(purchase));
+}
+
+bool Ledger::addQuality(const std::string& name, const char* kind) {
+    lists_.crearNueva(ListId::Qualities);
+    const int at = static_cast<int>(character_.listaCualidades.size()) - 1;
+    auto* r = lists_.listRecord(ListId::Qualities, at);
+    if (!r) return false;
+    (*r)[kName] = name;
+    (*r)[kKind] = kind;
+    if (ui::Node* entry = lists_.listEntry(ListId::Qualities, at)) {
+        if (ui::Node* l = ui::labelOf(entry, 0)) tree_.setText(*l, name);
+        if (ui::Node* l = ui::labelOf(entry, 1)) tree_.setText(*l, kind);
+    }
+    return true;
+}
+
+bool Ledger::removeQuality(const std::string& name) {
+    const auto& q = character_.listaCualidades;
+    for (std::size_t i = q.size(); i-- > 0;)
+        if (!q[i].empty() && q[i][0] == name)
+            return lists_.removeListItem(ListId::Qualities, static_cast<int>(i));
+    return false;
 }
 
 void Ledger::fillQualityChooser() {
@@ -482,28 +480,12 @@ void Ledger::deshacerRegistro() {
             case LedgerTarget::Spell:
                 lists_.removeListItem(ListId::Spells, static_cast<int>(i));
                 break;
-            case LedgerTarget::Quality: {
-                const auto& q = character_.listaCualidades;
-                for (std::size_t k = q.size(); k-- > 0;)
-                    if (!q[k].empty() && q[k][0] == p.after) {
-                        lists_.removeListItem(ListId::Qualities, static_cast<int>(k));
-                        break;
-                    }
+            case LedgerTarget::Quality:
+                removeQuality(p.after);
                 break;
-            }
-            case LedgerTarget::BuyOff: {
-                lists_.crearNueva(ListId::Qualities);
-                const int k = static_cast<int>(character_.listaCualidades.size()) - 1;
-                if (auto* r = lists_.listRecord(ListId::Qualities, k)) {
-                    (*r)[kName] = p.before;
-                    (*r)[kKind] = "Negative";
-                    if (ui::Node* entry = lists_.listEntry(ListId::Qualities, k)) {
-                        if (ui::Node* l = ui::labelOf(entry, 0)) tree_.setText(*l, p.before);
-                        if (ui::Node* l = ui::labelOf(entry, 1)) tree_.setText(*l, "Negative");
-                    }
-                }
+            case LedgerTarget::BuyOff:
+                addQuality(p.before, "Negative");
                 break;
-            }
             case LedgerTarget::None:
             case LedgerTarget::Cash:
                 return;

@@ -19,14 +19,11 @@
 
 namespace {
 
-constexpr const char* kScreen = "canvasRegistro";
-constexpr const char* kRows = "padreRegistro";
-constexpr const char* kRowTemplate = "filaRegistro";
+// The ledger screen and its entries, newest first.
+constexpr RowListNames kLedgerRows{"canvasRegistro", "padreRegistro", "filaRegistro", "Registro",
+                                   "RegistroFila"};
 constexpr const char* kPricePanel = "canvasPrecio";
 constexpr const char* kPriceButton = "precioConfirmar";
-constexpr std::string_view kRowPrefix = "Registro";
-const std::string kRowTag = "RegistroFila";
-constexpr double kRowSlot = 100;
 
 // The screen's labels: the two balances, and the line over the entries.
 constexpr int kKarmaLabel = 2;
@@ -92,14 +89,13 @@ std::filesystem::path asideName(const std::filesystem::path& ledger) {
 }
 
 Ledger::Ledger(Session& session, Sheet& sheet, ItemLists& lists)
-    : SessionParts(session), sheet_(sheet), lists_(lists) {}
+    : SessionParts(session), sheet_(sheet), lists_(lists), rows_(session.tree, kLedgerRows) {}
 
 Ledger::~Ledger() = default;
 
 void Ledger::bind() {
-    screen_ = tree_.find(kScreen);
-    rows_ = tree_.find(kRows);
-    rowTemplate_ = tree_.find(kRowTemplate);
+    rows_.bind();
+    screen_ = rows_.panel();
     pricePanel_ = tree_.find(kPricePanel);
     priceButton_ = tree_.find(kPriceButton);
     fillQualityChooser();
@@ -395,26 +391,15 @@ void Ledger::refreshScreen() {
                                    : std::to_string(n) + (n == 1 ? " entry" : " entries") +
                                          ", newest first");
     }
-    if (!rows_ || !rowTemplate_) return;
     // Ten thousand entries cost the rows in view: each is made when it comes into sight.
-    tree_.stopDeferring(*rows_);
-    tree_.removeTagged(kRowTag);
-    tree_.setHeight(*rows_, kRowSlot * static_cast<double>(entries_.size()));
-    tree_.deferEntries(
-        *rows_, {.prefix = std::string(kRowPrefix),
-                 .count = [this] { return entries_.size(); },
-                 .build =
-                     [this](std::size_t i) {
-                         const storage::LedgerEntry& e = entries_[entries_.size() - 1 - i];
-                         ui::Node& row =
-                             tree_.clone(*rowTemplate_, *rows_,
-                                         std::string(kRowPrefix) + std::to_string(i), kRowTag, 1.0);
-                         std::string when = shortTimeText(e.time);
-                         if (!e.reason.empty()) when += " \u00b7 " + e.reason;
-                         const std::string texts[] = {e.what, ledger::figures(e), when};
-                         for (int k = 0; k < 3; ++k)
-                             if (ui::Node* l = ui::labelOf(&row, k)) tree_.setText(*l, texts[k]);
-                     }});
+    rows_.show([this] { return entries_.size(); },
+               [this](ui::Node& row, std::size_t i) {
+                   const storage::LedgerEntry& e = entries_[entries_.size() - 1 - i];
+                   std::string when = shortTimeText(e.time);
+                   if (!e.reason.empty()) when += " \u00b7 " + e.reason;
+                   const std::string texts[] = {e.what, ledger::figures(e), when};
+                   rows_.setLabels(row, texts);
+               });
 }
 
 void Ledger::abrirRegistro() {
@@ -424,11 +409,7 @@ void Ledger::abrirRegistro() {
 }
 
 void Ledger::cerrarRegistro() {
-    if (rows_) {
-        tree_.stopDeferring(*rows_);
-        tree_.setHeight(*rows_, 0);
-    }
-    tree_.removeTagged(kRowTag);
+    rows_.clear();
     session_.show(screen_, false);
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/session/row_list.h"
 #include "Scripts/session/services.h"
 #include "Scripts/session/session.h"
 #include "Scripts/sheet/known_file_bytes.h"
@@ -122,6 +123,11 @@ class Ledger : public LedgerServices, private SessionParts {
 
     // The qualities panel's chooser lists the quality table with the price of each.
     void fillQualityChooser();
+    // A quality of that name and kind ("Positive", "Negative") added to the sheet's list, or the
+    // last one of that name removed from it: what taking, buying off and undoing them change.
+    // False when nothing changed.
+    bool addQuality(const std::string& name, const char* kind);
+    bool removeQuality(const std::string& name);
 
     // A purchase being asked on the confirmation panel.
     struct Purchase {
@@ -150,9 +156,9 @@ class Ledger : public LedgerServices, private SessionParts {
     KnownFileBytes onDisk_;
     std::optional<Purchase> pending_;
 
+    // The rows of the entries, and the ledger screen that is their list's panel.
+    RowList rows_;
     ui::Node* screen_ = nullptr;
-    ui::Node* rows_ = nullptr;
-    ui::Node* rowTemplate_ = nullptr;
     ui::Node* pricePanel_ = nullptr;
     ui::Node* priceButton_ = nullptr;
 };

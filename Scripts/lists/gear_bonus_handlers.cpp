@@ -80,27 +80,35 @@ void ItemLists::abrirModificarAugmentation(int x) {
     session_.show(editor, true);
 }
 
-void ItemLists::modificarAugmentation() {
+std::optional<ItemLists::BonusEdit> ItemLists::acceptedBonusEdit(ListId list, int bonusLabel) {
     // A value its field does not take is explained under the field; nothing is applied.
-    if (!fieldsAccepted(ListId::Augmentations)) return;
-    ui::Node* entry = listEntry(ListId::Augmentations, numAux);
-    Record* record = listRecord(ListId::Augmentations, numAux);
-    ui::Node* editor = listLayout(ListId::Augmentations).editorPanel;
-    const ui::Node* attribute = attributeDropdownOf(editor);
-    if (!entry || !record || !attribute || ui::Tree::count(*editor, ui::Kind::Input) < 4) return;
-    if (character_.puntosAtributos.size() < kBonusAttributes) return;
-    const auto now = plaintext::parseWholeNumber(ui::inputOf(editor, 1)->text);
-    const auto before =
-        plaintext::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 2)));
-    if (!now || !before) return;
+    if (!fieldsAccepted(list)) return std::nullopt;
+    BonusEdit edit{listEntry(list, numAux), listRecord(list, numAux), listLayout(list).editorPanel};
+    edit.attribute = attributeDropdownOf(edit.editor);
+    if (!edit.entry || !edit.record || !edit.attribute ||
+        character_.puntosAtributos.size() < kBonusAttributes)
+        return std::nullopt;
+    const auto now = plaintext::parseWholeNumber(textOf(ui::inputOf(edit.editor, 1)));
+    const auto before = plaintext::parseWholeNumber(
+        textOf(ui::Tree::widget(*edit.entry, ui::Kind::Label, bonusLabel)));
+    if (!now || !before) return std::nullopt;
+    edit.change = difference(*now, *before);
+    return edit;
+}
+
+void ItemLists::modificarAugmentation() {
+    const auto edit = acceptedBonusEdit(ListId::Augmentations, 2);
+    if (!edit || ui::Tree::count(*edit->editor, ui::Kind::Input) < 4) return;
+    Record& record = *edit->record;
     for (int k = 0; k < 4; ++k) {
-        const std::string text = ui::inputOf(editor, k)->text;
-        if (ui::Node* l = ui::Tree::widget(*entry, ui::Kind::Label, k + 1)) tree_.setText(*l, text);
-        (*record)[static_cast<std::size_t>(k)] = text;
+        const std::string text = ui::inputOf(edit->editor, k)->text;
+        if (ui::Node* l = ui::Tree::widget(*edit->entry, ui::Kind::Label, k + 1))
+            tree_.setText(*l, text);
+        record[static_cast<std::size_t>(k)] = text;
     }
-    (*record)[4] = std::to_string(attribute->value);
-    applyBonus(*entry, 0, (*record)[4], difference(*now, *before));
-    session_.show(editor, false);
+    record[4] = std::to_string(edit->attribute->value);
+    applyBonus(*edit->entry, 0, record[4], edit->change);
+    session_.show(edit->editor, false);
 }
 
 void ItemLists::abrirModificarOtherGear(int x) {
@@ -115,23 +123,12 @@ void ItemLists::abrirModificarOtherGear(int x) {
 }
 
 void ItemLists::modificarOtherGear() {
-    // A value its field does not take is explained under the field; nothing is applied.
-    if (!fieldsAccepted(ListId::OtherGear)) return;
-    ui::Node* entry = listEntry(ListId::OtherGear, numAux);
-    Record* record = listRecord(ListId::OtherGear, numAux);
-    ui::Node* editor = listLayout(ListId::OtherGear).editorPanel;
-    const ui::Node* attribute = attributeDropdownOf(editor);
-    if (!entry || !record || !attribute || character_.puntosAtributos.size() < kBonusAttributes)
-        return;
-    const auto now = plaintext::parseWholeNumber(textOf(ui::inputOf(editor, 1)));
-    const auto before =
-        plaintext::parseWholeNumber(textOf(ui::Tree::widget(*entry, ui::Kind::Label, 1)));
-    if (!now || !before) return;
-    const double change = difference(*now, *before);
-    platform_.log.write(plaintext::formatNumber(change));
+    const auto edit = acceptedBonusEdit(ListId::OtherGear, 1);
+    if (!edit) return;
+    platform_.log.write(plaintext::formatNumber(edit->change));
     if (!applyPlainEditor(ListId::OtherGear, lists::editorFields(ListId::OtherGear))) return;
-    (*record)[2] = std::to_string(attribute->value);
-    applyBonus(*entry, 2, (*record)[2], change);
+    (*edit->record)[2] = std::to_string(edit->attribute->value);
+    applyBonus(*edit->entry, 2, (*edit->record)[2], edit->change);
 }
 
 void ItemLists::applyBonus(ui::Node& entry, int attributeLabel, const std::string& code,

@@ -303,3 +303,11 @@ void ItemLists::rebuildEntries(lists::ListId list, ui::Node* container) {
     for (std::size_t i = 0; i < records.size(); ++i)
         addListEntry(list, i, *container);
 }
+
+void ItemLists::clearWizardEntries(lists::ListId list, bool karmaTab) {
+    clearEntries(list, listLayout(list).wizardContainers[karmaTab ? 1 : 0]);
+}
+
+void ItemLists::rebuildWizardEntries(lists::ListId list, bool karmaTab) {
+    rebuildEntries(list, listLayout(list).wizardContainers[karmaTab ? 1 : 0]);
+}

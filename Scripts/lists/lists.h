@@ -71,6 +71,9 @@ class ItemLists : private SessionParts {
     // entry builds them.
     void clearEntries(lists::ListId list, ui::Node* container);
     void rebuildEntries(lists::ListId list, ui::Node* container);
+    // The same under the list's container on its wizard step, or on the karma stage's tab.
+    void clearWizardEntries(lists::ListId list, bool karmaTab);
+    void rebuildWizardEntries(lists::ListId list, bool karmaTab);
     // Entry `index` of `list`, found by name through the tree's index (never a walk), or
     // nullptr when there is none.
     ui::Node* listEntry(lists::ListId list, int index) const;
@@ -145,6 +148,18 @@ class ItemLists : private SessionParts {
     // Shows the name of `code` on label `attributeLabel` of a gear entry, adds `change` to the
     // effective value of the code's attribute, and shows the eight attributes' effective values.
     void applyBonus(ui::Node& entry, int attributeLabel, const std::string& code, double change);
+    // What confirming the editor of an augmentation or other gear reads: the entry and record
+    // being edited, the editor and its attribute dropdown, and the change of the bonus (input 1
+    // less the entry's label `bonusLabel`). Nothing when a field refuses its value (explained
+    // under it), a part is missing, or a value is no whole number.
+    struct BonusEdit {
+        ui::Node* entry = nullptr;
+        Record* record = nullptr;
+        ui::Node* editor = nullptr;
+        const ui::Node* attribute = nullptr;
+        double change = 0;
+    };
+    std::optional<BonusEdit> acceptedBonusEdit(lists::ListId list, int bonusLabel);
 
     SheetServices& sheet_;
     CreationBudget& budget_;

@@ -18,32 +18,29 @@ constexpr Field kWizardSkill[] = {{1, kRating}, {2, kPool}};
 constexpr Field kWizardArmorValue[] = {{1, {false, 0, kWizardArmor}}};
 constexpr Field kWizardBonusValue[] = {{1, {false, -kWizardBonus, kWizardBonus}}};
 constexpr Field kQuickRoll[] = {{1, kWhole}, {2, kWhole}, {3, kWhole}, {4, kWhole}};
+
+// Each list's number fields on the sheet, and in the wizard, which bounds its skills' rating
+// and its armor's and gear's bonus; the qualities and the contacts have none.
+struct ListFields {
+    ListId id;
+    std::span<const Field> sheet;
+    std::span<const Field> wizard;
+};
+constexpr ListFields kListFields[] = {
+    {ListId::Skills, kSkill, kWizardSkill},
+    {ListId::Ranged, kRanged, kRanged},
+    {ListId::Melee, kMelee, kMelee},
+    {ListId::Armor, kBonus, kWizardArmorValue},
+    {ListId::Augmentations, kBonus, kWizardBonusValue},
+    {ListId::OtherGear, kBonus, kWizardBonusValue},
+    {ListId::Spells, kSpell, kSpell},
+    {ListId::QuickRolls, kQuickRoll, kQuickRoll},
+};
 } // namespace
 
 std::span<const Field> numberFields(ListId id, bool wizard) {
-    if (wizard && id == ListId::Skills) return kWizardSkill;
-    if (wizard && id == ListId::Armor) return kWizardArmorValue;
-    if (wizard && (id == ListId::Augmentations || id == ListId::OtherGear))
-        return kWizardBonusValue;
-    switch (id) {
-    case ListId::Skills:
-        return kSkill;
-    case ListId::Ranged:
-        return kRanged;
-    case ListId::Melee:
-        return kMelee;
-    case ListId::Armor:
-    case ListId::Augmentations:
-    case ListId::OtherGear:
-        return kBonus;
-    case ListId::Spells:
-        return kSpell;
-    case ListId::QuickRolls:
-        return kQuickRoll;
-    case ListId::Qualities:
-    case ListId::Contacts:
-        break;
-    }
+    for (const ListFields& row : kListFields)
+        if (row.id == id) return wizard ? row.wizard : row.sheet;
     return {};
 }
 

@@ -7,7 +7,6 @@
 #include "storage/character_file.h"
 #include "storage/play_state_file.h"
 #include "storage/roll_history_file.h"
-#include "text/numbers.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -17,12 +16,8 @@ constexpr const char* kPaperButton = "printPaperChoice";
 constexpr const char* kRollsButton = "printRollsChoice";
 
 // The list of characters to tick for a printed group, its container and the row cloned per name.
-constexpr const char* kChoosePanel = "canvasImprimirVarios";
-constexpr const char* kChooseRows = "padreImprimir";
-constexpr const char* kRowTemplate = "filaImprimir";
-constexpr std::string_view kRowPrefix = "Imprimir";
-const std::string kRowTag = "ImprimirFila";
-constexpr double kRowSlot = 100;
+constexpr RowListNames kChooseRows{"canvasImprimirVarios", "padreImprimir", "filaImprimir",
+                                   "Imprimir", "ImprimirFila"};
 
 std::string paperText(print::PrintOptions::Paper paper) {
     return paper == print::PrintOptions::Paper::Letter ? "Letter" : "A4";
@@ -31,14 +26,12 @@ std::string paperText(print::PrintOptions::Paper paper) {
 } // namespace
 
 Printing::Printing(Session& session, Shell& shell, Sheet& sheet)
-    : session_(session), shell_(shell), sheet_(sheet) {}
+    : session_(session), shell_(shell), sheet_(sheet), chooseRows_(session.tree, kChooseRows) {}
 
 void Printing::bind() {
     paperButton_ = session_.tree.find(kPaperButton);
     rollsButton_ = session_.tree.find(kRollsButton);
-    choosePanel_ = session_.tree.find(kChoosePanel);
-    chooseRows_ = session_.tree.find(kChooseRows);
-    rowTemplate_ = session_.tree.find(kRowTemplate);
+    chooseRows_.bind();
 }
 
 void Printing::start() {
@@ -148,7 +141,7 @@ void Printing::exportarPdf() {
 }
 
 void Printing::abrirImprimirVarios() {
-    if (!choosePanel_ || !chooseRows_ || !rowTemplate_) return;
+    if (!chooseRows_.bound()) return;
     const std::vector<std::string>& roster = shell_.roster();
     if (roster.empty()) {
         session_.messages.show("Nothing to print", "There are no characters yet.");
@@ -156,51 +149,34 @@ void Printing::abrirImprimirVarios() {
     }
     // A roster of thousands makes only the rows that come into view, as its buttons do.
     cerrarImprimirVarios();
-    ui::Tree& tree = session_.tree;
-    tree.setHeight(*chooseRows_, kRowSlot * static_cast<double>(roster.size()));
-    tree.deferEntries(*chooseRows_,
-                      {.prefix = std::string(kRowPrefix),
-                       .count = [this] { return shell_.roster().size(); },
-                       .build =
-                           [this](std::size_t i) {
-                               ui::Tree& t = session_.tree;
-                               ui::Node& row = t.clone(*rowTemplate_, *chooseRows_,
-                                                       std::string(kRowPrefix) + std::to_string(i),
-                                                       kRowTag, 1.0);
-                               if (ui::Node* toggle = ui::Tree::widget(row, ui::Kind::Toggle, 0))
-                                   t.setOn(*toggle, true);
-                               if (ui::Node* name = ui::labelOf(&row, 0))
-                                   t.setText(*name, shell_.roster()[i]);
-                           }});
-    session_.show(choosePanel_, true);
+    chooseRows_.show([this] { return shell_.roster().size(); },
+                     [this](ui::Node& row, std::size_t i) {
+                         ui::Tree& t = session_.tree;
+                         if (ui::Node* toggle = ui::Tree::widget(row, ui::Kind::Toggle, 0))
+                             t.setOn(*toggle, true);
+                         if (ui::Node* name = ui::labelOf(&row, 0))
+                             t.setText(*name, shell_.roster()[i]);
+                     });
+    session_.show(chooseRows_.panel(), true);
 }
 
 void Printing::cerrarImprimirVarios() {
-    if (chooseRows_) {
-        session_.tree.stopDeferring(*chooseRows_);
-        session_.tree.setHeight(*chooseRows_, 0);
-    }
-    session_.tree.removeTagged(kRowTag);
-    session_.show(choosePanel_, false);
+    chooseRows_.clear();
+    session_.show(chooseRows_.panel(), false);
 }
 
 std::vector<bool> Printing::chosenOnList() const {
     std::vector<bool> chosen(shell_.roster().size(), true);
     // Only the rows made can have been unticked; their names say which character each is.
-    if (chooseRows_)
-        for (const auto& row : chooseRows_->children) {
-            if (row->tag != kRowTag || row->name.size() <= kRowPrefix.size()) continue;
-            const auto at =
-                plaintext::parseWholeNumber(std::string_view(row->name).substr(kRowPrefix.size()));
-            const ui::Node* toggle = ui::Tree::widget(*row, ui::Kind::Toggle, 0);
-            if (at && *at >= 0 && static_cast<std::size_t>(*at) < chosen.size() && toggle)
-                chosen[static_cast<std::size_t>(*at)] = toggle->on;
-        }
+    chooseRows_.forEachMadeRow([&chosen](ui::Node& row, std::size_t at) {
+        const ui::Node* toggle = ui::Tree::widget(row, ui::Kind::Toggle, 0);
+        if (at < chosen.size() && toggle) chosen[at] = toggle->on;
+    });
     return chosen;
 }
 
 void Printing::exportarPdfTodos() {
-    const bool fromList = choosePanel_ && ui::Tree::onScreen(*choosePanel_);
+    const bool fromList = chooseRows_.panel() && ui::Tree::onScreen(*chooseRows_.panel());
     const std::vector<bool> chosen =
         fromList ? chosenOnList() : std::vector<bool>(shell_.roster().size(), true);
     if (fromList) cerrarImprimirVarios();

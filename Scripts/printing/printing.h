@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Scripts/printing/print_options.h"
+#include "Scripts/session/row_list.h"
 #include "Scripts/session/session.h"
 #include "print/sheet_document.h"
 
@@ -61,10 +62,8 @@ class Printing {
     PrintSettings settings_;
     // The roster names the player has not ticked on the list (rows not made yet are ticked).
     std::vector<bool> chosenOnList() const;
-    // The list of characters to tick, its rows and their template.
-    ui::Node* choosePanel_ = nullptr;
-    ui::Node* chooseRows_ = nullptr;
-    ui::Node* rowTemplate_ = nullptr;
+    // The list of characters to tick.
+    RowList chooseRows_;
     // The settings overlay's two print buttons.
     ui::Node* paperButton_ = nullptr;
     ui::Node* rollsButton_ = nullptr;

@@ -38,6 +38,13 @@ struct Session {
     void show(ui::Node* panel, bool shown) {
         if (panel) tree.setShown(*panel, shown);
     }
+    // Hides a panel the layout may lack; true when it was shown. A screen's own question is
+    // confirmed through this, so that a confirming call with no question shown does nothing.
+    bool hideShown(ui::Node* panel) {
+        if (!panel || !panel->shown) return false;
+        tree.setShown(*panel, false);
+        return true;
+    }
 
     // Binds a field to the layout's object of that name, noting the name when it is missing.
     void bind(ui::Node*& field, const char* name, std::vector<std::string>& missing) {

@@ -53,6 +53,15 @@ std::optional<int> editorNumber(const std::string& text) {
     return plaintext::parseWholeNumber(text);
 }
 
+// Inputs 0 to n - 1 of an editor, into `inputs`; false when the editor lacks one.
+bool inputsOf(ui::Node* editor, std::span<ui::Node*> inputs) {
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        inputs[k] = ui::inputOf(editor, static_cast<int>(k));
+        if (!inputs[k]) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Sheet::mostrarAtributos() {
@@ -79,103 +88,100 @@ void Sheet::attributesChanged() {
     followAttributes();
 }
 
-void Sheet::abrirModificarAtributo(int x) {
+std::optional<int> Sheet::heldRowAt(int x) const {
     const auto row = attributes::rowAtBase(x);
-    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
-    ui::Node* editor = canvasPersonajeAtributosModificar;
-    ui::Node* base = ui::inputOf(editor, 0);
-    ui::Node* effective = ui::inputOf(editor, 1);
-    if (!base || !effective) return;
-    refusals::clearFields(tree_, editor);
-    session_.show(editor, true);
-    if (ui::Node* caption = ui::labelOf(editor, 0))
-        tree_.setText(*caption, textOf(ui::labelOf(canvasPersonajeAtributos, x - 1)));
-    tree_.setText(*base, textOf(ui::labelOf(canvasPersonajeAtributos, x)));
-    tree_.setText(*effective, textOf(ui::labelOf(canvasPersonajeAtributos, x + 1)));
-    // The row edited stays in sight under the editor, wherever the table was scrolled.
-    if (ui::Node* row = ui::labelOf(canvasPersonajeAtributos, x)) tree_.reveal(*row);
-    numAux = x;
+    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size())
+        return std::nullopt;
+    return row;
 }
 
-void Sheet::cerrarModificarAtributo() {
-    const int x = numAux;
-    const auto row = attributes::rowAtBase(x);
-    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
-    ui::Node* editor = canvasPersonajeAtributosModificar;
-    const ui::Node* baseInput = ui::inputOf(editor, 0);
-    const ui::Node* effectiveInput = ui::inputOf(editor, 1);
-    if (!baseInput || !effectiveInput) return;
-    // A value its field does not take is explained under the field; the editor stays open.
-    if (!refusals::checkFields(tree_, editor, kAttributeFields)) return;
-    const auto base = editorNumber(baseInput->text);
-    const auto effective = editorNumber(effectiveInput->text);
-    // A text that is no number changes nothing and keeps the editor open for a correction.
-    if (!base || !effective) return;
-    if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, x)) tree_.setText(*l, baseInput->text);
-    if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, x + 1))
-        tree_.setText(*l, effectiveInput->text);
-    const double before = character_.puntosAtributos[*row][0];
-    character_.puntosAtributos[*row] = {static_cast<double>(*base),
-                                        static_cast<double>(*effective)};
-    // Body and Willpower size the first two monitors: they follow at once, marks kept.
-    followAttributes();
-    session_.show(editor, false);
-    // A base value the ledger prices (an attribute, the karma row) changed by hand is recorded.
-    if (*row <= kKarmaRow)
-        ledger_.changedByHand(LedgerServices::ByHand::Attribute, *row,
-                              plaintext::formatNumber(before), plaintext::formatNumber(*base));
-}
-
-void Sheet::abrirModificarIniciativa(int x) {
-    const auto row = attributes::rowAtBase(x);
-    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
-    ui::Node* editor = canvasPersonajeIniciativaModificar;
-    ui::Node* inputs[4] = {inputOf(editor, 0), ui::inputOf(editor, 1), ui::inputOf(editor, 2),
-                           ui::inputOf(editor, 3)};
-    for (const ui::Node* input : inputs)
-        if (!input) return;
+bool Sheet::openTableEditor(ui::Node* editor, int x, std::span<ui::Node*> inputs) {
+    if (!heldRowAt(x) || !inputsOf(editor, inputs)) return false;
     refusals::clearFields(tree_, editor);
     session_.show(editor, true);
     if (ui::Node* caption = ui::labelOf(editor, 0))
         tree_.setText(*caption, textOf(ui::labelOf(canvasPersonajeAtributos, x - 1)));
     tree_.setText(*inputs[0], textOf(ui::labelOf(canvasPersonajeAtributos, x)));
     tree_.setText(*inputs[1], textOf(ui::labelOf(canvasPersonajeAtributos, x + 1)));
+    numAux = x;
+    return true;
+}
+
+std::optional<Sheet::TableEdit> Sheet::acceptedTableEdit(ui::Node* editor,
+                                                         std::span<const refusals::Field> fields,
+                                                         std::size_t inputCount) {
+    TableEdit edit;
+    edit.x = numAux;
+    const auto row = heldRowAt(edit.x);
+    const std::span<ui::Node*> inputs = std::span(edit.inputs).first(inputCount);
+    if (!row || !inputsOf(editor, inputs)) return std::nullopt;
+    // A value its field does not take is explained under the field; the editor stays open.
+    if (!refusals::checkFields(tree_, editor, fields)) return std::nullopt;
+    edit.row = *row;
+    for (std::size_t k = 0; k < inputCount; ++k) {
+        // A text that is no number changes nothing and keeps the editor open for a correction.
+        const auto number = editorNumber(inputs[k]->text);
+        if (!number) return std::nullopt;
+        edit.numbers[k] = *number;
+    }
+    return edit;
+}
+
+void Sheet::abrirModificarAtributo(int x) {
+    ui::Node* inputs[2];
+    if (!openTableEditor(canvasPersonajeAtributosModificar, x, inputs)) return;
+    // The row edited stays in sight under the editor, wherever the table was scrolled.
+    if (ui::Node* row = ui::labelOf(canvasPersonajeAtributos, x)) tree_.reveal(*row);
+}
+
+void Sheet::cerrarModificarAtributo() {
+    const auto edit = acceptedTableEdit(canvasPersonajeAtributosModificar, kAttributeFields, 2);
+    if (!edit) return;
+    const int base = edit->numbers[0];
+    const int effective = edit->numbers[1];
+    for (int k = 0; k < 2; ++k)
+        if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, edit->x + k))
+            tree_.setText(*l, edit->inputs[static_cast<std::size_t>(k)]->text);
+    auto& values = character_.puntosAtributos[static_cast<std::size_t>(edit->row)];
+    const double before = values[0];
+    values = {static_cast<double>(base), static_cast<double>(effective)};
+    // Body and Willpower size the first two monitors: they follow at once, marks kept.
+    followAttributes();
+    session_.show(canvasPersonajeAtributosModificar, false);
+    // A base value the ledger prices (an attribute, the karma row) changed by hand is recorded.
+    if (edit->row <= kKarmaRow)
+        ledger_.changedByHand(LedgerServices::ByHand::Attribute, edit->row,
+                              plaintext::formatNumber(before), plaintext::formatNumber(base));
+}
+
+void Sheet::abrirModificarIniciativa(int x) {
+    ui::Node* inputs[4];
+    if (!openTableEditor(canvasPersonajeIniciativaModificar, x, inputs)) return;
     // Only the three initiative rows have dice; any other row leaves inputs 2 and 3 as they are.
     if (const auto k = attributes::initiativeAtBase(x)) {
         tree_.setText(*inputs[2], std::to_string(character_.iniciativas[*k][0]));
         tree_.setText(*inputs[3], std::to_string(character_.iniciativas[*k][1]));
     }
-    numAux = x;
 }
 
 void Sheet::cerrarModificarIniciativa() {
-    const int x = numAux;
-    const auto row = attributes::rowAtBase(x);
-    if (!row || static_cast<std::size_t>(*row) >= character_.puntosAtributos.size()) return;
-    ui::Node* editor = canvasPersonajeIniciativaModificar;
-    const ui::Node* inputs[4] = {inputOf(editor, 0), ui::inputOf(editor, 1), ui::inputOf(editor, 2),
-                                 ui::inputOf(editor, 3)};
-    for (const ui::Node* input : inputs)
-        if (!input) return;
     // Dice of no sides, or more dice than a roll throws, are refused before anything is kept.
-    if (!refusals::checkFields(tree_, editor, kInitiativeFields)) return;
-    std::optional<int> numbers[4];
-    for (int i = 0; i < 4; ++i) {
-        numbers[i] = editorNumber(inputs[i]->text);
-        // A text that is no number changes nothing and keeps the editor open for a correction.
-        if (!numbers[i]) return;
+    const auto edit = acceptedTableEdit(canvasPersonajeIniciativaModificar, kInitiativeFields, 4);
+    if (!edit) return;
+    const auto& numbers = edit->numbers;
+    if (numbers[2] > kMaxInitiativeDice) return;
+    if (const auto k = attributes::initiativeAtBase(edit->x)) {
+        character_.iniciativas[*k] = {numbers[2], numbers[3]};
+        character_.puntosAtributos[static_cast<std::size_t>(edit->row)] = {
+            static_cast<double>(numbers[0]), static_cast<double>(numbers[1])};
     }
-    if (*numbers[2] > kMaxInitiativeDice) return;
-    if (const auto k = attributes::initiativeAtBase(x)) {
-        character_.iniciativas[*k] = {*numbers[2], *numbers[3]};
-        character_.puntosAtributos[*row] = {static_cast<double>(*numbers[0]),
-                                            static_cast<double>(*numbers[1])};
-    }
+    const auto& inputs = edit->inputs;
     const std::string texts[3] = {inputs[0]->text, inputs[1]->text,
                                   inputs[2]->text + "D" + inputs[3]->text};
     for (int i = 0; i < 3; ++i)
-        if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, x + i)) tree_.setText(*l, texts[i]);
-    session_.show(editor, false);
+        if (ui::Node* l = ui::labelOf(canvasPersonajeAtributos, edit->x + i))
+            tree_.setText(*l, texts[i]);
+    session_.show(canvasPersonajeIniciativaModificar, false);
 }
 
 void Sheet::lanzarAtributos(int x) {

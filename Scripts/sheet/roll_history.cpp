@@ -11,18 +11,16 @@
 
 namespace {
 
-constexpr const char* kHistoryPanel = "canvasHistorial";
 constexpr const char* kClearPanel = "canvasConfirmarHistorial";
-constexpr const char* kRowTemplate = "filaHistorial";
-constexpr const char* kRowContainer = "padreHistorial";
-constexpr const char* kRowTag = "HistoryRow";
-constexpr double kRowHeight = 100;
 
 std::string counted(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 } // namespace
+
+const RowListNames Sheet::kHistoryRows{"canvasHistorial", "padreHistorial", "filaHistorial", "Hist",
+                                       "HistoryRow"};
 
 // "4 hits · 1 one · 12 dice · chain sixes"; an initiative "total 14 · 2 dice · initiative".
 std::string rollFigures(const storage::RollRecord& r) {
@@ -76,7 +74,8 @@ void Sheet::loadRollHistory() {
         if (bytes) historyOnDisk.remember(*file, std::move(*bytes));
     }
     // A list left open on the last character's sheet does not open over this one.
-    session_.show(tree_.find(kHistoryPanel), false);
+    historyRows_.clear();
+    session_.show(historyRows_.panel(), false);
     session_.show(tree_.find(kClearPanel), false);
 }
 
@@ -91,22 +90,20 @@ void Sheet::saveRollHistory() {
 }
 
 void Sheet::abrirHistorial() {
-    ui::Node* panel = tree_.find(kHistoryPanel);
-    ui::Node* container = tree_.find(kRowContainer);
-    ui::Node* row = tree_.find(kRowTemplate);
-    if (!panel || !container || !row || !canvasPersonaje || !canvasPersonaje->shown) return;
-    tree_.removeTagged(kRowTag);
-    for (std::size_t i = 0; i < historial.size(); ++i) {
-        const storage::RollRecord& r = historial[i];
-        ui::Node& entry = tree_.clone(*row, *container, "Hist" + std::to_string(i), kRowTag, 1.0);
-        std::string when = shortTimeText(r.time);
-        if (r.kind == storage::RollKind::Once || r.kind == storage::RollKind::Chain)
-            when = counted(r.rerolls, "re-roll", "re-rolls") + " \u00b7 " + when;
-        const std::string texts[] = {r.title, rollFigures(r), when};
-        for (int k = 0; k < 3; ++k)
-            if (ui::Node* l = ui::labelOf(&entry, k)) tree_.setText(*l, texts[k]);
-    }
-    tree_.setHeight(*container, kRowHeight * static_cast<double>(historial.size()));
+    ui::Node* panel = historyRows_.panel();
+    if (!historyRows_.bound() || !canvasPersonaje || !canvasPersonaje->shown) return;
+    // The rows show the history as it stands now, each made when it is needed.
+    historyShown_ = historial;
+    historyRows_.show([this] { return historyShown_.size(); },
+                      [this](ui::Node& row, std::size_t i) {
+                          const storage::RollRecord& r = historyShown_[i];
+                          std::string when = shortTimeText(r.time);
+                          if (r.kind == storage::RollKind::Once ||
+                              r.kind == storage::RollKind::Chain)
+                              when = counted(r.rerolls, "re-roll", "re-rolls") + " \u00b7 " + when;
+                          const std::string texts[] = {r.title, rollFigures(r), when};
+                          historyRows_.setLabels(row, texts);
+                      });
     if (ui::Node* summary = ui::labelOf(panel, 1))
         tree_.setText(*summary,
                       historial.empty()
@@ -118,12 +115,12 @@ void Sheet::abrirHistorial() {
 
 void Sheet::cerrarHistorial() {
     session_.show(tree_.find(kClearPanel), false);
-    session_.show(tree_.find(kHistoryPanel), false);
-    tree_.removeTagged(kRowTag);
+    session_.show(historyRows_.panel(), false);
+    historyRows_.clear();
 }
 
 void Sheet::borrarHistorial() {
-    ui::Node* panel = tree_.find(kHistoryPanel);
+    ui::Node* panel = historyRows_.panel();
     if (!panel || !panel->shown) return;
     session_.show(tree_.find(kClearPanel), true);
 }
@@ -133,9 +130,7 @@ void Sheet::cerrarBorrarHistorial() {
 }
 
 void Sheet::confirmarBorrarHistorial() {
-    ui::Node* confirm = tree_.find(kClearPanel);
-    if (!confirm || !confirm->shown) return; // only a confirmation clears
-    session_.show(confirm, false);
+    if (!session_.hideShown(tree_.find(kClearPanel))) return; // only a confirmation clears
     historial = {};
     // Written at once: a cleared history must not come back if the app is killed before the
     // next save.

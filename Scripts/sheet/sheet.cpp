@@ -8,7 +8,8 @@
 #include "ui/widgets.h"
 
 Sheet::Sheet(Session& session, ItemLists& lists, ShellServices& shell, LedgerServices& ledger)
-    : SessionParts(session), lists_(lists), shell_(shell), ledger_(ledger) {}
+    : SessionParts(session), lists_(lists), shell_(shell), ledger_(ledger),
+      historyRows_(session.tree, kHistoryRows) {}
 
 Sheet::~Sheet() = default;
 
@@ -26,6 +27,7 @@ void Sheet::bind(std::vector<std::string>& missing) {
     // font refit find them by name.
     for (const sheet::SheetPanel& p : sheet::kSheetPanels)
         if (!tree_.find(p.name)) missing.emplace_back(p.name);
+    historyRows_.bind();
     bindSheetFrame();
 }
 

@@ -12,9 +12,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "Scripts/rules/field_refusals.h"
+#include "Scripts/session/row_list.h"
 #include "Scripts/session/services.h"
 #include "Scripts/session/session.h"
 #include "Scripts/sheet/condition_monitors.h"
@@ -191,6 +194,27 @@ class Sheet : public SheetServices, private SessionParts {
     ui::Node* canvasPersonajeCondicion = nullptr;
     // The panel position whose attribute or initiative editor is open.
     int numAux = 0;
+    // The attribute table's row whose base value sits at panel position x, when the character
+    // has it.
+    std::optional<int> heldRowAt(int x) const;
+    // Opens the attribute or initiative editor over the row at x, taking its first inputs:
+    // the refusals under its fields cleared, its caption the row's name, inputs 0 and 1 the
+    // row's base and effective value. False (nothing opened) for a row not held or an editor
+    // short of inputs.
+    bool openTableEditor(ui::Node* editor, int x, std::span<ui::Node*> inputs);
+    // What the attribute or initiative editor being confirmed holds: its position and row, its
+    // first inputs and their numbers (an empty input 0). Nothing when the row is not held, an
+    // input is missing, a field refuses its value (explained under the field) or a text is no
+    // number: the editor then stays open for a correction.
+    struct TableEdit {
+        int x = 0;
+        int row = 0;
+        std::array<ui::Node*, 4> inputs{};
+        std::array<int, 4> numbers{};
+    };
+    std::optional<TableEdit> acceptedTableEdit(ui::Node* editor,
+                                               std::span<const refusals::Field> fields,
+                                               std::size_t inputCount);
 
     // The monitors, a row of sheet::kMonitors each: the box buttons in child order, and the
     // marks since it was last painted (+1 for every box turned red, -1 for every box turned
@@ -209,6 +233,11 @@ class Sheet : public SheetServices, private SessionParts {
     std::optional<LastRoll> ultimaTirada;
     ui::TaskHandle autoSave;
     std::vector<storage::RollRecord> historial;
+    // The roll history's list (roll_history.cpp) and the history its rows show, as it stood
+    // when the list was opened.
+    static const RowListNames kHistoryRows;
+    RowList historyRows_;
+    std::vector<storage::RollRecord> historyShown_;
     // What the open character's play state and roll history files hold, as far as this run
     // knows: a save writes each only when its bytes differ. Opening a character or clearing the
     // sheet forgets them.

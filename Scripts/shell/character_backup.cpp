@@ -136,9 +136,7 @@ void Shell::cerrarRestaurarCopia() {
 }
 
 void Shell::confirmarRestaurarCopia() {
-    ui::Node* confirm = tree_.find(kConfirmPanel);
-    if (!confirm || !confirm->shown) return; // only a confirmation restores
-    session_.show(confirm, false);
+    if (!session_.hideShown(tree_.find(kConfirmPanel))) return; // only a confirmation restores
     const auto file = session_.characterFile(session_.nombreArchivo);
     const auto backup = backupFile(session_.nombreArchivo);
     if (!file || !backup) {

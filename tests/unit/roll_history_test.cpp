@@ -114,6 +114,29 @@ TEST_F(RollHistory, EveryKindOfRollIsKeptWithItsFiguresNewestFirst) {
     EXPECT_TRUE(node("padreHistorial").children.empty());
 }
 
+// The list shows the history as it stood when it was opened: a roll made while it is open (a
+// scripted run can roll behind it) neither shifts the rows made before it nor those made after.
+TEST_F(RollHistory, ARollWhileTheListIsOpenLeavesItsRowsAsOpened) {
+    start();
+    open();
+    roll({4, 2}, [&] { call("lanzarIniciativa", 39); });
+    showPanel("canvasPersonajeAtributos");
+    roll({6, 6, 1, 5, 2, 1}, [&] { call("lanzarAtributos", 9); });
+    press("sheetTopBar", 1);
+    ASSERT_TRUE(node("canvasHistorial").shown);
+    // Only the newest row is made before the roll; the other is made after it.
+    EXPECT_EQ(labelText("Hist0", 0), "Agility");
+    app.platform.random.queue({3, 3});
+    call("lanzarIniciativa", 39);
+    EXPECT_EQ(rowTexts(0), (std::vector<std::string>{"Agility", "Initiative"}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Initiative", "Agility", "Initiative"}));
+    // Opened again, it shows the roll too.
+    call("cerrarLanzarDados");
+    press("canvasHistorial", 1);
+    press("sheetTopBar", 1);
+    EXPECT_EQ(rowTexts(0), (std::vector<std::string>{"Initiative", "Agility", "Initiative"}));
+}
+
 TEST_F(RollHistory, KeepsTheLastHundredAndOpensFromTheDicePanel) {
     start();
     open();
