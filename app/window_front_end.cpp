@@ -10,6 +10,12 @@
 #include <iostream>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "storage/roster_file.h"
+#include "storage/settings_file.h"
 #include "ui/qt/device_services.h"
 #include "ui/qt/file_dialogs_qt.h"
 #include "ui/qt/fonts.h"
@@ -48,6 +54,31 @@ class QuitAfterFirstFrame : public QObject {
     bool painted_ = false;
 };
 
+// The thread that builds the interface allocates from an arena of its own, which glibc makes
+// readable a page at a time as it grows: hundreds of system calls, each holding the process's
+// memory map against the other thread (the font database's start maps files and faults pages
+// all the while). Heaps that grow by a few megabytes at once make that a handful. Setting the
+// pad fixes the size from which glibc maps a block of its own instead of taking it from a heap;
+// it is set where glibc's moving threshold would end up, so that reopening a character still
+// reuses the memory of the last one.
+void growHeapsInLargeSteps() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 8 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+// The face the settings choose (the default one is registered anyway), registered while the
+// builder works rather than once the window first shows it, after the builder is done. Settings
+// that cannot be read choose none here: start-up says why, and the window registers a face when
+// a widget first shows it, as ever.
+void registerChosenFace(const std::filesystem::path& dataDirectory) {
+    const auto read = storage::readSettingsFile(dataDirectory / "info.data");
+    if (!read.settings) return;
+    const int font = read.settings->font;
+    ui::qt::registerFont(font == 0 ? "fuente1" : font == 2 ? "fuente3" : "fuente2");
+}
+
 } // namespace
 
 int runWindow(const CommandLine& cl, int argc, char** argv) {
@@ -60,6 +91,7 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
         return script::kCannotRun;
     }
 #endif
+    growHeapsInLargeSteps();
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationName("pocketsheet");
 
@@ -81,15 +113,20 @@ int runWindow(const CommandLine& cl, int argc, char** argv) {
     // of its own while this one starts the system's font database with the default font:
     // neither needs the other, and each takes about as long. The controller and its tree are
     // Qt-free and touched by no one else meanwhile (the device's requests are queued to this
-    // thread); the window, made once both are done, shows the tree as start-up left it.
-    // Another font is loaded when a widget first shows it.
+    // thread); the window, made once both are done, shows the tree as start-up left it. The
+    // face the settings choose is registered here too; any other when a widget first shows it.
     std::string buildError;
-    std::thread builder([&, dataDirectory = windowDataDirectory(cl)] {
+    const std::filesystem::path dataDirectory = windowDataDirectory(cl);
+    // The roster file, read beside the building of the interface; start-up takes the names.
+    storage::prefetchRosterFile(dataDirectory / "personajes.data");
+    std::thread builder([&] {
         buildError = buildApp(app, dataDirectory, device);
         if (buildError.empty()) startApp(app);
     });
     ui::qt::registerFont("fuente2");
+    registerChosenFace(dataDirectory);
     builder.join();
+    storage::endRosterPrefetch();
     if (!buildError.empty()) {
         std::cerr << "pocketsheet: " << buildError << "\n";
         return script::kCannotRun;

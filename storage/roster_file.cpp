@@ -4,15 +4,29 @@
 #include "text/lines.h"
 
 #include <cerrno>
+#include <future>
+#include <mutex>
 
 namespace storage {
 
 using plaintext::asSingleLine;
 using plaintext::countLines;
-using plaintext::splitLines;
+
+namespace {
+// The names, their vector sized once for the lines the text has (a roster of thousands would
+// otherwise be moved a dozen times as it grows).
+std::vector<std::string> namesOf(std::string_view text, std::size_t lines) {
+    std::vector<std::string> names;
+    names.reserve(lines);
+    plaintext::LineScanner scanner(text);
+    while (const auto line = scanner.next())
+        names.emplace_back(*line);
+    return names;
+}
+} // namespace
 
 std::vector<std::string> parseRoster(std::string_view text) {
-    return splitLines(text);
+    return namesOf(text, countLines(text));
 }
 
 std::string formatRoster(const std::vector<std::string>& names) {
@@ -24,15 +38,60 @@ std::string formatRoster(const std::vector<std::string>& names) {
     return text;
 }
 
+namespace {
+RosterRead readNow(const std::filesystem::path& path);
+
+struct Prefetch {
+    std::mutex lock;
+    std::filesystem::path path;
+    std::future<RosterRead> read;
+};
+Prefetch& prefetch() {
+    static Prefetch one;
+    return one;
+}
+} // namespace
+
+void prefetchRosterFile(const std::filesystem::path& path) {
+    Prefetch& p = prefetch();
+    const std::lock_guard<std::mutex> held(p.lock);
+    p.path = path;
+    p.read = std::async(std::launch::async, [path] { return readNow(path); });
+}
+
+void endRosterPrefetch() {
+    std::future<RosterRead> dropped;
+    {
+        Prefetch& p = prefetch();
+        const std::lock_guard<std::mutex> held(p.lock);
+        dropped = std::move(p.read);
+    }
+}
+
 RosterRead readRosterFile(const std::filesystem::path& path) {
+    std::future<RosterRead> early;
+    {
+        Prefetch& p = prefetch();
+        const std::lock_guard<std::mutex> held(p.lock);
+        if (p.read.valid() && p.path == path) early = std::move(p.read);
+    }
+    if (early.valid())
+        if (RosterRead read = early.get(); read.names) return read;
+    return readNow(path);
+}
+
+namespace {
+RosterRead readNow(const std::filesystem::path& path) {
     BoundedRead read = readBounded(path, kRosterFileMaxBytes, Links::WithinTheirDirectory);
     if (read.status != ReadStatus::Ok) return {std::nullopt, read.status, std::move(read.error)};
-    if (countLines(read.bytes) > kRosterMaxNames)
+    const std::size_t lines = countLines(read.bytes);
+    if (lines > kRosterMaxNames)
         return {std::nullopt, ReadStatus::TooManyLines,
                 "cannot read " + path.string() + ": more than " + std::to_string(kRosterMaxNames) +
                     " names"};
-    return {parseRoster(read.bytes), ReadStatus::Ok, {}};
+    return {namesOf(read.bytes, lines), ReadStatus::Ok, {}};
 }
+} // namespace
 
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path,
                                                    std::string& error) {

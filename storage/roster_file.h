@@ -40,6 +40,14 @@ struct RosterRead {
 // kRosterMaxNames lines). An empty file is an empty roster.
 RosterRead readRosterFile(const std::filesystem::path& path);
 
+// Starts reading the roster file at path on a thread of its own, for a start that has other work
+// to do meanwhile: the next readRosterFile of that path takes the names it read (waiting for
+// them), instead of reading the file again. A read that found no names is not taken; the file is
+// read afresh. endRosterPrefetch drops a read no one took, so that a later read is never older
+// than the call.
+void prefetchRosterFile(const std::filesystem::path& path);
+void endRosterPrefetch();
+
 // As readRosterFile, with the reason in `error`.
 std::optional<std::vector<std::string>> readRoster(const std::filesystem::path& path,
                                                    std::string& error);

@@ -5,6 +5,7 @@
 // continue it on the next start.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 #include <type_traits>
 
@@ -132,11 +133,24 @@ template <typename Visit> void forEachLayoutWidget(ui::Node& node, Visit&& visit
     }
 }
 
+std::string widgetState(bool shown, const std::string& text, int value, bool on,
+                        const std::string& style, const ui::Colour& c,
+                        const std::vector<std::string>& options) {
+    return encode(std::vector<std::string>{encode(shown), text, encode(value), encode(on), style,
+                                           encode(std::vector<double>{c.r, c.g, c.b, c.a}),
+                                           encode(options)});
+}
+
 std::string widgetState(const ui::Node& n) {
-    const ui::Colour& c = n.traits().colour;
-    return encode(std::vector<std::string>{
-        encode(n.shown), n.text, encode(n.value), encode(n.on), n.traits().style,
-        encode(std::vector<double>{c.r, c.g, c.b, c.a}), encode(n.traits().options)});
+    return widgetState(n.shown, n.text, n.value, n.on, n.traits().style, n.traits().colour,
+                       n.traits().options);
+}
+
+// Whether two numbers are written alike in a draft: the same number of the same sign, or both
+// not a number.
+bool writtenAlike(double a, double b) {
+    if (std::signbit(a) != std::signbit(b)) return false;
+    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 // The blank cards of the karma step's two containers, each by the texts typed on it.
@@ -273,10 +287,19 @@ std::vector<std::string> Wizard::widgetStates() const {
     if (!canvasCrearPersonaje2) return states;
     std::size_t i = 0;
     forEachLayoutWidget(*canvasCrearPersonaje2, [&](ui::Node& n) {
-        std::string state = widgetState(n);
-        // Only what differs from the layout, by its place in the walk.
-        if (i >= layoutStates_.size() || state != layoutStates_[i])
-            states.push_back(encode(std::vector<std::string>{std::to_string(i), std::move(state)}));
+        // Only what differs from the layout, by its place in the walk: compared as it would be
+        // written, and written only when it differs.
+        bool same = i < layoutStates_.size();
+        if (same) {
+            const LayoutState& l = layoutStates_[i];
+            const ui::NodeTraits& t = n.traits();
+            same = n.shown == l.shown && n.value == l.value && n.on == l.on && n.text == l.text &&
+                   t.style == l.style && writtenAlike(t.colour.r, l.colour.r) &&
+                   writtenAlike(t.colour.g, l.colour.g) && writtenAlike(t.colour.b, l.colour.b) &&
+                   writtenAlike(t.colour.a, l.colour.a) && t.options == l.options;
+        }
+        if (!same)
+            states.push_back(encode(std::vector<std::string>{std::to_string(i), widgetState(n)}));
         ++i;
     });
     return states;
@@ -284,17 +307,39 @@ std::vector<std::string> Wizard::widgetStates() const {
 
 void Wizard::applyWidgetStates(const std::vector<std::string>& changed) {
     if (!canvasCrearPersonaje2) return;
-    std::vector<std::string> states = layoutStates_;
+    // Each widget as the layout had it, or as the draft says it changed (the last word on it).
+    std::vector<const std::string*> changedTo(layoutStates_.size(), nullptr);
+    std::vector<std::vector<std::string>> pairs;
+    pairs.reserve(changed.size());
     for (const std::string& entry : changed) {
-        const auto pair = storage::decodeDraftList(entry);
+        auto pair = storage::decodeDraftList(entry);
         std::size_t at = 0;
-        if (pair && pair->size() == 2 && decode((*pair)[0], at) && at < states.size())
-            states[at] = (*pair)[1];
+        if (pair && pair->size() == 2 && decode((*pair)[0], at) && at < changedTo.size()) {
+            pairs.push_back(std::move(*pair));
+            changedTo[at] = &pairs.back()[1];
+        }
     }
+    const auto show = [this](ui::Node& n, bool shown, const std::string& text, int value, bool on,
+                             const std::string& style, const ui::Colour& c,
+                             const std::vector<std::string>& options) {
+        if (n.shown != shown) tree_.setShown(n, shown);
+        if (n.text != text) tree_.setText(n, text);
+        if (n.traits().options != options) tree_.setOptions(n, options);
+        if (n.value != value) tree_.setValue(n, value);
+        if (n.on != on) tree_.setOn(n, on);
+        if (n.traits().style != style) tree_.setStyle(n, style);
+        if (!ui::sameColour(n.traits().colour, c)) tree_.setColour(n, c);
+    };
     std::size_t i = 0;
     forEachLayoutWidget(*canvasCrearPersonaje2, [&](ui::Node& n) {
-        if (i >= states.size()) return;
-        const auto parts = storage::decodeDraftList(states[i++]);
+        if (i >= layoutStates_.size()) return;
+        const std::size_t at = i++;
+        if (!changedTo[at]) {
+            const LayoutState& l = layoutStates_[at];
+            show(n, l.shown, l.text, l.value, l.on, l.style, l.colour, l.options);
+            return;
+        }
+        const auto parts = storage::decodeDraftList(*changedTo[at]);
         if (!parts || parts->size() != 7) return;
         const auto& p = *parts;
         bool shown = n.shown, on = n.on;
@@ -304,14 +349,8 @@ void Wizard::applyWidgetStates(const std::vector<std::string>& changed) {
         if (!decode(p[0], shown) || !decode(p[2], value) || !decode(p[3], on) ||
             !decode(p[5], colour) || colour.size() != 4 || !decode(p[6], options))
             return;
-        if (n.shown != shown) tree_.setShown(n, shown);
-        if (n.text != p[1]) tree_.setText(n, p[1]);
-        if (n.traits().options != options) tree_.setOptions(n, options);
-        if (n.value != value) tree_.setValue(n, value);
-        if (n.on != on) tree_.setOn(n, on);
-        if (n.traits().style != p[4]) tree_.setStyle(n, p[4]);
-        const ui::Colour c{colour[0], colour[1], colour[2], colour[3]};
-        if (!ui::sameColour(n.traits().colour, c)) tree_.setColour(n, c);
+        show(n, shown, p[1], value, on, p[4],
+             ui::Colour{colour[0], colour[1], colour[2], colour[3]}, options);
     });
 }
 
@@ -419,10 +458,14 @@ void Wizard::showDraftBanner() {
 }
 
 void Wizard::offerDraft() {
+    // What every wizard widget shows now, as it is: written out only for a draft, and then only
+    // for the widgets that differ from it.
     layoutStates_.clear();
     if (canvasCrearPersonaje2)
-        forEachLayoutWidget(*canvasCrearPersonaje2,
-                            [&](ui::Node& n) { layoutStates_.push_back(widgetState(n)); });
+        forEachLayoutWidget(*canvasCrearPersonaje2, [&](ui::Node& n) {
+            const ui::NodeTraits& t = n.traits();
+            layoutStates_.push_back({n.text, t.style, t.options, t.colour, n.value, n.shown, n.on});
+        });
     if (!draftWatch_ && canvasCrearPersonaje2) {
         draftWatch_ = std::make_unique<DraftWatch>(session_.handlers, canvasCrearPersonaje2,
                                                    [this] { keepDraft(); });

@@ -456,7 +456,18 @@ class Wizard : public CreationBudget, private SessionParts {
     std::unique_ptr<ui::TreeObserver> draftWatch_;
     bool drafting_ = false;
     std::string draftWritten_;
-    std::vector<std::string> layoutStates_;
+    // What a wizard widget of the layout shows: a draft records the widgets that differ from
+    // what they showed as start-up ended.
+    struct LayoutState {
+        std::string text;
+        std::string style;
+        std::vector<std::string> options;
+        ui::Colour colour;
+        int value = 0;
+        bool shown = true;
+        bool on = false;
+    };
+    std::vector<LayoutState> layoutStates_;
     ui::Node* draftBanner_ = nullptr;
     ui::Node* canvasRevision = nullptr;
     ui::Node* padreRevision = nullptr;

@@ -64,12 +64,16 @@ void Shell::cerrarAjustes() {
     session_.show(canvasAjustes, false);
 }
 
-void Shell::cambiarFondo(int x) {
+void Shell::showBackground(int x) {
     numFondo = x;
     if (imageFondo) {
         if (x == 1) tree_.setColour(*imageFondo, ui::kBlack);
         if (x == 0) tree_.setColour(*imageFondo, ui::kWhite);
     }
+}
+
+void Shell::cambiarFondo(int x) {
+    showBackground(x);
     writeSettings();
     markSettingsChoices();
 }

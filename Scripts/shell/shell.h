@@ -97,6 +97,8 @@ class Shell : public ShellServices, private SessionParts {
     // Marks the settings overlay's chosen background and font (with a tick), the others not.
     void markSettingsChoices();
     void writeSettings();
+    // The background's colour for choice x, neither written nor marked on the settings.
+    void showBackground(int x);
     // Start-up: the text size of its file, drawn before the first screen shows.
     void applyKeptTextSize();
     void refitFonts(ui::Node& panel, const std::string& font);

@@ -84,7 +84,8 @@ void Shell::start() {
     if (settings.settings) {
         numFondo = settings.settings->background;
         numFuente = settings.settings->font;
-        cambiarFondo(numFondo);
+        // Both choices, then the file written once (by the font's change).
+        showBackground(numFondo);
         cambiarTextoFuente(numFuente);
     } else {
         // A first run (or a settings file without its first line) writes the defaults and

@@ -4,12 +4,58 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <utility>
 
 #include "app/app_context.h"
 #include "bench/common/bench_dir.h"
 #include "ui/qt/window.h"
+#include "ui/user_input.h"
 
 namespace {
+
+// The new character walked from the main menu to the gear step as a player would, with the
+// lowest resources (6,000), and `entriesPerList` entries added on each gear tab.
+void walkToGearStep(AppContext& app, std::size_t entriesPerList) {
+    auto at = [&](const char* panel, ui::Kind kind, int k) -> ui::Node& {
+        return *ui::Tree::widget(*app.tree.find(panel), kind, k);
+    };
+    auto press = [&](const char* panel, int k) {
+        ui::input::press(*app.dispatcher, at(panel, ui::Kind::Button, k));
+    };
+    const auto& handlers = app.controller->handlers();
+    press("canvasMenuPrincipal", 0);
+    ui::input::type(app.tree, at("canvasCrearPersonaje", ui::Kind::Input, 0), "Bench");
+    press("canvasCrearPersonaje", 1);
+    press("canvasDefineRole2", 1);
+    press("canvasCrearHistoria", 1);
+    const int ranks[] = {4, 2, 1, 3, 5};
+    for (int row = 0; row < 5; ++row)
+        ui::input::choose(app.tree, *app.dispatcher,
+                          at("canvasPrioridades", ui::Kind::Dropdown, row), ranks[row]);
+    press("canvasPrioridades", 1);
+    ui::input::choose(app.tree, *app.dispatcher, at("canvasResume", ui::Kind::Dropdown, 0), 3);
+    ui::input::choose(app.tree, *app.dispatcher, at("canvasResume", ui::Kind::Dropdown, 1), 1);
+    // Twenty attribute points, two or three on each of the first eight attributes.
+    for (int button : {1, 1, 3, 3, 3, 5, 5, 7, 9, 9, 9, 9, 11, 11, 11, 13, 13, 15, 15, 15})
+        press("canvasResume", button);
+    press("canvasResume", 19);
+    handlers.deliver("siguienteSkill", {});
+    handlers.deliver("siguienteSpell", {});
+    handlers.deliver("siguienteCualidades", {});
+    handlers.deliver("siguienteKarma", {});
+    // Each tab opened before its list is added to, as a player adds there.
+    const std::pair<const char*, const char*> tabs[] = {
+        {"abrirGearMelee", "crearNuevaMeleeWeapon"},
+        {"abrirGearArmor", "crearNuevaArmor"},
+        {"abrirGearAugmentations", "crearNuevaAugmentation"},
+        {"abrirGearOthers", "crearNuevaOtherGear"},
+        {"abrirGearRange", "crearNuevaRangedWeapon"}};
+    for (const auto& [tab, add] : tabs) {
+        handlers.deliver(tab, {});
+        for (std::size_t i = 0; i < entriesPerList; ++i)
+            handlers.deliver(add, {});
+    }
+}
 
 void returnToGearStep(benchmark::State& state, std::size_t entriesPerList) {
     bench::BenchDir dir("gear-step");
@@ -20,20 +66,15 @@ void returnToGearStep(benchmark::State& state, std::size_t entriesPerList) {
     window.show();
     startApp(app);
     GameManager& gm = *app.controller;
-    gm.session().nombreArchivo = "Bench";
-    gm.wizard().budgets().puntosResources = 6000;
-    for (storage::CharacterFile::Records* list :
-         {&gm.session().character.listaWeaponRange, &gm.session().character.listaWeaponMelee,
-          &gm.session().character.listaArmor, &gm.session().character.listaAumentos,
-          &gm.session().character.listaOtherGear})
-        for (std::size_t i = 0; i < entriesPerList; ++i)
-            list->push_back({"Item " + std::to_string(i), "1", "0", "0", "0", "0", "0", ""});
-    // The wizard on its gear step with the ranged tab open, as the karma step leaves it.
-    app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
-    app.tree.setShown(*gm.tree().find("canvasCrearPersonaje2"), true);
-    app.tree.setShown(*gm.tree().find("canvasCrearGear"), true);
-    gm.wizard().enterGearStep();
-    gm.handlers().deliver("abrirGearRange", {});
+    // The wizard on its gear step with the ranged tab open, as the walk leaves it.
+    walkToGearStep(app, entriesPerList);
+    const auto& character = gm.session().character;
+    if (!app.tree.find("canvasCrearGear")->shown ||
+        character.listaWeaponRange.size() != entriesPerList ||
+        character.listaOtherGear.size() != entriesPerList) {
+        state.SkipWithError("the walk did not reach the gear step with its entries");
+        return;
+    }
     const auto& handlers = gm.handlers();
     for (auto _ : state) {
         handlers.deliver("siguienteGear", {});

@@ -2,7 +2,9 @@
 # files: lines "# file NAME" followed by "# | TEXT" lines write NAME in the data directory first
 # (each "# |" line is one line of the file; "# |" alone is an empty line; "# nofinal" drops the
 # last line feed). A relative path a script picks is taken from WORK, so "# file ../outside/X"
-# prepares a file outside the data directory that `pick "outside/X"` chooses.
+# prepares a file outside the data directory that `pick "outside/X"` chooses. A line
+# "# numbered NAME N TEXT" writes NAME with N lines, "TEXT 0" to "TEXT N-1", for a file too long
+# to write out.
 #
 # After the run, a line "# compare NAME EXPECTED" compares the data directory's file NAME with
 # the hand-written file EXPECTED beside the script (a failure shows the lines that differ); a line
@@ -21,6 +23,13 @@ foreach(line IN LISTS lines)
         list(APPEND compares "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}")
     elseif(line MATCHES "^# restart ([^ ]+)$")
         list(APPEND restarts "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^# numbered ([^ ]+) ([0-9]+) (.+)$")
+        set(numbered "")
+        math(EXPR last "${CMAKE_MATCH_2} - 1")
+        foreach(i RANGE ${last})
+            string(APPEND numbered "${CMAKE_MATCH_3} ${i}\n")
+        endforeach()
+        file(WRITE ${WORK}/data/${CMAKE_MATCH_1} "${numbered}")
     elseif(line MATCHES "^# file (.+)$")
         if(current)
             file(WRITE ${WORK}/data/${current} "${content}")

@@ -42,6 +42,38 @@ TEST(ReadRoster, MissingFileIsNotAnEmptyRoster) {
     EXPECT_EQ(readRoster(dir / "personajes.data"), std::nullopt);
 }
 
+TEST(ReadRoster, AReadStartedEarlyIsTakenOnceByTheReadOfItsFileAndNeverLater) {
+    test_support::TempDir dir;
+    const auto path = dir / "personajes.data";
+    const auto other = dir / "other.data";
+    const auto write = [](const std::filesystem::path& file, const char* text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    };
+    const auto names = [&] {
+        return readRosterFile(path).names.value_or(std::vector<std::string>{});
+    };
+    write(path, "Ann\nBo\n");
+    write(other, "Zed\n");
+    prefetchRosterFile(path);
+    // A read of another file is its own.
+    EXPECT_THAT(*readRosterFile(other).names, ElementsAreArray({"Zed"}));
+    EXPECT_THAT(names(), ElementsAreArray({"Ann", "Bo"}));
+    // Taken once: the next read is of the file as it is now.
+    write(path, "Cy\n");
+    EXPECT_THAT(names(), ElementsAreArray({"Cy"}));
+    // One that no one took is dropped, never read later.
+    prefetchRosterFile(path);
+    endRosterPrefetch();
+    write(path, "Dee\n");
+    EXPECT_THAT(names(), ElementsAreArray({"Dee"}));
+    // One that found no file is not taken: the file made since is read.
+    std::filesystem::remove(path);
+    prefetchRosterFile(path);
+    write(path, "Eve\n");
+    EXPECT_THAT(names(), ElementsAreArray({"Eve"}));
+    endRosterPrefetch();
+}
+
 TEST(WriteRoster, WritesOneLinePerNameAndBreaksNoName) {
     test_support::TempDir dir;
     const auto path = dir / "personajes.data";

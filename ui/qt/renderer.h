@@ -53,6 +53,13 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     // taller text keeps its room; the canvas is as much taller. Lays everything out again.
     void setTextScale(double scale);
     double textScale() const { return context_.textScale; }
+    // While held, a list makes widgets only for the entries in its view, not for the screen of
+    // margin around it that keeps a drag from uncovering an empty slot: the window holds them
+    // until its first frame is painted, so that frame costs what it shows. Releasing has the
+    // margins made at the next sync, which it schedules.
+    void holdMargins() { marginsHeld_ = true; }
+    void releaseMargins();
+    bool marginsHeld() const { return marginsHeld_; }
     // The node a widget of this renderer stands for (its outer widget), or nullptr: what the
     // accessibility interfaces read, each time they are asked, so they never hold a node.
     const Node* nodeForWidget(const QWidget* widget) const;
@@ -146,6 +153,7 @@ class Renderer final : public QObject, public TreeObserver, private UserActions 
     // The list whose deferred entries windowList is making: it places them itself.
     const Node* buildingFor_ = nullptr;
     bool themeDirty_ = true;
+    bool marginsHeld_ = false;
     bool scheduled_ = false;
     bool syncing_ = false;
     // While the renderer itself changes widgets, or a handler runs, widgets' reports are not

@@ -50,10 +50,11 @@ void Renderer::windowList(const Node& list) {
     const double view = std::max(list.traits().rect.h, scroll ? scroll->height() / down : 0);
     // A hidden list makes none: it gets them when it is shown, from the tree as it is then.
     const bool onScreen = Tree::onScreen(list);
-    if (onScreen && buildEntriesInView(list, placed.end(), offset + view + kMakeScreens * view))
+    const double margin = marginsHeld_ ? 0 : kMakeScreens * view;
+    if (onScreen && buildEntriesInView(list, placed.end(), offset + view + margin))
         placed = listSlots(list);
     const IndexRange keep = listWindow(placed, offset, view, kKeepScreens * view);
-    const IndexRange make = listWindow(placed, offset, view, kMakeScreens * view);
+    const IndexRange make = listWindow(placed, offset, view, margin);
 
     // Entries that have gone far, or moved there because others before them went.
     auto& live = liveEntries_[&list];
@@ -77,6 +78,15 @@ void Renderer::windowList(const Node& list) {
             makeEntry(entry, slot);
         }
     }
+}
+
+void Renderer::releaseMargins() {
+    if (!marginsHeld_) return;
+    marginsHeld_ = false;
+    // Every list with widgets makes what it held back; a hidden one still makes none.
+    for (const auto& [node, view] : views_)
+        if (node->kind == Kind::Container) toLayout_.insert(node);
+    schedule();
 }
 
 void Renderer::makeEntry(Node& entry, const QRect& slot) {

@@ -55,24 +55,27 @@ QString elideWrapped(const QFont& font, const QString& text, QSize box) {
     layout.endLayout();
     return lines.join(QLatin1Char('\n'));
 }
-} // namespace
+// The fitting size, and whether text was seen to fit at it (false too when it was not tried).
+struct Fit {
+    int pixelSize = 0;
+    bool fits = false;
+};
 
-int fittingPixelSize(const QFont& font, const QString& text, QSize box, int flags,
-                     int minimumPixelSize) {
+Fit fit(const QFont& font, const QString& text, QSize box, int flags, int minimumPixelSize) {
     const int smallest = std::max({1, minimumPixelSize, kMinimumTextPixels});
     const int largest = std::max(smallest, font.pixelSize());
-    if (text.isEmpty() || box.isEmpty()) return largest;
+    if (text.isEmpty() || box.isEmpty()) return {largest, true};
     const QSize atLargest = needed(font, largest, text, box, flags);
-    if (within(atLargest, box)) return largest;
+    if (within(atLargest, box)) return {largest, true};
     // Binary search for the largest size that fits: text extent grows with the size. Each size
     // tried loads a font of its own, so the search first tries the size that the extent at the
     // largest one points to and its neighbour: an extent grows about as the size does, and
     // those two settle most texts.
     int lo = smallest, hi = largest - 1;
-    int best = smallest;
+    Fit best{smallest, false};
     const auto settle = [&](int size) {
         if (fits(font, size, text, box, flags)) {
-            best = size;
+            best = {size, true};
             lo = size + 1;
             return true;
         }
@@ -93,7 +96,7 @@ int fittingPixelSize(const QFont& font, const QString& text, QSize box, int flag
     while (lo <= hi) {
         const int mid = lo + (hi - lo) / 2;
         if (fits(font, mid, text, box, flags)) {
-            best = mid;
+            best = {mid, true};
             lo = mid + 1;
         } else {
             hi = mid - 1;
@@ -101,12 +104,20 @@ int fittingPixelSize(const QFont& font, const QString& text, QSize box, int flag
     }
     return best;
 }
+} // namespace
+
+int fittingPixelSize(const QFont& font, const QString& text, QSize box, int flags,
+                     int minimumPixelSize) {
+    return fit(font, text, box, flags, minimumPixelSize).pixelSize;
+}
 
 FittedText fitText(const QFont& font, const QString& text, QSize box, int flags,
                    int minimumPixelSize) {
-    FittedText fitted{fittingPixelSize(font, text, box, flags, minimumPixelSize), text};
-    if (text.isEmpty() || box.isEmpty() || fits(font, fitted.pixelSize, text, box, flags))
-        return fitted;
+    // Whether the text fits at the size found is mostly known from the search: asked again only
+    // when the search never saw it fit.
+    const Fit found = fit(font, text, box, flags, minimumPixelSize);
+    FittedText fitted{found.pixelSize, text};
+    if (found.fits || fits(font, fitted.pixelSize, text, box, flags)) return fitted;
     QFont sized = font;
     sized.setPixelSize(fitted.pixelSize);
     if (flags & Qt::TextWordWrap) {

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
 
@@ -317,12 +319,48 @@ void TouchButton::paintContent(QPainter& p, const QRectF& r) {
                fitted.text);
 }
 
+void TouchButton::drawSurface(QPainter& p) {
+    const bool down = isDown();
+    const bool mark = marked();
+    const bool bare =
+        look_ == ButtonLook::Flat || look_ == ButtonLook::HitArea || look_ == ButtonLook::Tab;
+    if ((bare && !down && !mark) || width() <= 0 || height() <= 0) return; // nothing to draw
+    // The buttons of a list's entries look alike: a surface is drawn once, for the first of
+    // them, and copied for the others. Everything paintSurface reads is in the key.
+    const Theme& t = context_.theme;
+    const qreal ratio = devicePixelRatioF();
+    QString key = QStringLiteral("button:%1:%2x%3@%4:%5:%6:%7:%8")
+                      .arg(static_cast<int>(look_))
+                      .arg(width())
+                      .arg(height())
+                      .arg(ratio)
+                      .arg(unit_)
+                      .arg(down)
+                      .arg(mark)
+                      .arg(showsMark());
+    for (const QColor& c : {colour_, t.card, t.cardBorder, t.surface, t.surfacePressed, t.border,
+                            t.accent, t.accentPressed, t.danger, t.dangerPressed, t.pressVeil})
+        key += QLatin1Char(':') + QString::number(c.rgba64(), 16);
+    QPixmap surface;
+    if (!QPixmapCache::find(key, &surface)) {
+        surface = QPixmap(size() * ratio);
+        surface.setDevicePixelRatio(ratio);
+        surface.fill(Qt::transparent);
+        QPainter sp(&surface);
+        sp.setRenderHint(QPainter::Antialiasing);
+        paintSurface(sp, QRectF(rect()));
+        sp.end();
+        QPixmapCache::insert(key, surface);
+    }
+    p.drawPixmap(0, 0, surface);
+}
+
 void TouchButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF r(rect());
-    paintSurface(p, r);
+    drawSurface(p);
     paintContent(p, r);
     if (hasFocus()) {
         // Where the keyboard is: a ring in the accent colour just inside the edge.

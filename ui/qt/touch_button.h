@@ -63,6 +63,8 @@ class TouchButton : public QAbstractButton {
     bool marked() const;
     QColor contentColour() const;
     void paintSurface(QPainter& painter, const QRectF& r);
+    // paintSurface, from a picture of it kept for every button that looks the same.
+    void drawSurface(QPainter& painter);
     void paintContent(QPainter& painter, const QRectF& r);
 
     RenderContext& context_;

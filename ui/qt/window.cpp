@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -50,6 +51,8 @@ Window::Window(Tree& tree, Dispatcher& dispatcher, Platform& platform, QWidget* 
     renderer_->setTextScale(platform.display.textScale());
     placeCanvas();
     renderer_->setPixelsPerUnit(ui::qt::pixelsPerUnit(size()));
+    // The first frame makes only the list entries it shows; paintEvent lets the rest come.
+    renderer_->holdMargins();
     renderer_->sync();
     clock_ = std::make_unique<Clock>(platform.scheduler);
     platform.display.onTextScaleChanged = [this](double scale) { setTextScale(scale); };
@@ -68,6 +71,7 @@ Window::~Window() {
 }
 
 void Window::sync() {
+    renderer_->releaseMargins();
     renderer_->sync();
 }
 
@@ -201,6 +205,16 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::paintEvent(QPaintEvent*) {
     if (!renderer_) return;
+    if (!painted_) {
+        painted_ = true;
+        // Once this frame is done: the entries around the lists' views, held back from it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (renderer_) renderer_->releaseMargins();
+            },
+            Qt::QueuedConnection);
+    }
     // The letterbox around the canvas takes the background's colour.
     QPainter p(this);
     p.fillRect(rect(), renderer_->theme().background);

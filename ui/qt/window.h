@@ -33,7 +33,9 @@ class Window : public QWidget {
     ~Window() override;
 
     // Applies every pending tree change to the widgets now (it happens by itself after each
-    // handler; tests and shots call it to read the widgets at once).
+    // handler; tests and shots call it to read the widgets at once). Until the first frame is
+    // painted, lists have widgets only for the entries in their view (the margin around it
+    // comes right after that frame); this makes the margins too.
     void sync();
     // The window as it looks now.
     QImage snapshot();
@@ -82,6 +84,7 @@ class Window : public QWidget {
     QWidget* canvas_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Clock> clock_;
+    bool painted_ = false;
 };
 
 } // namespace ui::qt
