@@ -83,11 +83,6 @@ class Ledger : public LedgerServices, private SessionParts {
     void changedByHand(ByHand what, int index, const std::string& before,
                        const std::string& after) override;
 
-    // The open character's entries, oldest first.
-    const std::vector<storage::LedgerEntry>& entries() const { return entries_; }
-    // Whether the open character's ledger file exists but cannot be read (kept as it is).
-    bool unreadable() const { return state_ == State::Unreadable; }
-
   private:
     using HandlerGroup = void(HandlerRegistrar<Ledger>&);
     HandlerGroup registerScreenHandlers, registerImprovementHandlers;
@@ -97,6 +92,8 @@ class Ledger : public LedgerServices, private SessionParts {
         Open,       // the entries were read (or started) and are kept
         Unreadable, // a file is there that cannot be read: left alone until the player agrees
     };
+    // Whether the open character's ledger file exists but cannot be read (kept as it is).
+    bool unreadable() const { return state_ == State::Unreadable; }
 
     // The balances the sheet holds: the karma row's base value and the cash field, each when it
     // is a whole number within the ledger's bound.

@@ -37,7 +37,3 @@ void Sheet::guardarAntesDeSalir() {
     keepTypedTexts(true);
     guardarFicheros();
 }
-
-bool Sheet::autoSaveRunning() const {
-    return platform_.scheduler.running(autoSave);
-}

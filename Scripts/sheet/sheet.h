@@ -60,12 +60,9 @@ class Sheet : public SheetServices, private SessionParts {
     std::function<void()> autoGuardado();
     // Stops a running timed save, then starts a new one: every 60 seconds from now.
     void iniciarAutoGuardado();
-    // Saves the open character once, then stops the timed save. Does nothing when none runs.
-    void detenerAutoGuardado();
     // Saves the open character when one is shown on the sheet (the timed save runs); called
     // when the app quits or goes to the background, so no change is lost.
     void guardarAntesDeSalir();
-    bool autoSaveRunning() const;
 
     // --- Editors, dice, attributes and initiatives ---
     // Leaves any open editor without applying it (editor_cancel.cpp).
@@ -82,8 +79,6 @@ class Sheet : public SheetServices, private SessionParts {
     void cerrarModificarIniciativa();
     void lanzarAtributos(int x);
     void lanzarIniciativa(int x);
-    // Writes both tables onto the attribute panel.
-    void mostrarAtributos();
     // The attribute table changed outside its editors (an improvement bought): the panel shows
     // it and the monitors that follow Body and Willpower resize, keeping their marks.
     void attributesChanged();
@@ -98,12 +93,6 @@ class Sheet : public SheetServices, private SessionParts {
     void calcularMonitorMatriz();
     // The condition panel's edit lock.
     void modificarCondicion();
-    // Paints monitor `m` (a row of sheet::kMonitors) for size value v: its first
-    // 8 + ceil(v / 2) boxes green, the rest grey, and its counter back to 0.
-    void paintMonitor(std::size_t m, std::int32_t v);
-    // The physical monitor from the base Body, the stun monitor from the base Willpower, with
-    // no box marked. Nothing while the table lacks them.
-    void paintMonitorsFromAttributes();
     // The marked boxes of each monitor by position, in the order of sheet::kMonitors.
     std::array<std::vector<int>, sheet::kMonitorCount> marks() const;
     // Every box grey and every counter 0: the emptied sheet shows no one's marks.
@@ -148,6 +137,17 @@ class Sheet : public SheetServices, private SessionParts {
         registerAttributeHandlers, registerMonitorHandlers, registerTextSectionHandlers,
         registerRollHistoryHandlers;
     void registerNavigationHandlers();
+
+    // Writes both tables onto the attribute panel.
+    void mostrarAtributos();
+    // Saves the open character once, then stops the timed save. Does nothing when none runs.
+    void detenerAutoGuardado();
+    // Paints monitor `m` (a row of sheet::kMonitors) for size value v: its first
+    // 8 + ceil(v / 2) boxes green, the rest grey, and its counter back to 0.
+    void paintMonitor(std::size_t m, std::int32_t v);
+    // The physical monitor from the base Body, the stun monitor from the base Willpower, with
+    // no box marked. Nothing while the table lacks them.
+    void paintMonitorsFromAttributes();
 
     // Shows row `menu` of the sheet's panel table (sheet_panels.h) and hides the rest of its
     // group.

@@ -30,11 +30,8 @@ class Shell : public ShellServices, private SessionParts {
 
     // The roster, in the order of the main menu.
     const std::vector<std::string>& roster() const { return listaPersonajes6; }
-    // The chosen font (a font name of the layout: fuente1, fuente2 or fuente3), and the two
-    // choices the settings file keeps: the background (0 white, 1 black) and the font (0 to 2).
+    // The chosen font (a font name of the layout: fuente1, fuente2 or fuente3).
     const std::string& font() const { return fuenteFin; }
-    int backgroundChoice() const { return numFondo; }
-    int fontChoice() const { return numFuente; }
 
     // --- Messages and quitting (startup.cpp) ---
     void mostrarMensaje(const std::string& cad);
@@ -58,7 +55,6 @@ class Shell : public ShellServices, private SessionParts {
     // The text size (text_size.cpp): 0 to 3 for 100%, 125%, 150% and 200% of the layout's text,
     // drawn at once and kept in a file of its own. Any other choice reads as 0.
     void cambiarTamanoTexto(int x);
-    int textSizeChoice() const { return numTamanoTexto; }
     // --- The roster menu of one character (roster_menu.cpp) ---
     void abrirMenuPersonaje(const std::string& str);
     void cerrarMenuPersonaje();

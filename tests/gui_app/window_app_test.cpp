@@ -267,11 +267,16 @@ TEST_F(WindowApp, NoTextOnTheSheetIsDrawnBelowTheMinimumWithFortyCharacterNames)
 }
 
 TEST_F(WindowApp, AMarkedMonitorBoxCarriesACrossBesidesItsColour) {
-    for (const char* panel :
-         {"canvasPersonaje", "canvasPersonajeAtrCon", "canvasPersonajeCondicion"})
+    // Kestrel's Body of 8 opens 12 physical boxes.
+    storage::CharacterFile kestrel;
+    kestrel.personajeLista = std::vector<std::string>(11);
+    kestrel.puntosAtributos[0] = {8, 8};
+    kestrel.listaMatrix = std::vector<std::string>(6);
+    ASSERT_TRUE(storage::writeCharacterFile(dir / "Kestrel.data", kestrel).ok);
+    ASSERT_EQ(app.controller->handlers().deliver("abrirFicheros", std::string("Kestrel")),
+              ui::DeliverResult::Done);
+    for (const char* panel : {"canvasPersonajeAtrCon", "canvasPersonajeCondicion"})
         app.tree.setShown(*app.tree.find(panel), true);
-    app.tree.setShown(*app.tree.find("canvasMenuPrincipal"), false);
-    app.controller->sheet().paintMonitor(0, 8);
     window->sync();
     auto box = [&](int k) {
         return qobject_cast<ui::qt::TouchButton*>(window->widgetFor(

@@ -54,7 +54,9 @@ TEST_F(Printing, TheSheetPrintsWhatItShowsNowSavedOrNot) {
     start();
     call("abrirFicheros", "Ann");
     // An edit not saved yet is on the paper: the sheet prints as it stands.
-    gm().session().character.listaSkills[0][0] = "Knot tying";
+    ASSERT_TRUE(app.dispatcher->relay(node("Skill0"), "modificarSkill"));
+    ui::input::type(app.tree, widget("canvasPersonajeSkillMod", ui::Kind::Input, 0), "Knot tying");
+    press("canvasPersonajeSkillMod", 0);
     pick(dir / "sheet.pdf");
     press("sheetTopBar", 2);
     EXPECT_EQ(message(), "Printed Ann");

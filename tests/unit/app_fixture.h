@@ -16,6 +16,7 @@
 #include "Scripts/sheet/condition_monitors.h"
 #include "Scripts/sheet/sheet_panels.h"
 #include "app/app_context.h"
+#include "storage/character_file.h"
 #include "ui/user_input.h"
 
 class AppFixture : public ::testing::Test {
@@ -48,6 +49,54 @@ class AppFixture : public ::testing::Test {
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
+    }
+
+    // A character file with every section a sheet shows, all blank: 11 general entries, the 21
+    // attribute rows at 0 and the six matrix fields. Tests fill in what they need.
+    static storage::CharacterFile blankCharacter() {
+        storage::CharacterFile c;
+        c.personajeLista = std::vector<std::string>(11);
+        c.listaMatrix = std::vector<std::string>(6);
+        return c;
+    }
+    // Writes `file` as the character `name` in the data directory and opens it onto the sheet,
+    // as its roster button does.
+    void openCharacter(const std::string& name, const storage::CharacterFile& file) {
+        ASSERT_TRUE(storage::writeCharacterFile(dir / (name + ".data"), file).ok);
+        call("abrirFicheros", name);
+        ASSERT_TRUE(app.controller->sheet().onScreen()) << name;
+    }
+    // Types `text` into personal data field k through the section's lock, as a player edits it.
+    void editPersonalData(int k, const std::string& text) {
+        call("modificarPersonalData");
+        ASSERT_TRUE(
+            ui::input::type(app.tree, widget("canvasPersonajePerData", ui::Kind::Input, k), text));
+        call("modificarPersonalData");
+    }
+    // Whether the timed save runs: the virtual clock is moved on a period, and a save is logged.
+    bool timedSaveRuns() {
+        const auto before = app.platform.log.count("Guardando");
+        app.platform.scheduler.advance(60);
+        return app.platform.log.count("Guardando") > before;
+    }
+    // The option of the settings overlay's `method` ("cambiarFondo", "cambiarTextoFuente")
+    // marked chosen when the player opens the settings; -1 when none is.
+    static int chosenSetting(AppContext& on, const std::string& method) {
+        EXPECT_EQ(on.controller->handlers().deliver("abrirAjustes", {}), ui::DeliverResult::Done);
+        int chosen = -1;
+        if (const ui::Node* settings = on.tree.find("canvasAjustes"))
+            forEachButton(*settings, [&](const ui::Node& b) {
+                if (b.traits().binding.method == method && b.traits().picture == "chosen" &&
+                    b.traits().binding.arg)
+                    chosen = *b.traits().binding.arg;
+            });
+        on.controller->handlers().deliver("cerrarAjustes", {});
+        return chosen;
+    }
+    template <typename F> static void forEachButton(const ui::Node& n, const F& f) {
+        if (n.kind == ui::Kind::Button) f(n);
+        for (const auto& child : n.children)
+            forEachButton(*child, f);
     }
 
     GameManager& gm() { return *app.controller; }

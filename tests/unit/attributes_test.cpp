@@ -4,6 +4,7 @@
 #include "tests/unit/app_fixture.h"
 
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -33,14 +34,16 @@ class Attributes : public AppFixture {
     // Each row carries its edit button, then its roll button.
     void pressEdit(int row) { press(kPanel, 2 * row); }
     void pressRoll(int row) { press(kPanel, 2 * row + 1); }
-    // A character whose every row holds its own numbers: row r is 10r and 10r + 1.
-    void showCharacter() {
-        Table table;
-        for (int r = 0; r < 21; ++r)
-            table.push_back({10.0 * r, 10.0 * r + 1});
-        gm().session().character.puntosAtributos = table;
-        gm().session().character.iniciativas = {{{1, 6}, {2, 8}, {3, 10}}};
-        gm().sheet().mostrarAtributos();
+    // Opens a character whose every row holds its own numbers, row r 10r and 10r + 1, with
+    // initiative dice 1D6, 2D8 and 3D10; `change` alters its file first.
+    void showCharacter(const std::function<void(storage::CharacterFile&)>& change = {}) {
+        storage::CharacterFile c = blankCharacter();
+        for (std::size_t r = 0; r < 21; ++r)
+            c.puntosAtributos[r] = {10.0 * static_cast<double>(r),
+                                    10.0 * static_cast<double>(r) + 1};
+        c.iniciativas = {{{1, 6}, {2, 8}, {3, 10}}};
+        if (change) change(c);
+        openCharacter("Ann", c);
     }
     std::string message() { return labelText("canvasMensaje", 0); }
 };
@@ -66,10 +69,8 @@ TEST_F(Attributes, ThePanelHas71LabelsACaptionForEveryRowAndEachRowsControlsBoun
     }
 }
 
-TEST_F(Attributes, ShowingWritesBothColumnsAndTheDiceAndBlanksRowsAShortTableLacks) {
-    showCharacter();
-    gm().session().character.puntosAtributos[20] = {3.5, -2};
-    gm().sheet().mostrarAtributos();
+TEST_F(Attributes, ShowingWritesBothColumnsAndTheDiceAndAShortTableOpensWithZeros) {
+    showCharacter([](storage::CharacterFile& c) { c.puntosAtributos[20] = {3.5, -2}; });
     for (int row = 0; row < 20; ++row) {
         EXPECT_EQ(text(kBase[row]), std::to_string(10 * row)) << row;
         EXPECT_EQ(text(kBase[row] + 1), std::to_string(10 * row + 1)) << row;
@@ -80,11 +81,11 @@ TEST_F(Attributes, ShowingWritesBothColumnsAndTheDiceAndBlanksRowsAShortTableLac
     EXPECT_EQ(text(45), "2D8");
     EXPECT_EQ(text(49), "3D10");
 
-    gm().session().character.puntosAtributos.resize(5);
-    gm().sheet().mostrarAtributos();
+    // A file of five rows: the rest read as 0.
+    showCharacter([](storage::CharacterFile& c) { c.puntosAtributos.resize(5); });
     EXPECT_EQ(text(17), "40");
-    EXPECT_EQ(text(20), "");
-    EXPECT_EQ(text(70), "");
+    EXPECT_EQ(text(20), "0");
+    EXPECT_EQ(text(70), "0");
 }
 
 TEST_F(Attributes, TheAttributeEditorWritesItsRowsTextsAndTableRowOnly) {
@@ -184,9 +185,7 @@ TEST_F(Attributes, TheInitiativeEditorRefusesNoNumberAndMoreDiceThanABoundedRoll
 }
 
 TEST_F(Attributes, AnAttributeRollThrowsTheEffectiveValueTitledByTheRowsCaption) {
-    showCharacter();
-    gm().session().character.puntosAtributos[0] = {2, 3};
-    gm().sheet().mostrarAtributos();
+    showCharacter([](storage::CharacterFile& c) { c.puntosAtributos[0] = {2, 3}; });
     ASSERT_TRUE(
         ui::input::choose(app.tree, *app.dispatcher, widget(kPanel, ui::Kind::Dropdown, 0), 2));
     app.platform.random.queue({5, 1, 2});
@@ -237,15 +236,15 @@ TEST_F(Attributes, AnInitiativeRollAddsItsDiceToTheBaseInTheMessage) {
         // No dice of no sides throw nothing, as no dice do.
         {0, 0, {4}, "Spirit initiative\n9 =  + 9", 1},
     };
-    showCharacter();
-    // The roll adds the base value, not the effective one.
-    gm().session().character.puntosAtributos[13] = {9, 12};
-    gm().sheet().mostrarAtributos();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
+        // The roll adds the base value, not the effective one.
+        showCharacter([&c](storage::CharacterFile& file) {
+            file.puntosAtributos[13] = {9, 12};
+            file.iniciativas[2] = {c.count, c.sides};
+        });
         call("cerrarMensaje");
         app.tree.setText(widget("canvasMensaje", ui::Kind::Label, 0), "");
-        gm().session().character.iniciativas[2] = {c.count, c.sides};
         app.platform.random.queue(c.dice);
         pressRoll(13);
         EXPECT_EQ(message(), c.message);
@@ -257,9 +256,10 @@ TEST_F(Attributes, AnInitiativeRollAddsItsDiceToTheBaseInTheMessage) {
 }
 
 TEST_F(Attributes, AnInitiativeTotalBeyond32BitsIsShownWhole) {
-    showCharacter();
-    app.tree.setText(widget(kPanel, ui::Kind::Label, 39), "2147483647");
-    gm().session().character.iniciativas[0] = {1000, INT_MAX};
+    showCharacter([](storage::CharacterFile& c) {
+        c.puntosAtributos[11] = {2147483647, 0};
+        c.iniciativas[0] = {1000, INT_MAX};
+    });
     app.platform.random.queue(std::vector<int>(1000, INT_MAX));
     call("lanzarIniciativa", 39);
     EXPECT_EQ(message().rfind("Initiative\n2149631130647 = 2147483647 + ", 0), 0u);
@@ -278,24 +278,26 @@ TEST_F(Attributes, AnInitiativeRollOfAnotherRowThrowsNoDiceAndOfNoRowShowsNothin
     EXPECT_EQ(app.platform.random.queued(), 1u);
 }
 
-TEST_F(Attributes, EditorsOfRowsTheTableLacksOrOfNoRowDoNothing) {
-    gm().session().character.puntosAtributos.resize(5);
-    call("abrirModificarAtributo", 69);
-    call("abrirModificarIniciativa", 43);
-    EXPECT_FALSE(node(kAttributeEditor).shown);
-    EXPECT_FALSE(node(kInitiativeEditor).shown);
+TEST_F(Attributes, EditorsOfNoRowDoNothing) {
+    showCharacter();
+    const Table before = gm().session().character.puntosAtributos;
+    const auto initiatives = gm().session().character.iniciativas;
     // Inputs a wrongful write would show.
     type(kAttributeEditor, {"7", "7"});
     type(kInitiativeEditor, {"7", "7", "7", "7"});
-    for (int x : {69, 43, 0, 6, INT_MIN}) {
+    for (int x : {0, 6, 40, 72, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(x);
         call("abrirModificarAtributo", x);
         call("abrirModificarIniciativa", x);
+        EXPECT_FALSE(node(kAttributeEditor).shown);
+        EXPECT_FALSE(node(kInitiativeEditor).shown);
         call("cerrarModificarAtributo");
         call("cerrarModificarIniciativa");
     }
-    EXPECT_EQ(gm().session().character.puntosAtributos.size(), 5u);
-    EXPECT_EQ(text(69), "");
-    EXPECT_EQ(text(45), "");
+    EXPECT_EQ(gm().session().character.puntosAtributos, before);
+    EXPECT_EQ(gm().session().character.iniciativas, initiatives);
+    EXPECT_EQ(text(69), "200");
+    EXPECT_EQ(text(45), "2D8");
 }
 
 using AttributesBeforeStartUp = AppFixture;

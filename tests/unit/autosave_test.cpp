@@ -5,11 +5,13 @@ namespace {
 
 class Autosave : public AppFixture {
   protected:
+    // Opens Ann, whose file is then taken away: only a save brings it back.
     void openAnn() {
         start();
-        gm().session().nombreArchivo = "Ann";
-        gm().session().character.personajeLista = {"first"};
-        gm().sheet().iniciarAutoGuardado();
+        storage::CharacterFile ann = blankCharacter();
+        ann.personajeLista[0] = "first";
+        openCharacter("Ann", ann);
+        std::filesystem::remove(dir / "Ann.data");
     }
     int saves() { return app.platform.log.count("Guardando"); }
 };
@@ -21,22 +23,22 @@ TEST_F(Autosave, SavesEverySixtySecondsOnceMoreOnLeavingAndNeverAfter) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
     app.platform.scheduler.advance(66); // 125 seconds in all
     EXPECT_EQ(saves(), 2);
-    gm().session().character.personajeLista = {"edited"};
-    gm().sheet().detenerAutoGuardado();
+    editPersonalData(0, "edited");
+    call("atrasPersonaje");
     EXPECT_NE(readFile("Ann.data").find("edited"), std::string::npos);
     std::filesystem::remove(dir / "Ann.data");
     app.platform.scheduler.advance(600);
     EXPECT_EQ(saves(), 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
-    gm().sheet().detenerAutoGuardado(); // nothing runs: nothing is saved
+    call("atrasPersonaje"); // nothing runs: nothing is saved
     EXPECT_FALSE(std::filesystem::exists(dir / "Ann.data"));
 }
 
 TEST_F(Autosave, AtMostOneRunsAndItSavesTheLastOpenedCharacter) {
     openAnn();
     app.platform.scheduler.advance(30);
-    gm().session().nombreArchivo = "Bo";
-    gm().sheet().iniciarAutoGuardado();
+    openCharacter("Bo", blankCharacter());
+    std::filesystem::remove(dir / "Bo.data");
     EXPECT_EQ(app.platform.scheduler.runningCount(), 1u);
     app.platform.scheduler.advance(45); // 75 seconds since Ann, 45 since Bo
     EXPECT_EQ(saves(), 0);
@@ -51,7 +53,6 @@ TEST_F(Autosave, AFailedSaveKeepsTheTimedSaveRunning) {
     std::filesystem::create_directories(dir / "Ann.data" / "blocked");
     app.platform.scheduler.advance(60);
     EXPECT_EQ(saves(), 1);
-    EXPECT_TRUE(gm().sheet().autoSaveRunning());
     std::filesystem::remove_all(dir / "Ann.data");
     app.platform.scheduler.advance(60);
     EXPECT_TRUE(std::filesystem::exists(dir / "Ann.data"));
@@ -59,7 +60,7 @@ TEST_F(Autosave, AFailedSaveKeepsTheTimedSaveRunning) {
 
 TEST_F(Autosave, QuittingWithACharacterOpenSavesItFirst) {
     openAnn();
-    gm().session().character.personajeLista = {"unsaved edit"};
+    editPersonalData(0, "unsaved edit");
     press("canvasMenuPrincipal", 2);
     EXPECT_TRUE(device.quitRequested());
     EXPECT_NE(readFile("Ann.data").find("unsaved edit"), std::string::npos);

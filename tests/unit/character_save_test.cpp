@@ -9,29 +9,33 @@ using CharacterSave = AppFixture;
 
 TEST_F(CharacterSave, WritesEveryListAndTableSoTheyReadBackIdentical) {
     start();
-    gm().session().nombreArchivo = "Ann";
-    gm().session().character.personajeLista = {
-        "Ann", "Medic", "Elf", "Adept: 2 Magic", "1500", "0", "", "", "", "role: line\nbreak",
-        "",    "",      "6"};
-    gm().session().character.puntosAtributos[0] = {3.5, 4};
-    gm().session().character.puntosAtributos[20] = {-2.25, 123456789012345};
-    gm().session().character.iniciativas = {{{1, 6}, {2, 6}, {3, 6}}};
-    gm().session().character.listaSkills = {{"Pistols", "5", "Agility", "True", "False"}};
-    gm().session().character.listaArmor = {{"Vest", "9", ""}, {"Helmet", "2", ""}};
-    gm().session().character.listaWeaponRange = {{"a", "b", "c", "d", "e", "f", "g", "h"}};
-    gm().session().character.listaVehiculo = {"Bike", ""};
-    gm().session().character.listaMatrix = {"", "", "", "", "", "9"};
+    storage::CharacterFile ann;
+    ann.personajeLista = {"Ann", "Medic", "Elf", "Adept: 2 Magic", "1500", "0", "", "", "", "role",
+                          "",    "",      "6"};
+    ann.puntosAtributos[0] = {3.5, 4};
+    ann.puntosAtributos[20] = {-2.25, 123456789012345};
+    ann.iniciativas = {{{1, 6}, {2, 6}, {3, 6}}};
+    ann.listaSkills = {{"Pistols", "5", "Agility", "True", "False"}};
+    ann.listaArmor = {{"Vest", "9", ""}, {"Helmet", "2", ""}};
+    ann.listaWeaponRange = {{"a", "b", "c", "d", "e", "f", "g", "h"}};
+    ann.listaVehiculo = {"Bike", "", "", "", "", "7"};
+    ann.listaMatrix = {"", "", "", "", "", "9"};
+    openCharacter("Ann", ann);
+    std::filesystem::remove(dir / "Ann.data");
+    // The wizard's second role text may hold a line break, which no file line can.
+    gm().session().character.personajeLista[9] = "role: line\nbreak";
     ASSERT_TRUE(gm().sheet().guardarFicheros());
     const auto read = storage::readCharacterFile(dir / "Ann.data");
     ASSERT_TRUE(read.file) << read.error;
     EXPECT_EQ(read.file->personajeLista[9], "role: line break");
-    EXPECT_EQ(read.file->puntosAtributos, gm().session().character.puntosAtributos);
-    EXPECT_EQ(read.file->iniciativas, gm().session().character.iniciativas);
-    EXPECT_EQ(read.file->listaSkills, gm().session().character.listaSkills);
-    EXPECT_EQ(read.file->listaArmor, gm().session().character.listaArmor);
-    EXPECT_EQ(read.file->listaWeaponRange, gm().session().character.listaWeaponRange);
-    EXPECT_EQ(read.file->listaVehiculo, gm().session().character.listaVehiculo);
-    EXPECT_EQ(read.file->listaMatrix, gm().session().character.listaMatrix);
+    EXPECT_EQ(read.file->personajeLista[4], "1500");
+    EXPECT_EQ(read.file->puntosAtributos, ann.puntosAtributos);
+    EXPECT_EQ(read.file->iniciativas, ann.iniciativas);
+    EXPECT_EQ(read.file->listaSkills, ann.listaSkills);
+    EXPECT_EQ(read.file->listaArmor, ann.listaArmor);
+    EXPECT_EQ(read.file->listaWeaponRange, ann.listaWeaponRange);
+    EXPECT_EQ(read.file->listaVehiculo, ann.listaVehiculo);
+    EXPECT_EQ(read.file->listaMatrix, ann.listaMatrix);
     EXPECT_TRUE(read.file->listaSpell.empty());
 }
 

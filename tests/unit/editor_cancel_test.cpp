@@ -1,8 +1,6 @@
 // Leaving an editor without applying it changes nothing.
 #include "tests/unit/app_fixture.h"
 
-#include "Scripts/lists/item_lists.h"
-
 namespace {
 
 using EditorCancel = AppFixture;
@@ -10,9 +8,10 @@ using EditorCancel = AppFixture;
 TEST_F(EditorCancel, CancelHidesTheEditorAndKeepsTheRecordAndTheTable) {
     writeFile("personajes.data", "Ann\n");
     start();
-    gm().session().nombreArchivo = "Ann";
-    gm().session().character.listaSkills = {{"Pistols", "4", "8", "False", "False"}};
-    gm().lists().addListEntry(lists::ListId{}, 0, node("padreSkillPersonaje"));
+    storage::CharacterFile ann = blankCharacter();
+    ann.listaSkills = {{"Pistols", "4", "8", "False", "False"}};
+    ann.puntosAtributos[0] = {3, 3};
+    openCharacter("Ann", ann);
     ASSERT_TRUE(app.dispatcher->relay(node("Skill0"), "modificarSkill"));
     ASSERT_TRUE(node("canvasPersonajeSkillMod").shown);
     ui::input::type(app.tree, widget("canvasPersonajeSkillMod", ui::Kind::Input, 0), "Rifles");
@@ -21,8 +20,6 @@ TEST_F(EditorCancel, CancelHidesTheEditorAndKeepsTheRecordAndTheTable) {
     EXPECT_EQ(gm().session().character.listaSkills[0][0], "Pistols");
     EXPECT_EQ(labelText("Skill0", 0), "Pistols");
 
-    gm().session().character.puntosAtributos[0] = {3, 3};
-    gm().sheet().mostrarAtributos();
     call("abrirModificarAtributo", 5);
     ui::input::type(app.tree, widget("canvasPersonajeAtributosModificar", ui::Kind::Input, 0), "9");
     press("canvasPersonajeAtributosModificar", 1);

@@ -59,9 +59,10 @@ struct EditorCase {
 class EditorRefusals : public ListsFixture {
   protected:
     void openSheet() {
+        storage::CharacterFile kestrel = blankCharacter();
+        kestrel.iniciativas = {{{1, 6}, {1, 6}, {2, 6}}};
+        openCharacter("Kestrel", kestrel);
         showOnScreen("canvasPersonajeAtributos");
-        gm().session().character.iniciativas = {{{1, 6}, {1, 6}, {2, 6}}};
-        gm().sheet().mostrarAtributos();
     }
 };
 

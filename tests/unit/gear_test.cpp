@@ -24,9 +24,20 @@ class Gear : public ListsFixture {
     void SetUp() override {
         ListsFixture::SetUp();
         // Every effective value starts at 10 + its row, so that a change to the wrong row shows.
-        for (std::size_t r = 0; r < gm().session().character.puntosAtributos.size(); ++r)
-            gm().session().character.puntosAtributos[r] = {1.0, 10.0 + static_cast<double>(r)};
-        gm().sheet().mostrarAtributos();
+        openCharacter("Kestrel", kestrel());
+    }
+    static storage::CharacterFile kestrel() {
+        storage::CharacterFile k = blankCharacter();
+        for (std::size_t r = 0; r < k.puntosAtributos.size(); ++r)
+            k.puntosAtributos[r] = {1.0, 10.0 + static_cast<double>(r)};
+        return k;
+    }
+    // Opens Kestrel with an augmentation and a piece of gear whose attribute code is `code`.
+    void openWithGearCode(const std::string& code) {
+        storage::CharacterFile k = kestrel();
+        k.listaAumentos = {{"", "0", "", "", code}};
+        k.listaOtherGear = {{"", "0", code}};
+        openCharacter("Kestrel", k);
     }
     double effective(std::size_t row) { return gm().session().character.puntosAtributos[row][1]; }
     std::vector<double> effectiveValues() {
@@ -182,6 +193,7 @@ TEST_F(Gear, AGearBonusMovesEverySumOfItsAttributeWithIt) {
 }
 
 TEST_F(Gear, OtherGearMovedBetweenAttributesKeepsTheFirstAndLogsTheDifference) {
+    const auto zeros = app.platform.log.count("0"); // opening logs its count of contacts
     addEntry("canvasPersonajeOtherGear", "addOtherGear");
     editGear(0, {"Lucky charm", "1"}, Body);
     EXPECT_EQ(effective(0), 11);
@@ -191,7 +203,7 @@ TEST_F(Gear, OtherGearMovedBetweenAttributesKeepsTheFirstAndLogsTheDifference) {
     EXPECT_EQ(effective(5), 15);
     EXPECT_EQ(labels("OtherGear0", 3), (Texts{"Lucky charm", "1", "Logic"}));
     EXPECT_EQ(records(ListId::OtherGear)[0], (Texts{"Lucky charm", "1", "6"}));
-    EXPECT_EQ(app.platform.log.count("0"), 1);
+    EXPECT_EQ(app.platform.log.count("0"), zeros + 1);
     editGear(0, {"Lucky charm", "-2"}, Charisma);
     EXPECT_EQ(effective(7), 14);
     EXPECT_EQ(shown(7), "14");
@@ -214,8 +226,6 @@ TEST_F(Gear, CodeZeroShowsNoAttributeAndChangesNone) {
 }
 
 TEST_F(Gear, ACodeAFileHoldsOutOfRangeNamesNoAttributeAndOneThatIsNoNumberKeepsTheEditorShut) {
-    addEntry("canvasPersonajeAug", "addAugmentation");
-    addEntry("canvasPersonajeOtherGear", "addOtherGear");
     const auto before = effectiveValues();
     struct Case {
         const char* code;
@@ -224,8 +234,7 @@ TEST_F(Gear, ACodeAFileHoldsOutOfRangeNamesNoAttributeAndOneThatIsNoNumberKeepsT
                  {"x", false}, {"", false},  {"3.0", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        records(ListId::Augmentations)[0][4] = c.code;
-        records(ListId::OtherGear)[0][2] = c.code;
+        openWithGearCode(c.code);
         app.tree.setValue(widget(kAugEditor, ui::Kind::Dropdown, 0), Charisma);
         app.tree.setValue(widget(kGearEditor, ui::Kind::Dropdown, 0), Charisma);
         call("abrirModificarAugmentation", 0);
@@ -241,8 +250,7 @@ TEST_F(Gear, ACodeAFileHoldsOutOfRangeNamesNoAttributeAndOneThatIsNoNumberKeepsT
         app.tree.setShown(node(kGearEditor), false);
     }
     // An apply with a dropdown holding a value that no option has names no row either.
-    records(ListId::OtherGear)[0][2] = "0";
-    records(ListId::Augmentations)[0][4] = "0";
+    openWithGearCode("0");
     call("abrirModificarAugmentation", 0);
     type(kAugEditor, {"Arm", "5", "", ""});
     app.tree.setValue(widget(kAugEditor, ui::Kind::Dropdown, 0), 12);

@@ -71,7 +71,8 @@ TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds)
     EXPECT_FALSE(notice().shown);
     for (const SaveFailure& f : failures) {
         const std::string saved = readFile("Ann.data");
-        gm().session().character.personajeLista[0] = std::string("edited during ") + f.name;
+        const std::string edit = std::string("edited during ") + f.name;
+        editPersonalData(0, edit);
         f.before(dir / "Ann.data");
         app.platform.scheduler.advance(60);
         EXPECT_TRUE(notice().shown) << f.name;
@@ -79,7 +80,6 @@ TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds)
         // The line stays through every save that fails, and the sheet goes on working.
         app.platform.scheduler.advance(60);
         EXPECT_TRUE(notice().shown) << f.name;
-        EXPECT_TRUE(gm().sheet().autoSaveRunning()) << f.name;
         press("sheetTabBar", 1); // the stats tab
         EXPECT_TRUE(node("canvasPersonajeAtrCon").shown) << f.name;
         press("sheetTabBar", 0);
@@ -89,9 +89,7 @@ TEST_F(HostileStorage, AFailedSaveIsToldOnTheSheetUntilTheNextTimedSaveSucceeds)
         }
         app.platform.scheduler.advance(60);
         EXPECT_FALSE(notice().shown) << f.name;
-        EXPECT_NE(readFile("Ann.data").find(gm().session().character.personajeLista[0]),
-                  std::string::npos)
-            << f.name;
+        EXPECT_NE(readFile("Ann.data").find(edit), std::string::npos) << f.name;
     }
     // The notice sits on the top bar beside the back button, clear of the tab bar.
     const ui::Node& back = widget("sheetTopBar", ui::Kind::Button, 0);
@@ -194,8 +192,6 @@ TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsIt
 
             EXPECT_TRUE(fresh.tree.find("canvasMenuPrincipal")->shown) << run;
             EXPECT_TRUE(fresh.controller->shell().roster().empty()) << run;
-            EXPECT_EQ(fresh.controller->shell().backgroundChoice(), 0) << run;
-            EXPECT_EQ(fresh.controller->shell().fontChoice(), 1) << run;
             EXPECT_TRUE(anyStartsWith(logged, std::string("Could not read ") + c.file + ": "))
                 << run;
             const ui::Node& hint = *fresh.tree.find("rosterEmptyHint");
@@ -223,6 +219,9 @@ TEST_F(HostileStorage, ARefusedRosterOrSettingsFileStartsOnDefaultsAndIsLeftAsIt
             } else {
                 EXPECT_EQ(hint.text.rfind("No characters yet", 0), 0u) << run;
             }
+            // The settings show the defaults.
+            EXPECT_EQ(chosenSetting(fresh, "cambiarFondo"), 0) << run;
+            EXPECT_EQ(chosenSetting(fresh, "cambiarTextoFuente"), 1) << run;
             EXPECT_EQ(std::filesystem::symlink_status(dir / c.file).type(), typeBefore) << run;
             if (sizeBefore > 0) {
                 EXPECT_EQ(std::filesystem::file_size(dir / c.file), sizeBefore) << run;

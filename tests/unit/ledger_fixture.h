@@ -48,7 +48,14 @@ class LedgerFixture : public AppFixture {
     storage::CharacterFile& character() { return gm().session().character; }
     double karma() { return character().puntosAtributos[kKarmaRow][0]; }
     std::string cash() { return character().personajeLista[4]; }
-    const std::vector<storage::LedgerEntry>& entries() { return gm().ledger().entries(); }
+    // The entries the ledger keeps: the character is saved, and its ledger file read back.
+    std::vector<storage::LedgerEntry> entries() {
+        EXPECT_TRUE(gm().sheet().guardarFicheros());
+        storage::LedgerRead read = storage::readLedgerFile(dir / "play" / "Kes.ledger");
+        if (read.status == storage::ReadStatus::Missing) return {};
+        EXPECT_EQ(read.status, storage::ReadStatus::Ok) << read.error;
+        return read.entries;
+    }
     std::int64_t karmaOfEntries() {
         std::int64_t sum = 0;
         for (const auto& e : entries())

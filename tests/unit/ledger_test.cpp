@@ -85,7 +85,10 @@ TEST_F(Ledger, EachImprovementCostsTheKarmaStagesPriceAndItsUndoGivesItBack) {
 }
 
 TEST_F(Ledger, ATypedQualityCostsTwiceTheValueTyped) {
-    character().listaCualidades.push_back({"Burdened Past", "Negative", ""});
+    storage::CharacterFile kes = sampleCharacter();
+    kes.listaCualidades.push_back({"Burdened Past", "Negative", ""});
+    ASSERT_TRUE(storage::writeCharacterFile(dir / "Kes.data", kes).ok);
+    openKes();
     type("comprarCualidadGrupo", 0, "");
     call("comprarCualidad", 46);
     EXPECT_EQ(message(), "Type the karma value of Burdened Past first");

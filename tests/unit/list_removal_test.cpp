@@ -3,6 +3,8 @@
 // bonuses are taken back, and the next save stores the shorter list.
 #include "tests/unit/lists_fixture.h"
 
+#include <functional>
+
 #include "Scripts/lists/relays.h"
 #include "storage/character_file.h"
 
@@ -14,23 +16,27 @@ class ListRemoval : public ListsFixture {
   protected:
     void SetUp() override {
         ListsFixture::SetUp();
-        gm().session().character.personajeLista = std::vector<std::string>(11, "");
-        gm().session().character.puntosAtributos = std::vector<std::array<double, 2>>(21, {3, 3});
-        gm().session().character.listaMatrix = std::vector<std::string>(6);
+        storage::CharacterFile kestrel = blankCharacter();
+        for (auto& row : kestrel.puntosAtributos)
+            row = {3, 3};
+        openCharacter("Kestrel", kestrel);
     }
-    // The list holds one record per name, each shown by its entry.
-    void fill(ListId list, const Texts& names) {
+    // The list holds one record per name, each shown by its entry: the character is saved, the
+    // list written into its file (with `change`, if any) and the character opened again.
+    void fill(ListId list, const Texts& names,
+              const std::function<void(storage::CharacterFile&)>& change = {}) {
         const lists::ListDescriptor& d = lists::descriptor(list);
-        records(list).clear();
-        app.tree.removeTagged(std::string(d.tag));
-        ui::Node& container = *gm().lists().listLayout(list).sheetContainer;
-        app.tree.setHeight(container, 0);
-        for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(gm().sheet().guardarFicheros());
+        storage::CharacterFile file = *storage::readCharacterFile(dir / "Kestrel.data").file;
+        storage::CharacterFile::Records& kept = file.*d.records;
+        kept.clear();
+        for (const std::string& name : names) {
             std::vector<std::string> r(d.defaults.begin(), d.defaults.begin() + d.width);
-            r[0] = names[i];
-            records(list).push_back(r);
-            gm().lists().addListEntry(list, i, container);
+            r[0] = name;
+            kept.push_back(r);
         }
+        if (change) change(file);
+        openCharacter("Kestrel", file);
         showOnScreen(std::string(d.listPanel));
         // Weapons and spells roll their first pool.
         if (list == ListId::Ranged || list == ListId::Melee || list == ListId::Spells)
@@ -129,9 +135,8 @@ TEST_F(ListRemoval, TheFirstAMiddleAndTheLastItemOfEveryListLeaveWithTheirRecord
 }
 
 TEST_F(ListRemoval, LaterEntriesRollTheirOwnPools) {
-    fill(ListId::Skills, {"Climb", "Sneak", "Swim"});
-    records(ListId::Skills)[1][2] = "4";
-    app.tree.setText(widget("Skill1", ui::Kind::Label, 2), "4");
+    fill(ListId::Skills, {"Climb", "Sneak", "Swim"},
+         [](storage::CharacterFile& c) { c.listaSkills[1][2] = "4"; });
     deleteFromEditor(ListId::Skills, 0);
     dice({2, 2, 2, 2});
     relay("Skill0", "lanzarSkill");
@@ -149,14 +154,16 @@ TEST_F(ListRemoval, ArmorAndGearTakeTheirBonusesBackAsTheyLeave) {
     EXPECT_EQ(gm().session().character.puntosAtributos[20][1], 3);
 
     // An augmentation of Agility (code 2) and a gear bonus to Charisma (code 8).
-    fill(ListId::Augmentations, {"Reflex wire"});
-    records(ListId::Augmentations)[0][1] = "2";
-    records(ListId::Augmentations)[0][4] = "2";
-    fill(ListId::OtherGear, {"Charm"});
-    records(ListId::OtherGear)[0][1] = "1";
-    records(ListId::OtherGear)[0][2] = "8";
-    gm().session().character.puntosAtributos[1][1] = 5;
-    gm().session().character.puntosAtributos[7][1] = 4;
+    fill(ListId::Augmentations, {"Reflex wire"}, [](storage::CharacterFile& c) {
+        c.listaAumentos[0][1] = "2";
+        c.listaAumentos[0][4] = "2";
+        c.puntosAtributos[1][1] = 5;
+    });
+    fill(ListId::OtherGear, {"Charm"}, [](storage::CharacterFile& c) {
+        c.listaOtherGear[0][1] = "1";
+        c.listaOtherGear[0][2] = "8";
+        c.puntosAtributos[7][1] = 4;
+    });
     deleteFromEditor(ListId::Augmentations, 0);
     deleteFromEditor(ListId::OtherGear, 0);
     EXPECT_EQ(gm().session().character.puntosAtributos[1][1], 3);
@@ -168,11 +175,15 @@ TEST_F(ListRemoval, ArmorAndGearTakeTheirBonusesBackAsTheyLeave) {
 }
 
 TEST_F(ListRemoval, AWizardStepsEntryLeavesThereAfterTheQuestionAndNothingWithoutAnEntry) {
+    call("atrasPersonaje"); // the wizard is reached from the main menu
     showOnScreen("canvasCrearGearRange");
     call("crearNuevaRangedWeapon");
     call("crearNuevaRangedWeapon");
     ASSERT_EQ(records(ListId::Ranged).size(), 2u);
-    records(ListId::Ranged)[1][0] = "Second";
+    openEditor(ListId::Ranged, 1);
+    type("canvasPersonajeWeaponRangedMod", {"Second"});
+    apply("canvasPersonajeWeaponRangedMod");
+    ASSERT_EQ(records(ListId::Ranged)[1][0], "Second");
     openEditor(ListId::Ranged, 0);
     press("canvasPersonajeWeaponRangedMod", 2);
     ASSERT_TRUE(node("canvasConfirmar").shown);

@@ -11,7 +11,7 @@ class ListsFixture : public AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
         start();
-        gm().session().nombreArchivo = "Kestrel";
+        openCharacter("Kestrel", blankCharacter());
     }
 
     // Puts a panel on screen: it and every panel around it shown, as navigation leaves them.

@@ -17,9 +17,10 @@ TEST_F(TextLists, AQualityIsNamedQuaAndTaggedCualidadAndItsEditorWritesEveryFiel
     EXPECT_EQ(entry.parent, &node("padreCualidadesPersonaje"));
     EXPECT_EQ(records(ListId::Qualities), (storage::CharacterFile::Records(2, {"", "", ""})));
     // A quality the wizard made, shown as opening a character shows it.
-    records(ListId::Qualities)[1] = {"Butterfingers", "Negative", ""};
-    app.tree.setText(widget("Qua1", ui::Kind::Label, 0), "Butterfingers");
-    app.tree.setText(widget("Qua1", ui::Kind::Label, 1), "Negative");
+    storage::CharacterFile kestrel = blankCharacter();
+    kestrel.listaCualidades = {{"", "", ""}, {"Butterfingers", "Negative", ""}};
+    openCharacter("Kestrel", kestrel);
+    showOnScreen("canvasPersonajeCualidades");
     relay("Qua1", "modificarCualidad");
     EXPECT_EQ(gm().lists().editing(), 1);
     EXPECT_EQ(inputs("canvasPersonajeCualidadesMod", 3), (Texts{"Butterfingers", "Negative", ""}));

@@ -137,11 +137,12 @@ TEST(BoxRelays, AGreenBoxTurnsRedAndARedOneGreenAnyOtherBoxDoesNothing) {
 class RelaysInTheApp : public ListsFixture {};
 
 TEST_F(RelaysInTheApp, APressOnTheLastOfManyEntriesReachesItsOwnRecord) {
-    showOnScreen("canvasPersonajeSkill");
+    storage::CharacterFile kestrel = blankCharacter();
     for (int i = 0; i < 12; ++i)
-        call("crearNuevaSkill");
-    records(lists::ListId::Skills)[10][0] = "Pistols";
-    app.tree.setText(widget("Skill10", ui::Kind::Label, 0), "Pistols");
+        kestrel.listaSkills.push_back(
+            {i == 10 ? "Pistols" : "Skill " + std::to_string(i), "0", "0", "False", "False"});
+    openCharacter("Kestrel", kestrel);
+    showOnScreen("canvasPersonajeSkill");
     relay("Skill10", "modificarSkill");
     EXPECT_EQ(gm().lists().editing(), 10);
     EXPECT_EQ(widget("canvasPersonajeSkillMod", ui::Kind::Input, 0).text, "Pistols");

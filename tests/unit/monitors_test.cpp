@@ -85,7 +85,7 @@ TEST_F(Monitors, EachGroupHoldsEnoughSwatchBoxesForItsLargestSizeEachWithItsRela
     EXPECT_EQ(monitors::size(2 * monitors::kBoxes - 16), monitors::kBoxes);
 }
 
-TEST_F(Monitors, PaintingOpensEightPlusHalfTheValueRoundedUpAndZeroesTheCounter) {
+TEST_F(Monitors, OpeningPaintsEightPlusHalfTheValueRoundedUpAndZeroesTheCounter) {
     struct Case {
         std::int32_t v;
         int green;
@@ -95,7 +95,8 @@ TEST_F(Monitors, PaintingOpensEightPlusHalfTheValueRoundedUpAndZeroesTheCounter)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
         setMarks(1, 5);
-        gm().sheet().paintMonitor(1, c.v);
+        writeCharacter("Ann", 1, c.v, "");
+        call("abrirFicheros", "Ann");
         EXPECT_EQ(colours("condicionStun"), painted(c.green));
         EXPECT_EQ(gm().sheet().monitorMarks(1), 0);
     }
@@ -108,35 +109,28 @@ TEST_F(Monitors, BodyAndWillpowerSizeTheFirstTwoWhateverNumberTheTableHolds) {
         double body, willpower;
         int bodyGreen, willpowerGreen;
     } cases[] = {
-        {5, 4, 11, 10},
-        {5.9, 4.99, 11, 10}, // truncated toward zero
-        {-2.5, 0, 7, 8},
-        {std::nan(""), 1e300, 8, 18},
-        {-std::numeric_limits<double>::infinity(), 3, 0, 10},
+        {5, 4, 11, 10},  {5.9, 4.99, 11, 10}, // truncated toward zero
+        {-2.5, 0, 7, 8}, {0, 1e300, 8, 18},   {-1e300, 3, 0, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        gm().session().character.puntosAtributos[0][0] = c.body;
-        gm().session().character.puntosAtributos[4][0] = c.willpower;
-        gm().sheet().paintMonitorsFromAttributes();
+        writeCharacter("Ann", c.body, c.willpower, "");
+        call("abrirFicheros", "Ann");
         EXPECT_EQ(colours("condicionFisica"), painted(c.bodyGreen));
         EXPECT_EQ(colours("condicionStun"), painted(c.willpowerGreen));
     }
-    // A table without the rows (nothing open yet, or a stunted one) paints nothing.
-    gm().session().character.puntosAtributos.resize(4);
-    gm().sheet().paintMonitor(0, 0);
-    setMarks(0, 2);
-    gm().sheet().paintMonitorsFromAttributes();
-    EXPECT_EQ(colours("condicionFisica"), painted(8));
-    EXPECT_EQ(gm().sheet().monitorMarks(0), 2);
+    // No file holds a value that is no number; the rule still sizes one as 0.
+    EXPECT_EQ(monitors::wholeValue(std::nan("")), 0);
+    EXPECT_EQ(monitors::wholeValue(-std::numeric_limits<double>::infinity()), INT_MIN);
 }
 
 TEST_F(Monitors, PressingAGreenOrRedBoxFlipsItAndMovesItsOwnCounterAGreyBoxDoesNothing) {
     for (const Monitor& m : kMonitors) {
         SCOPED_TRACE(m.group);
+        writeCharacter("Ann", 2, 2, "2"); // 9 green, 9 grey in each
+        call("abrirFicheros", "Ann");
         for (const Monitor& other : kMonitors)
-            setMarks(other.counter, 7);
-        gm().sheet().paintMonitor(m.counter, 2); // 9 green, 9 grey
+            if (&other != &m) setMarks(other.counter, 7);
         pressBox(m.group, 0);
         pressBox(m.group, 1);
         EXPECT_EQ(colours(m.group), "RRGGGGGGG---------");
@@ -188,7 +182,8 @@ TEST_F(Monitors, CountersWrapInsteadOfOverflowing) {
 }
 
 TEST_F(Monitors, TheMatrixMonitorFollowsConditionFieldOneOnlyWhenItHoldsAWholeNumber) {
-    gm().sheet().paintMonitor(2, 2);
+    writeCharacter("Ann", 1, 1, "2");
+    call("abrirFicheros", "Ann");
     pressBox("condicionMatrix", 0);
     const std::string marked = colours("condicionMatrix");
     // Empty or not a number: the monitor keeps its boxes and its counter.
@@ -217,7 +212,13 @@ TEST_F(Monitors, TheMatrixMonitorFollowsConditionFieldOneOnlyWhenItHoldsAWholeNu
 }
 
 TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsTheOldOnes) {
-    gm().session().character.personajeLista = {"a", "b", "old text", "4"};
+    writeCharacter("Ann", 1, 1, "4");
+    storage::CharacterFile ann = *storage::readCharacterFile(dir / "Ann.data").file;
+    ann.personajeLista[9] = "old text";
+    ASSERT_TRUE(storage::writeCharacterFile(dir / "Ann.data", ann).ok);
+    call("abrirFicheros", "Ann");
+    const auto logged = [this](const char* line) { return app.platform.log.count(line); };
+    const auto oldTexts = logged("old text"), fours = logged("4");
     ui::Node& lock = widget("canvasPersonajeCondicion", ui::Kind::Button, 3 * monitors::kBoxes + 1);
     EXPECT_EQ(lock.traits().binding.method, "modificarCondicion");
     ASSERT_FALSE(conditionField(0).traits().editable);
@@ -234,22 +235,23 @@ TEST_F(Monitors, TheConditionLockKeepsBothFieldsWithLineBreaksAsBlanksAndLogsThe
     ASSERT_TRUE(ui::input::type(app.tree, conditionField(0), "Shot\nin the arm\n"));
     ASSERT_TRUE(ui::input::type(app.tree, conditionField(1), "6"));
     ui::input::press(*app.dispatcher, lock);
-    EXPECT_EQ(gm().session().character.personajeLista,
-              (std::vector<std::string>{"a", "b", "Shot in the arm ", "6"}));
+    const std::vector<std::string>& general = gm().session().character.personajeLista;
+    ASSERT_EQ(general.size(), 11u);
+    EXPECT_EQ(general[9], "Shot in the arm ");
+    EXPECT_EQ(general[10], "6");
     EXPECT_FALSE(conditionField(0).traits().editable);
     EXPECT_FALSE(conditionField(1).traits().editable);
     EXPECT_EQ(lock.text, "Edit");
-    EXPECT_EQ(app.platform.log.count("old text"), 1);
-    EXPECT_EQ(app.platform.log.count("4"), 1);
+    EXPECT_EQ(logged("old text"), oldTexts + 1);
+    EXPECT_EQ(logged("4"), fours + 1);
     // Keeping a device rating resizes the matrix monitor at once.
     EXPECT_EQ(colours("condicionMatrix"), painted(11));
 }
 
-TEST_F(Monitors, TheConditionLockDoesNothingWithoutTheTwoEntries) {
-    gm().session().character.personajeLista = {"only one"};
+TEST_F(Monitors, TheConditionLockDoesNothingBeforeACharacterIsOpen) {
     call("modificarCondicion");
     EXPECT_FALSE(conditionField(0).traits().editable);
-    EXPECT_EQ(gm().session().character.personajeLista, (std::vector<std::string>{"only one"}));
+    EXPECT_TRUE(gm().session().character.personajeLista.empty());
 }
 
 TEST_F(Monitors, OpeningPaintsAllThreeAfreshAndCarriesNoMarkOver) {

@@ -56,7 +56,7 @@ TEST_F(OpenCharacter, ARosterButtonOpensTheCharacterOnItsPersonalDataSection) {
     EXPECT_EQ(app.platform.log.count("Ati 21"), 1);
     EXPECT_EQ(app.platform.log.count("Skill 1"), 1);
     EXPECT_EQ(app.platform.log.count("Mat6"), 1);
-    EXPECT_TRUE(gm().sheet().autoSaveRunning());
+    EXPECT_TRUE(timedSaveRuns());
 }
 
 TEST_F(OpenCharacter, LeavingTheSheetWritesTheHandWrittenFileBackByteForByte) {
@@ -70,7 +70,7 @@ TEST_F(OpenCharacter, LeavingTheSheetWritesTheHandWrittenFileBackByteForByte) {
     EXPECT_TRUE(node("canvasMenuPrincipal").shown);
     EXPECT_FALSE(node("canvasPersonaje").shown);
     EXPECT_EQ(rosterLabels(), (std::vector<std::string>{"Ann", "Bo"}));
-    EXPECT_FALSE(gm().sheet().autoSaveRunning());
+    EXPECT_FALSE(timedSaveRuns());
 }
 
 TEST_F(OpenCharacter, AnOlderFileOpensWithTwoMoreEmptyGeneralEntriesAndSavesAsCurrent) {

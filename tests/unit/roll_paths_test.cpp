@@ -41,8 +41,7 @@ TEST_F(RollPaths, EachWritesEveryFigureAnewAndRefusesWhatItCannotThrow) {
         {"quick roll", "canvasPersonajeAccesoRapido", 0, "AccesoRapido0", 1, "addQuickRoll",
          "lanzar"},
     };
-    gm().session().character.puntosAtributos = std::vector<std::array<double, 2>>(21, {0, 0});
-    gm().sheet().mostrarAtributos();
+    openCharacter("Kestrel", blankCharacter());
     for (const Path& p : paths) {
         SCOPED_TRACE(p.name);
         showOnScreen(p.panel);

@@ -90,8 +90,9 @@ TEST_P(StartupSettings, AreReadAndAppliedAsTheirLinesSay) {
     const SettingsCase c = GetParam();
     writeFile("info.data", c.file);
     start();
-    EXPECT_EQ(gm().shell().backgroundChoice(), c.background);
-    EXPECT_EQ(gm().shell().fontChoice(), c.font);
+    // The settings show the choices read; a colour the app does not know ticks neither.
+    EXPECT_EQ(chosenSetting(app, "cambiarFondo"), c.background <= 1 ? c.background : -1);
+    EXPECT_EQ(chosenSetting(app, "cambiarTextoFuente"), c.font);
     const auto lines = plaintext::splitLines(readFile("info.data"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], std::to_string(c.background));

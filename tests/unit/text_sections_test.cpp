@@ -30,13 +30,15 @@ class TextSections : public AppFixture {
         AppFixture::SetUp();
         start();
     }
-    // A character in hand: every entry names itself.
-    void giveCharacter() {
-        gm().session().character.personajeLista.clear();
+    // Opens a character whose every entry names itself, with `vehicles` vehicle entries.
+    void giveCharacter(std::size_t vehicles = 2) {
+        storage::CharacterFile ann;
         for (std::size_t i = 0; i < kPersonalFields + 5; ++i)
-            gm().session().character.personajeLista.push_back("p" + std::to_string(i));
-        gm().session().character.listaMatrix = {"m0", "m1", "m2", "m3", "m4", "m5"};
-        gm().session().character.listaVehiculo = {"v0", "v1"};
+            ann.personajeLista.push_back("p" + std::to_string(i));
+        ann.listaMatrix = {"m0", "m1", "m2", "m3", "m4", "m5"};
+        for (std::size_t i = 0; i < vehicles; ++i)
+            ann.listaVehiculo.push_back("v" + std::to_string(i));
+        openCharacter("Ann", ann);
     }
     ui::Node& field(const Section& s, int k) { return widget(s.panel, ui::Kind::Input, k); }
     ui::Node& lock(const Section& s) {
@@ -124,7 +126,7 @@ TEST_F(TextSections, TheVehicleListIsRebuiltToTheSectionsFieldCount) {
     const Section& vehicle = kSections[3];
     for (std::size_t before : {0u, 2u, 9u}) {
         SCOPED_TRACE(before);
-        gm().session().character.listaVehiculo = std::vector<std::string>(before, "old");
+        giveCharacter(before);
         pressLock(vehicle);
         pressLock(vehicle);
         EXPECT_EQ(gm().session().character.listaVehiculo.size(), 6u);
@@ -133,12 +135,6 @@ TEST_F(TextSections, TheVehicleListIsRebuiltToTheSectionsFieldCount) {
 
 TEST_F(TextSections, PressingTwiceWithUnchangedFieldsKeepsTheListsAndLeavesThemEditable) {
     giveCharacter();
-    // Fields read-only and showing what the lists hold, as after opening a character.
-    for (const Section& s : kSections)
-        for (int k = 0; k < s.fields; ++k)
-            app.tree.setText(field(s, k), k < 2 || std::string(s.panel) != "canvasPersonajeVehicle"
-                                              ? keptText(s, k)
-                                              : "");
     const auto before = std::make_tuple(gm().session().character.personajeLista,
                                         gm().session().character.listaMatrix);
     for (const Section& s : kSections) {
