@@ -18,6 +18,30 @@
 #include "app/app_context.h"
 #include "storage/character_file.h"
 #include "ui/user_input.h"
+#include "ui/widgets.h"
+
+// Lookups in a whole app's tree that say what is missing when a test reaches for it.
+inline ui::Node& nodeNamed(ui::Tree& tree, const std::string& name) {
+    ui::Node* n = tree.find(name);
+    EXPECT_NE(n, nullptr) << name;
+    return *n;
+}
+inline ui::Node& widgetOf(ui::Tree& tree, const std::string& target, ui::Kind kind, int k) {
+    ui::Node* n = ui::Tree::widget(nodeNamed(tree, target), kind, k);
+    EXPECT_NE(n, nullptr) << target << " " << ui::kindName(kind) << " " << k;
+    return *n;
+}
+// The nth button of `panel` showing `text` ("Next", "Back", "+"), as a player finds it by its
+// caption.
+inline ui::Node& buttonShowing(ui::Tree& tree, const std::string& panel, const std::string& text,
+                               int nth = 0) {
+    ui::Node* found = nullptr;
+    ui::forEachOfKind(nodeNamed(tree, panel), ui::Kind::Button, [&](ui::Node& b) {
+        if (!found && b.text == text && nth-- == 0) found = &b;
+    });
+    EXPECT_NE(found, nullptr) << panel << " has no button " << text;
+    return *found;
+}
 
 class AppFixture : public ::testing::Test {
   protected:
@@ -105,15 +129,18 @@ class AppFixture : public ::testing::Test {
         EXPECT_EQ(app.controller->handlers().deliver(handler, arg), ui::DeliverResult::Done)
             << handler;
     }
-    ui::Node& node(const std::string& name) {
-        ui::Node* n = app.tree.find(name);
-        EXPECT_NE(n, nullptr) << name;
-        return *n;
-    }
+    ui::Node& node(const std::string& name) { return nodeNamed(app.tree, name); }
     ui::Node& widget(const std::string& target, ui::Kind kind, int k) {
-        ui::Node* n = ui::Tree::widget(node(target), kind, k);
-        EXPECT_NE(n, nullptr) << target << " " << ui::kindName(kind) << " " << k;
-        return *n;
+        return widgetOf(app.tree, target, kind, k);
+    }
+    ui::Node& buttonCalled(const std::string& panel, const std::string& text, int nth = 0) {
+        return buttonShowing(app.tree, panel, text, nth);
+    }
+    // The button of `panel` showing `text` pressed, and the question it asks (a budget left
+    // over, a character discarded) answered with its confirming choice.
+    void pressAnswering(const std::string& panel, const std::string& text) {
+        ui::input::press(*app.dispatcher, buttonCalled(panel, text));
+        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
     }
     std::string labelText(const std::string& target, int k) {
         return widget(target, ui::Kind::Label, k).text;

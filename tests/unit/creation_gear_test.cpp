@@ -56,15 +56,7 @@ class GearSteps : public ListsFixture {
     }
     const Wizard::Budgets& budgets() { return gm().wizard().budgets(); }
     // A step's Next, its question answered Go on.
-    void next(const std::string& step) {
-        ui::Node* found = nullptr;
-        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
-            if (!found && b.text == "Next") found = &b;
-        });
-        ASSERT_NE(found, nullptr) << step;
-        ui::input::press(*app.dispatcher, *found);
-        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
-    }
+    void next(const std::string& step) { pressAnswering(step, "Next"); }
     bool shown(const std::string& name) { return node(name).shown; }
     void typeInto(const std::string& panel, int field, const std::string& text) {
         ASSERT_TRUE(ui::input::type(app.tree, widget(panel, ui::Kind::Input, field), text));
@@ -394,13 +386,7 @@ TEST_F(GearSteps, ANewCharacterStartsBothStepsClean) {
           "canvasCrearSpell", "canvasCrearSkill", "canvasResume", "canvasPrioridades",
           "canvasCrearHistoria", "canvasDefineRole2"}) {
         ASSERT_TRUE(shown(step)) << step;
-        ui::Node* back = nullptr;
-        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
-            if (!back && b.text == "Back") back = &b;
-        });
-        ASSERT_NE(back, nullptr) << step;
-        ui::input::press(*app.dispatcher, *back);
-        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
+        pressAnswering(step, "Back");
     }
     ASSERT_TRUE(shown("canvasMenuPrincipal"));
     ASSERT_NO_FATAL_FAILURE(WizardBuilder(app, "Sable").toStep(kRoleStep));

@@ -672,13 +672,7 @@ TEST_F(Spending, BlankCardsAreTaggedAndANewCharacterStartsClean) {
     for (const char* step : {kKarmaStep, kQualityStep, kSpellStep, kSkillStep, kAttributes,
                              kPriorities, kHistoryStep, kRoleStep}) {
         ASSERT_TRUE(node(step).shown) << step;
-        ui::Node* back = nullptr;
-        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
-            if (!back && b.text == "Back") back = &b;
-        });
-        ASSERT_NE(back, nullptr) << step;
-        ui::input::press(*app.dispatcher, *back);
-        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
+        pressAnswering(step, "Back");
     }
     ASSERT_TRUE(node("canvasMenuPrincipal").shown);
     enterSkillStep();

@@ -181,24 +181,12 @@ class WizardBuilder {
         }
     }
 
-    ui::Node& node(const std::string& name) {
-        ui::Node* n = app_.tree.find(name);
-        EXPECT_NE(n, nullptr) << name;
-        return *n;
-    }
+    ui::Node& node(const std::string& name) { return nodeNamed(app_.tree, name); }
     ui::Node& widget(const std::string& target, ui::Kind kind, int k) {
-        ui::Node* n = ui::Tree::widget(node(target), kind, k);
-        EXPECT_NE(n, nullptr) << target << " " << ui::kindName(kind) << " " << k;
-        return *n;
+        return widgetOf(app_.tree, target, kind, k);
     }
-    // The nth button of `step` showing `text`.
     ui::Node& button(const std::string& step, const std::string& text, int nth = 0) {
-        ui::Node* found = nullptr;
-        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
-            if (!found && b.text == text && nth-- == 0) found = &b;
-        });
-        EXPECT_NE(found, nullptr) << step << " has no button " << text;
-        return *found;
+        return buttonShowing(app_.tree, step, text, nth);
     }
     void press(ui::Node& button) { ui::input::press(*app_.dispatcher, button); }
     void press(const std::string& target, int k) { press(widget(target, ui::Kind::Button, k)); }
@@ -238,25 +226,10 @@ class WizardFixture : public AppFixture {
         ASSERT_TRUE(
             ui::input::choose(app.tree, *app.dispatcher, widget(target, ui::Kind::Dropdown, k), n));
     }
-    // The button of `step` showing `text` ("Back", "Next", "Create", "+").
-    ui::Node& buttonCalled(const std::string& step, const std::string& text, int nth = 0) {
-        ui::Node* found = nullptr;
-        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
-            if (!found && b.text == text && nth-- == 0) found = &b;
-        });
-        EXPECT_NE(found, nullptr) << step << " has no button " << text;
-        return *found;
-    }
     // Next and Back as a player who answers the step's question (a budget left over, the
     // character discarded) with its confirming choice; askedNext and askedBack leave it open.
-    void next(const std::string& step) {
-        askedNext(step);
-        goOn();
-    }
-    void back(const std::string& step) {
-        askedBack(step);
-        goOn();
-    }
+    void next(const std::string& step) { pressAnswering(step, "Next"); }
+    void back(const std::string& step) { pressAnswering(step, "Back"); }
     void askedNext(const std::string& step) {
         ui::input::press(*app.dispatcher, buttonCalled(step, "Next"));
     }

@@ -39,12 +39,8 @@ class Skills : public ListsFixture {
     }
     // On from the skill step to the karma step's skills tab, each Next's question answered.
     void onToKarmaTab() {
-        for (const char* step : {kSkillStep, kSpellStep, kQualityStep}) {
-            ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
-                if (b.text == "Next" && node(step).shown) ui::input::press(*app.dispatcher, b);
-            });
-            if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
-        }
+        for (const char* step : {kSkillStep, kSpellStep, kQualityStep})
+            pressAnswering(step, "Next");
         press(kKarmaStep, 3);
         ASSERT_TRUE(ui::Tree::onScreen(node(kKarmaTab)));
     }

@@ -160,24 +160,15 @@ TEST_F(PooledLists, TheWizardsStepsTakeTheirEntriesAndTheKarmaTabChargesFivePerS
     EXPECT_EQ(node("spellStepRefusal").text, "Spells need a magic or resonance option");
     EXPECT_TRUE(node("spellStepRefusal").shown);
     // Back to the priorities for magic on row D ("Full: 1 Magic" gives 2), and forward again.
-    auto pressCalled = [&](const char* step, const char* caption) {
-        ui::Node* found = nullptr;
-        ui::forEachOfKind(node(step), ui::Kind::Button, [&](ui::Node& b) {
-            if (!found && b.text == caption) found = &b;
-        });
-        ASSERT_NE(found, nullptr) << step << " " << caption;
-        ui::input::press(*app.dispatcher, *found);
-        if (node("canvasConfirmar").shown) press("canvasConfirmar", 1);
-    };
-    pressCalled("canvasCrearSpell", "Back");
-    pressCalled("canvasCrearSkill", "Back");
-    pressCalled("canvasResume", "Back");
+    pressAnswering("canvasCrearSpell", "Back");
+    pressAnswering("canvasCrearSkill", "Back");
+    pressAnswering("canvasResume", "Back");
     choose("canvasPrioridades", 3, 4);
     choose("canvasPrioridades", 4, 5);
-    pressCalled("canvasPrioridades", "Next");
+    pressAnswering("canvasPrioridades", "Next");
     choose("canvasResume", 1, 1);
-    pressCalled("canvasResume", "Next");
-    pressCalled("canvasCrearSkill", "Next");
+    pressAnswering("canvasResume", "Next");
+    pressAnswering("canvasCrearSkill", "Next");
     ASSERT_TRUE(node("canvasCrearSpell").shown);
     EXPECT_EQ(labelText("canvasCrearSpell", 0), "Magic/Resonance Points: 2");
     call("crearNuevaSpell");
@@ -192,8 +183,8 @@ TEST_F(PooledLists, TheWizardsStepsTakeTheirEntriesAndTheKarmaTabChargesFivePerS
     EXPECT_EQ(records(ListId::Spells).size(), 2u);
     EXPECT_EQ(node("spellStepRefusal").text, "No magic or resonance points left");
     // On the karma step's spells tab each spell costs 5 of the 50.
-    pressCalled("canvasCrearSpell", "Next");
-    pressCalled("canvasCualidades", "Next");
+    pressAnswering("canvasCrearSpell", "Next");
+    pressAnswering("canvasCualidades", "Next");
     press("canvasCrearCosteAdv", 2); // Spells
     ASSERT_TRUE(ui::Tree::onScreen(node("canvasCrearSpell2")));
     for (int n = 0; n < 10; ++n)
