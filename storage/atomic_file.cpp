@@ -122,6 +122,18 @@ bool isLowerHexDigit(char c) {
     return isDecimalDigit(c) || (c >= 'a' && c <= 'f');
 }
 
+// Creates a temporary of a fresh name beside `target` (never one that is already there, nor
+// through a link), and gives its descriptor, or -1 with errno set.
+int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    int fd = -1;
+    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+        temporary = temporaryPathFor(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    return fd;
+}
+
 } // namespace
 
 WriteFailure classifyWriteFailure(int errorNumber) {
@@ -144,12 +156,7 @@ WriteFailure classifyWriteFailure(int errorNumber) {
 
 WriteResult writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
     std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-        temporary = temporaryPathFor(target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) return failure("cannot create", temporary, errno);
 
     auto abandon = [&](const char* what, int errorNumber) {
@@ -218,12 +225,7 @@ bool holdsExactly(const std::filesystem::path& path, std::string_view content) {
 // atomic write would meet.
 WriteResult probeWrite(const std::filesystem::path& target, std::string_view content) {
     std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-        temporary = temporaryPathFor(target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) return failure("cannot create", temporary, errno);
     const bool written = writeAll(fd, content);
     const int errorNumber = errno;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt/enter_key.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text_fit.h"
 
@@ -23,13 +24,7 @@ ToggleSwitch::ToggleSwitch(const RenderContext& context, QWidget* parent)
 }
 
 void ToggleSwitch::keyPressEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat() &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnEnter(*this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 void ToggleSwitch::setFontName(const std::string& fontName) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt/enter_key.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/text_fit.h"
 #include "ui/qt/theme.h"
@@ -88,13 +89,7 @@ QSize TouchButton::sizeHint() const {
 }
 
 void TouchButton::keyPressEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat() &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnEnter(*this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 void TouchButton::mousePressEvent(QMouseEvent* event) {
