@@ -250,11 +250,3 @@ TEST_F(WizardWindow, APlayerTapsFromTheMainMenuToTheFinishedSheet) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // No display is needed: the window is drawn offscreen unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -226,10 +226,3 @@ TEST_P(WizardFit, EveryStepFitsItsTextInTheFont) {
 INSTANTIATE_TEST_SUITE_P(Fonts, WizardFit, ::testing::Values(0, 1, 2));
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
